@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/prefs/PrefStore.h"
+
+namespace sv {
+
+// The game's preference store. A value of another type than asked reads as the default.
+// The store in use is an in-memory one until the application installs a file store.
+class Prefs {
+ public:
+  static int GetInt(const std::string& key, int fallback = 0);
+  static float GetFloat(const std::string& key, float fallback = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& fallback = "");
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  static bool Save();
+
+  static PrefStore& Store();
+  // Replaces the store in use; the old one is flushed and dropped.
+  static void Use(std::unique_ptr<PrefStore> store);
+};
+
+}  // namespace sv
