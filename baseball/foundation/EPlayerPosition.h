@@ -1,0 +1,33 @@
+#pragma once
+
+namespace baseball {
+
+// Fielding positions of a player; a set of flags, so a row may name several of them.
+enum class EPlayerPosition : int {
+  None = 0,
+  Catcher = 1,
+  FirstBase = 2,
+  SecondBase = 4,
+  ThirdBase = 8,
+  Shortstop = 16,
+  LeftField = 32,
+  CenterField = 64,
+  RightField = 128,
+  Outfield = 256,
+  DesignatedHitter = 512,
+  Starter = 1024,
+  LongRelief = 2048,
+  MiddleRelief = 4096,
+  ShortRelief = 8192,
+  All = 16383,
+};
+
+constexpr EPlayerPosition operator|(EPlayerPosition a, EPlayerPosition b) {
+  return static_cast<EPlayerPosition>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+constexpr EPlayerPosition operator&(EPlayerPosition a, EPlayerPosition b) {
+  return static_cast<EPlayerPosition>(static_cast<int>(a) & static_cast<int>(b));
+}
+
+}  // namespace baseball

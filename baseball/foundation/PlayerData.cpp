@@ -1,0 +1,48 @@
+#include "baseball/foundation/PlayerData.h"
+
+#include "baseball/foundation/NumberText.h"
+#include "baseball/foundation/RowReader.h"
+
+namespace baseball {
+
+bool PlayerData::Init() {
+  if (!PitchTypesStr) return true;
+  auto numbers = NumberText::IntList(*PitchTypesStr);
+  if (!numbers) return false;
+  PitchTypes.emplace();
+  for (int number : *numbers) PitchTypes->push_back(static_cast<EPitchType>(number - 1));
+  return true;
+}
+
+bool PlayerData::IsBatter() const {
+  switch (PlayerPosition) {
+    case EPlayerPosition::Starter:
+    case EPlayerPosition::LongRelief:
+    case EPlayerPosition::MiddleRelief:
+    case EPlayerPosition::ShortRelief:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void PlayerData::Read(const RowReader& row) {
+  row.Int("ID", ID);
+  row.Text("PlayerName", PlayerName);
+  row.Position("PlayerPosition", PlayerPosition);
+  row.Int("ArmRating", ArmRating);
+  row.Int("ControlRating", ControlRating);
+  row.Int("StuffRating", StuffRating);
+  row.Hand("Handedness", Handedness);
+  row.Int("HittingRating", HittingRating);
+  row.Int("SpeedRating", SpeedRating);
+  row.Int("PowerRating", PowerRating);
+  row.Int("Grade", OverallRating);
+  row.Int("Type", Type);
+  row.Int("Skin", Skin);
+  row.Int("Photo", Photo);
+  row.Int("Vitality", Vitality);
+  row.Text("PitchTypes", PitchTypesStr);
+}
+
+}  // namespace baseball
