@@ -30,6 +30,19 @@ constexpr TableSlot Slot() {
 constexpr std::array kTables{
     Slot<BatterDataList, &StorageManager::BatterDataList>(),
     Slot<PitcherDataList, &StorageManager::PitcherDataList>(),
+    Slot<UpgradeDataList, &StorageManager::UpgradeDataList>(),
+    Slot<UpgradeCostDataList, &StorageManager::UpgradeCostDataList>(),
+    Slot<BatDataList, &StorageManager::BatDataList>(),
+    Slot<UniformDataList, &StorageManager::UniformDataList>(),
+    Slot<DraftDataList, &StorageManager::DraftDataList>(),
+    Slot<SuppliesDataList, &StorageManager::SuppliesDataList>(),
+    Slot<TeamDifficultyDataList, &StorageManager::TeamDifficultyDataList>(),
+    Slot<RewardsPackDataList, &StorageManager::RewardsPackDataList>(),
+    Slot<SeasonDataList, &StorageManager::SeasonDataList>(),
+    Slot<TournamentDataList, &StorageManager::TournamentDataList>(),
+    Slot<LevelDataList, &StorageManager::LevelDataList>(),
+    Slot<AchievementDataList, &StorageManager::AchievementDataList>(),
+    Slot<DailyTaskDataList, &StorageManager::DailyTaskDataList>(),
     Slot<PitchTypeDataList, &StorageManager::PitchTypeDataList>(),
 };
 

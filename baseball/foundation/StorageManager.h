@@ -4,8 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "baseball/foundation/AchievementDataList.h"
+#include "baseball/foundation/BatDataList.h"
+#include "baseball/foundation/DailyTaskDataList.h"
+#include "baseball/foundation/DraftDataList.h"
+#include "baseball/foundation/LevelDataList.h"
 #include "baseball/foundation/PitchTypeDataList.h"
 #include "baseball/foundation/PlayerDataList.h"
+#include "baseball/foundation/RewardsPackDataList.h"
+#include "baseball/foundation/SeasonDataList.h"
+#include "baseball/foundation/SuppliesDataList.h"
+#include "baseball/foundation/TeamDifficultyDataList.h"
+#include "baseball/foundation/TournamentDataList.h"
+#include "baseball/foundation/UniformDataList.h"
+#include "baseball/foundation/UpgradeCostDataList.h"
+#include "baseball/foundation/UpgradeDataList.h"
 
 namespace baseball {
 
@@ -24,6 +37,19 @@ class StorageManager {
 
   ::baseball::BatterDataList BatterDataList;
   ::baseball::PitcherDataList PitcherDataList;
+  ::baseball::UpgradeDataList UpgradeDataList;
+  ::baseball::UpgradeCostDataList UpgradeCostDataList;
+  ::baseball::BatDataList BatDataList;
+  ::baseball::UniformDataList UniformDataList;
+  ::baseball::DraftDataList DraftDataList;
+  ::baseball::SuppliesDataList SuppliesDataList;
+  ::baseball::TeamDifficultyDataList TeamDifficultyDataList;
+  ::baseball::RewardsPackDataList RewardsPackDataList;
+  ::baseball::SeasonDataList SeasonDataList;
+  ::baseball::TournamentDataList TournamentDataList;
+  ::baseball::LevelDataList LevelDataList;
+  ::baseball::AchievementDataList AchievementDataList;
+  ::baseball::DailyTaskDataList DailyTaskDataList;
   ::baseball::PitchTypeDataList PitchTypeDataList;
 
   // Loads every table from the resources "Data/" + name, in the fixed order. On the first fault
