@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace slugvane {
+
+// The command line of the game.
+struct Options {
+  bool headless = false;
+  std::string scene = "0";
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  std::optional<std::string> size;
+  int width = 0;   // from --size; 0 when the scene's shape decides
+  int height = 0;
+  std::optional<std::string> dataDir;
+  std::optional<int> seed;
+  std::optional<std::string> input;
+  std::optional<std::string> screenshot;
+  std::optional<std::string> assets;
+  bool listScenes = false;
+  std::string logLevel = "info";
+
+  // Parses argv; on failure or --help returns the exit code to end with (0 for help, 2 for a
+  // bad option) after printing the message.
+  static std::optional<int> Parse(int argc, char** argv, Options& out);
+};
+
+}  // namespace slugvane

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/World.h"
+#include "platform/time/Scheduler.h"
+
+namespace sv {
+
+// The running game: owns the object table, the routines and the engine systems, and runs one
+// frame at a time in a fixed order. One exists at a time; it is what the static facades reach.
+class Application {
+ public:
+  Application();
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application* Current();
+
+  // One frame: input, fixed steps, Update and routines, animation, LateUpdate, destruction,
+  // drawing and end-of-frame routines, then a requested scene load.
+  void Frame(float realDelta);
+
+  // Quits after the current frame; OnApplicationQuit runs and the preferences are flushed.
+  static void Quit();
+  bool quitRequested() const { return quitRequested_; }
+  void Shutdown();
+
+  World& world() { return world_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // The system of that type, made on first use.
+  template <class S>
+  S& System() {
+    if (S* found = FindSystem<S>()) return *found;
+    auto made = std::make_unique<S>();
+    S& ref = *made;
+    systems_.push_back({typeid(S), std::move(made)});
+    return ref;
+  }
+  template <class S>
+  S* FindSystem() {
+    for (auto& entry : systems_) {
+      if (entry.type == typeid(S)) return static_cast<S*>(entry.system.get());
+    }
+    return nullptr;
+  }
+
+  void NotifySceneUnloading();
+  void NotifySceneLoaded();
+
+ private:
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<EngineSystem> system;
+  };
+  template <class F>
+  void EachSystem(F&& call);
+
+  Scheduler scheduler_;
+  World world_{scheduler_};
+  std::vector<SystemEntry> systems_;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace sv

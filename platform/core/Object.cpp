@@ -1,0 +1,26 @@
+#include "platform/core/Object.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace sv {
+namespace {
+int nextId = 1;
+}
+
+Object::Object(std::string name)
+    : name_(std::move(name)), id_(nextId++), handle_(std::make_shared<ObjectHandle>(this)) {}
+
+Object::~Object() { handle_->target = nullptr; }
+
+void Object::Destroy(Object* object, float delay) {
+  if (object) World::Get().Destroy(object, delay);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+  if (auto* component = dynamic_cast<Component*>(object)) object = component->gameObject();
+  if (auto* go = dynamic_cast<GameObject*>(object)) World::Get().MakePersistent(go);
+}
+
+}  // namespace sv

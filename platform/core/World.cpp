@@ -1,0 +1,335 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
+#include "platform/time/Scheduler.h"
+
+namespace sv {
+namespace {
+
+World* current = nullptr;
+
+// Objects that become active with `root`: those whose own flag is set along the whole path.
+void CollectActivating(GameObject& root, std::vector<GameObject*>& out) {
+  if (!root.activeSelf()) return;
+  out.push_back(&root);
+  for (Transform* child : root.transform()->children()) {
+    CollectActivating(*child->gameObject(), out);
+  }
+}
+
+}  // namespace
+
+World::World(Scheduler& scheduler)
+    : scheduler_(scheduler), active_(std::make_unique<Scene>(-1, "")) {
+  current = this;
+}
+
+World::~World() {
+  DestroyAll();
+  if (current == this) current = nullptr;
+}
+
+World& World::Get() {
+  if (!current) {
+    Debug::LogError("no application is running: create an sv::Application first");
+    std::abort();
+  }
+  return *current;
+}
+
+GameObject* World::CreateObject(std::string name) {
+  std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+  GameObject* raw = object.get();
+  auto transform = std::make_unique<Transform>();
+  transform->gameObject_ = raw;
+  transform->awoken_ = true;
+  raw->transform_ = transform.get();
+  raw->components_.push_back(std::move(transform));
+  raw->scene_ = active_.get();
+  active_->objects_.push_back(std::move(object));
+  return raw;
+}
+
+void World::Attach(GameObject& owner, std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.gameObject_ = &owner;
+  owner.components_.push_back(std::move(component));
+  components_.push_back(&c);
+  if (wakeHolds_ > 0) {
+    c.wakePending_ = true;
+    pendingWake_.push_back(&c);
+  } else {
+    Wake(c);
+  }
+}
+
+void World::ReleaseWakes() {
+  if (--wakeHolds_ > 0) return;
+  auto batch = std::move(pendingWake_);
+  pendingWake_.clear();
+  for (Component* c : batch) {
+    if (!c->dead_ && c->wakePending_) Wake(*c);
+  }
+}
+
+void World::Wake(Component& c) {
+  c.wakePending_ = false;
+  if (c.dead_ || !c.gameObject_->activeInHierarchy_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.enabled_ && !c.live_ && !c.dead_ && c.gameObject_->activeInHierarchy_) GoLive(c);
+}
+
+void World::GoLive(Component& c) {
+  c.live_ = true;
+  if (!c.started_) pendingStart_.push_back(&c);
+  c.OnEnable();
+}
+
+void World::GoDark(Component& c) {
+  c.live_ = false;
+  c.OnDisable();
+}
+
+void World::SetActive(GameObject& object, bool active) {
+  if (object.activeSelf_ == active) return;
+  object.activeSelf_ = active;
+  Transform* parent = object.transform_->parent();
+  if (parent && !parent->gameObject()->activeInHierarchy_) return;
+  if (active) Activate(object);
+  else Deactivate(object);
+}
+
+void World::Activate(GameObject& root) {
+  std::vector<GameObject*> woken;
+  CollectActivating(root, woken);
+  for (GameObject* go : woken) go->activeInHierarchy_ = true;
+  for (GameObject* go : woken) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component& c = *go->components_[i];
+      if (!c.wakePending_ && &c != go->transform_) Wake(c);
+    }
+  }
+}
+
+void World::Deactivate(GameObject& root) {
+  std::vector<GameObject*> dimmed;
+  for (GameObject* go : root.Subtree(false)) dimmed.push_back(go);
+  for (GameObject* go : dimmed) go->activeInHierarchy_ = false;
+  for (GameObject* go : dimmed) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component& c = *go->components_[i];
+      if (c.live_) GoDark(c);
+      scheduler_.StopAll(&c);
+    }
+  }
+}
+
+void World::HierarchyChanged(GameObject& object, bool nowActive) {
+  if (nowActive) Activate(object);
+  else Deactivate(object);
+}
+
+void World::SetEnabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  c.enabled_ = enabled;
+  if (!c.awoken_ || c.dead_ || c.wakePending_ || !c.gameObject_->activeInHierarchy_) return;
+  if (enabled) GoLive(c);
+  else if (c.live_) GoDark(c);
+}
+
+void World::Destroy(Object* object, float delay) {
+  if (delay > 0) {
+    auto handle = object->handle();
+    scheduler_.Invoke(object, "Destroy", [this, handle] {
+      if (handle->target) Destroy(handle->target, 0);
+    }, delay);
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (go->dying_) return;
+    go->dying_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (c->dying_) return;
+    if (c == c->gameObject_->transform_) {
+      Debug::LogError("Can't destroy the Transform of " + c->gameObject_->name());
+      return;
+    }
+    c->dying_ = true;
+  }
+  pendingDestroy_.push_back(object->handle());
+}
+
+void World::ProcessDestroyed() {
+  while (!pendingDestroy_.empty()) {
+    auto batch = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (const auto& handle : batch) {
+      Object* target = handle->target;
+      if (!target) continue;
+      if (auto* go = dynamic_cast<GameObject*>(target)) DestroyNow(*go);
+      else DestroyNow(*static_cast<Component*>(target));
+    }
+    Bury();
+  }
+}
+
+void World::DestroyNow(GameObject& object) {
+  if (object.dead_) return;
+  std::vector<GameObject*> subtree = object.Subtree(true);
+  for (GameObject* go : subtree) {
+    go->dying_ = true;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      if (go->components_[i]->live_) GoDark(*go->components_[i]);
+    }
+  }
+  for (GameObject* go : subtree) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component& c = *go->components_[i];
+      if (c.awoken_ && &c != go->transform_) c.OnDestroy();
+    }
+  }
+  object.transform_->Unlink();
+  for (GameObject* go : subtree) {
+    go->dead_ = true;
+    scheduler_.Drop(go);
+    for (auto& c : go->components_) {
+      c->dead_ = true;
+      scheduler_.Drop(c.get());
+    }
+  }
+}
+
+void World::DestroyNow(Component& c) {
+  if (c.dead_) return;
+  if (c.live_) GoDark(c);
+  if (c.awoken_) c.OnDestroy();
+  c.dead_ = true;
+  scheduler_.Drop(&c);
+  auto& owned = c.gameObject_->components_;
+  auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it == owned.end()) return;
+  buriedComponents_.push_back(std::move(*it));
+  owned.erase(it);
+}
+
+void World::Bury() {
+  auto dead = [](Component* c) { return c->dead_; };
+  std::erase_if(components_, dead);
+  std::erase_if(pendingStart_, dead);
+  std::erase_if(pendingWake_, dead);
+  std::vector<std::unique_ptr<GameObject>> grave;
+  for (Scene* scene : {active_.get(), &persistent_}) {
+    auto& objects = scene->objects_;
+    for (auto& go : objects) {
+      if (go->dead_) grave.push_back(std::move(go));
+    }
+    std::erase_if(objects, [](const auto& go) { return go == nullptr; });
+  }
+  buriedComponents_.clear();
+}
+
+void World::MakePersistent(GameObject* object) {
+  if (object->transform_->parent()) {
+    Debug::LogWarning("DontDestroyOnLoad only works for root objects: " + object->name());
+    return;
+  }
+  if (object->scene_ == &persistent_) return;
+  for (GameObject* go : object->Subtree(true)) {
+    auto& from = go->scene_->objects_;
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == go; });
+    if (it == from.end()) continue;
+    persistent_.objects_.push_back(std::move(*it));
+    from.erase(it);
+    go->scene_ = &persistent_;
+  }
+}
+
+template <class F>
+void World::ForEachLive(F&& call) {
+  // Components added during the pass wait for the next frame; the vector may grow meanwhile.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->live_ && c->started_ && !c->dead_) call(*c);
+  }
+}
+
+void World::RunStarts() {
+  while (!pendingStart_.empty()) {
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (Component* c : batch) {
+      if (c->dead_ || !c->live_ || c->started_) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void World::RunFixedUpdate() {
+  ForEachLive([](Component& c) { c.FixedUpdate(); });
+}
+void World::RunUpdate() {
+  ForEachLive([](Component& c) { c.Update(); });
+}
+void World::RunLateUpdate() {
+  ForEachLive([](Component& c) { c.LateUpdate(); });
+}
+
+void World::NotifyQuit() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->awoken_ && !components_[i]->dead_) components_[i]->OnApplicationQuit();
+  }
+}
+
+void World::NotifyPause(bool paused) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->live_) components_[i]->OnApplicationPause(paused);
+  }
+}
+
+void World::DestroyScene(Scene& scene) {
+  // Callbacks of dying objects may make new ones; a few passes catch those too.
+  for (int pass = 0; pass < 8 && !scene.objects_.empty(); ++pass) {
+    for (GameObject* root : scene.GetRootGameObjects()) Destroy(root, 0);
+    ProcessDestroyed();
+  }
+  for (auto& go : scene.objects_) {
+    go->dead_ = true;
+    for (auto& c : go->components_) c->dead_ = true;
+  }
+  Bury();
+}
+
+void World::ReplaceScene(const SceneInfo& info) {
+  DestroyScene(*active_);
+  active_ = std::make_unique<Scene>(info.buildIndex, info.name);
+  HoldWakes();
+  if (info.build) info.build(*active_);
+  ReleaseWakes();
+}
+
+void World::DestroyAll() {
+  DestroyScene(*active_);
+  DestroyScene(persistent_);
+  pendingDestroy_.clear();
+}
+
+std::vector<GameObject*> World::AllObjects() const {
+  std::vector<GameObject*> all;
+  for (const Scene* scene : {&persistent_, static_cast<const Scene*>(active_.get())}) {
+    for (const auto& go : scene->objects_) all.push_back(go.get());
+  }
+  return all;
+}
+
+}  // namespace sv

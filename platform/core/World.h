@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace sv {
+
+struct ObjectHandle;
+class Component;
+class GameObject;
+class Object;
+class Scheduler;
+
+// The live object table of the running application: the active and the persistent scene,
+// every component in creation order for the per-frame calls, and the queues of objects that
+// wait to wake, to start and to be destroyed.
+class World {
+ public:
+  explicit World(Scheduler& scheduler);
+  ~World();
+
+  static World& Get();
+
+  Scene& activeScene() { return *active_; }
+  Scene& persistentScene() { return persistent_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  GameObject* CreateObject(std::string name);
+  void Attach(GameObject& owner, std::unique_ptr<Component> component);
+  void SetActive(GameObject& object, bool active);
+  void SetEnabled(Component& component, bool enabled);
+  // An object moved under a parent of another activity becomes active or inactive with it.
+  void HierarchyChanged(GameObject& object, bool nowActive);
+  void Destroy(Object* object, float delay);
+  void MakePersistent(GameObject* object);
+
+  // While held, new objects and components wait to wake until the last hold ends; a scene
+  // build and a template instantiation wake everything they made together.
+  void HoldWakes() { ++wakeHolds_; }
+  void ReleaseWakes();
+
+  // Frame phases driven by the application.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void ProcessDestroyed();
+  void NotifyQuit();
+  void NotifyPause(bool paused);
+
+  // Replaces the active scene: every non-persistent object is destroyed, then `info` builds.
+  void ReplaceScene(const SceneInfo& info);
+  void DestroyAll();
+
+  // Every object of both scenes, in creation order.
+  std::vector<GameObject*> AllObjects() const;
+  const std::vector<Component*>& components() const { return components_; }
+
+ private:
+  void Wake(Component& component);
+  void GoLive(Component& component);
+  void GoDark(Component& component);
+  void Activate(GameObject& root);
+  void Deactivate(GameObject& root);
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+  void DestroyScene(Scene& scene);
+  void Bury();
+  template <class F>
+  void ForEachLive(F&& call);
+
+  Scheduler& scheduler_;
+  std::unique_ptr<Scene> active_;
+  Scene persistent_{-1, "DontDestroyOnLoad"};
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> pendingWake_;
+  std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy_;
+  std::vector<std::unique_ptr<Component>> buriedComponents_;
+  int wakeHolds_ = 0;
+};
+
+}  // namespace sv
