@@ -1,5 +1,7 @@
 #include "platform/core/Application.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -36,6 +38,13 @@ void Application::Shutdown() {
   shutDown_ = true;
   world_.NotifyQuit();
   Prefs::Save();
+}
+
+void Application::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+  const int order = system->order();
+  auto at = std::find_if(systems_.begin(), systems_.end(),
+                         [&](const SystemEntry& e) { return e.system->order() > order; });
+  systems_.insert(at, {type, std::move(system)});
 }
 
 template <class F>

@@ -38,7 +38,7 @@ class Application {
     if (S* found = FindSystem<S>()) return *found;
     auto made = std::make_unique<S>();
     S& ref = *made;
-    systems_.push_back({typeid(S), std::move(made)});
+    AddSystem(typeid(S), std::move(made));
     return ref;
   }
   template <class S>
@@ -59,6 +59,7 @@ class Application {
   };
   template <class F>
   void EachSystem(F&& call);
+  void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
 
   Scheduler scheduler_;
   World world_{scheduler_};
