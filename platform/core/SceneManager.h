@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/time/Routine.h"
 
 namespace sv {
 
@@ -15,6 +16,11 @@ struct AsyncOperation {
   bool isDone = false;
   bool allowSceneActivation = true;
 };
+
+// A routine's wait for an asynchronous load: `co_await WaitForLoad(op);`.
+inline Wait WaitForLoad(std::shared_ptr<AsyncOperation> operation) {
+  return WaitUntil([operation] { return !operation || operation->isDone; });
+}
 
 // The registered scenes by build index and name, and the deferred load.
 class SceneManager {

@@ -209,9 +209,20 @@ TEST(SceneLoading, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   t.Step(3);
   EXPECT_FLOAT_EQ(op->progress, 0.9f);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "start");
+  struct LoadWatcher : Component {
+    bool sawLoad = false;
+    Routine Watch(std::shared_ptr<AsyncOperation> op) {
+      co_await WaitForLoad(op);
+      sawLoad = true;
+    }
+  };
+  auto* watcher = GameObject::Create("w")->AddComponent<LoadWatcher>();
+  Object::DontDestroyOnLoad(watcher->gameObject());
+  watcher->StartCoroutine(watcher->Watch(op));
   op->allowSceneActivation = true;
-  t.Step();
+  t.Step(2);
   EXPECT_TRUE(op->isDone);
+  EXPECT_TRUE(watcher->sawLoad);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "next");
 }
 
