@@ -1,4 +1,5 @@
 #pragma once
+#include "baseball/foundation/RecordMembers.h"
 
 namespace baseball {
 
@@ -8,6 +9,8 @@ struct RewardData {
   int type = 0;
   int id = 0;
   int num = 0;
+
+  static const MemberList<RewardData>& Members();
 };
 
 }  // namespace baseball

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace baseball {
+
+// The preference-store side of the save: one text value per record key.
+class SaveSlot {
+ public:
+  // The key's text; empty when the key is missing or holds no text.
+  static std::string Text(const std::string& key);
+  static void Put(const std::string& key, const std::string& text);
+  // Text under a key that could not be read as its record: logs an error naming the key and
+  // keeps the text under "<key>.damaged", so the career is not lost when the record starts new.
+  static void KeepDamaged(const std::string& key, const std::string& text, const std::string& why);
+  static std::string DamagedKey(const std::string& key) { return key + ".damaged"; }
+};
+
+}  // namespace baseball
