@@ -17,6 +17,8 @@ class GlobeData {
   static constexpr int BatNum = 11;
   // Highest coach upgrade level.
   static constexpr int UpgradeLevel = 20;
+  // Highest user level: from it on the level table gives no tasks.
+  static constexpr int MaxLevel = 50;
 
   // Spans in 100-nanosecond ticks.
   static constexpr int64_t dayTime = 864'000'000'000;
