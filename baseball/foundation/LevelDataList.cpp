@@ -1,13 +1,11 @@
 #include "baseball/foundation/LevelDataList.h"
 
+#include "baseball/foundation/GlobeData.h"
 #include "baseball/foundation/RowReader.h"
 #include "baseball/foundation/TaskRule.h"
 
 namespace baseball {
 namespace {
-
-// The highest user level; from it on there is nothing more to reach.
-constexpr int kMaxLevel = 50;
 
 struct ConditionColumns {
   const char* des;
@@ -55,7 +53,7 @@ int LevelDataList::Task(int level, int condition) const {
 }
 
 std::optional<std::array<TaskStats, 3>> LevelDataList::GetLevelUp(int level) const {
-  if (level >= kMaxLevel) return std::nullopt;
+  if (level >= GlobeData::MaxLevel) return std::nullopt;
   std::array<TaskStats, 3> stats;
   for (int n = 0; n < 3; ++n) {
     stats[n] = TaskRule::Condition(Task(level, n), Params(level, n));

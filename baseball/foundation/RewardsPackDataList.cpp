@@ -3,6 +3,7 @@
 #include <string>
 
 #include "baseball/foundation/RowReader.h"
+#include "platform/math/Random.h"
 
 namespace baseball {
 namespace {
@@ -42,6 +43,10 @@ void RewardsPackDataList::SetRows(std::vector<Row> rows) {
     ParseItems(r, row.item, &RewardsPackItem::type, "Type", row.itemType, parseInt);
   }
   RewardsPackData = std::move(rows);
+}
+
+RewardData RewardsPackDataList::GetReward(int num) const {
+  return PickReward(num, sv::Random::Range(0.0f, 1.0f));
 }
 
 RewardData RewardsPackDataList::PickReward(int num, float r) const {

@@ -44,6 +44,8 @@ class RewardsPackDataList {
   // TableError.
   void SetRows(std::vector<Row> rows);
 
+  // One item of pack num, drawn by weight with the engine's generator.
+  RewardData GetReward(int num) const;
   // The item of pack num that the draw r (0..1, both ends possible) picks: the first of the
   // first eight items whose running sum of weights exceeds r, else the ninth.
   RewardData PickReward(int num, float r) const;
