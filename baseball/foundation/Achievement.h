@@ -8,8 +8,8 @@ namespace baseball {
 
 // One achievement as graded and shown: the counts needed for bronze, silver and gold.
 struct Achievement {
-  Achievement(int id, std::string description, EAchievements kind, int bronze, int silver,
-              int gold, EAchSortCategory category)
+  Achievement(int id, std::string description, EAchievements kind, int bronze, int silver, int gold,
+              EAchSortCategory category)
       : ID(id),
         iNeededForBronze(bronze),
         iNeededForGold(gold),

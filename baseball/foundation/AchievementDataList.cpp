@@ -56,7 +56,8 @@ Achievement AchievementDataList::GetById(int num) const {
   auto count = [&](int g) {
     return GradeValue(AchievementData, num, g, &AchievementGrade::conPara, &GradeColumns::conPara);
   };
-  int kind = GradeValue(AchievementData, num, 0, &AchievementGrade::levelCon, &GradeColumns::levelCon);
+  int kind =
+      GradeValue(AchievementData, num, 0, &AchievementGrade::levelCon, &GradeColumns::levelCon);
   int category = TableCell::Int(row.achiType, TableCell::Place{Name, num, "achiType"});
   return Achievement(num, row.achiDes, static_cast<EAchievements>(kind - 1), count(0), count(1),
                      count(2), static_cast<EAchSortCategory>(category));

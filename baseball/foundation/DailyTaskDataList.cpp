@@ -38,7 +38,9 @@ int DailyTaskDataList::Task(int id) const {
 
 TaskParams DailyTaskDataList::Params(int id) const {
   const Row& row = TableCell::RowAt(DailyTaskData, id);
-  return TaskParams{Name, id, {&row.TaskPara1, &row.TaskPara2, &row.TaskPara3},
+  return TaskParams{Name,
+                    id,
+                    {&row.TaskPara1, &row.TaskPara2, &row.TaskPara3},
                     {"TaskPara1", "TaskPara2", "TaskPara3"}};
 }
 

@@ -43,7 +43,9 @@ TaskParams LevelDataList::Params(int level, int condition) const {
   const Row& row = TableCell::RowAt(LevelData, level);
   const LevelCondition& c = row.condition[condition];
   const ConditionColumns& columns = kConditionColumns[condition];
-  return TaskParams{Name, level, {&c.para[0], &c.para[1], &c.para[2]},
+  return TaskParams{Name,
+                    level,
+                    {&c.para[0], &c.para[1], &c.para[2]},
                     {columns.para[0], columns.para[1], columns.para[2]}};
 }
 

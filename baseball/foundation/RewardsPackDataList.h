@@ -19,7 +19,7 @@ struct RewardsPackItem {
 
 // A reward pack of nine items drawn by weight.
 struct RewardsPackDataListRewardsPackData {
-  std::array<int, 9> itemId{};      // the arrays are parsed by the set-up, entry k − 1 from item k
+  std::array<int, 9> itemId{};  // the arrays are parsed by the set-up, entry k − 1 from item k
   std::array<int, 9> itemNum{};
   std::array<int, 9> itemType{};
   std::array<float, 9> itemProb{};

@@ -65,8 +65,8 @@ bool StorageManager::LoadPlayerData(const TableSource& source) {
     std::string name(slot.name);
     try {
       std::optional<std::string> text = source(name);
-      if (!text) throw TableError("Data table \"" + name + "\": resource \"Data/" + name +
-                                  "\" is missing");
+      if (!text)
+        throw TableError("Data table \"" + name + "\": resource \"Data/" + name + "\" is missing");
       slot.read(*this, *text);
     } catch (const TableError& error) {
       sv::Debug::LogError(error.what());

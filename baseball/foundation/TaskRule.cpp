@@ -11,7 +11,8 @@ bool Among(int task, std::initializer_list<ETask> tasks) {
 }
 
 int Required(const TaskParams& params, int k) {
-  return TableCell::Int(*params.cells[k], TableCell::Place{params.table, params.row, params.names[k]});
+  return TableCell::Int(*params.cells[k],
+                        TableCell::Place{params.table, params.row, params.names[k]});
 }
 
 int Optional(const TaskParams& params, int k) {
@@ -42,9 +43,9 @@ TaskStats TaskRule::Condition(int task, const TaskParams& params) {
 }
 
 int TaskRule::Target(int task, const TaskParams& params) {
-  if (Among(task, {ETask::Behavior, ETask::Scores, ETask::BehaviorIn2Strike,
-                   ETask::BehaviorInFallOut, ETask::StrikeOutInBasesLoaded, ETask::WinGame,
-                   ETask::Draft})) {
+  if (Among(task,
+            {ETask::Behavior, ETask::Scores, ETask::BehaviorIn2Strike, ETask::BehaviorInFallOut,
+             ETask::StrikeOutInBasesLoaded, ETask::WinGame, ETask::Draft})) {
     return Required(params, 0);
   }
   if (task == static_cast<int>(ETask::ScoresByBehavior)) return Required(params, 1);

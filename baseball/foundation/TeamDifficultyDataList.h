@@ -13,8 +13,8 @@ class RowReader;
 struct TeamDifficultyDataListTeamDifficultyData {
   Cell ID;
   std::string Description;
-  std::array<Cell, 10> StarProb;       // Star1Prob .. Star10Prob
-  std::array<float, 10> starProb{};    // parsed by the set-up; entry 0 weighs 1-star players
+  std::array<Cell, 10> StarProb;     // Star1Prob .. Star10Prob
+  std::array<float, 10> starProb{};  // parsed by the set-up; entry 0 weighs 1-star players
 
   static constexpr const char* Table = "TeamDifficultyDataList";
   static const std::array<const char*, 10> StarColumns;

@@ -15,9 +15,7 @@ void UniformData::Read(const RowReader& row) {
 
 int UniformDataList::GetArtId(int num) const { return TableCell::RowAt(uniform, num - 1).artID; }
 
-int UniformDataList::GetType(int num) const {
-  return TableCell::RowAt(uniform, num - 1).priceType;
-}
+int UniformDataList::GetType(int num) const { return TableCell::RowAt(uniform, num - 1).priceType; }
 
 int UniformDataList::GetPrice(int num) const { return TableCell::RowAt(uniform, num - 1).price; }
 

@@ -9,9 +9,9 @@ class RowReader;
 // One coach upgrade.
 struct UpgradeData {
   int id = 0;
-  int type = 0;        // 0 attack, 1 defence
+  int type = 0;  // 0 attack, 1 defence
   std::string name;
-  float addNum = 0;    // attribute "upgradeQuantity": the fraction added per level
+  float addNum = 0;       // attribute "upgradeQuantity": the fraction added per level
   std::string shortInfo;  // attribute "shortDescription"
   std::string longInfo;   // attribute "description"
 

@@ -105,7 +105,8 @@ TEST(AuthoredTables, PlayersAreUniqueAndComplete) {
 // How many players of a rating fit a test, over both tables.
 int Count(int rating, const std::function<bool(const PlayerData&)>& fits) {
   int n = 0;
-  for (const auto* table : {&Authored().BatterDataList.Players(), &Authored().PitcherDataList.Players()}) {
+  for (const auto* table :
+       {&Authored().BatterDataList.Players(), &Authored().PitcherDataList.Players()}) {
     for (const PlayerData& p : *table) n += p.OverallRating == rating && fits(p);
   }
   return n;
@@ -117,18 +118,20 @@ TEST(AuthoredTables, EveryDrawFindsCandidatesAtEveryRating) {
   constexpr int kPerSlot = 3;
   constexpr int kPerRating = 30 + 22;
   const EPlayerPosition positions[] = {
-      EPlayerPosition::Catcher,     EPlayerPosition::FirstBase,   EPlayerPosition::SecondBase,
-      EPlayerPosition::ThirdBase,   EPlayerPosition::Shortstop,   EPlayerPosition::LeftField,
-      EPlayerPosition::CenterField, EPlayerPosition::RightField,  EPlayerPosition::Outfield,
-      EPlayerPosition::DesignatedHitter, EPlayerPosition::Starter, EPlayerPosition::LongRelief,
-      EPlayerPosition::MiddleRelief, EPlayerPosition::ShortRelief};
+      EPlayerPosition::Catcher,          EPlayerPosition::FirstBase,  EPlayerPosition::SecondBase,
+      EPlayerPosition::ThirdBase,        EPlayerPosition::Shortstop,  EPlayerPosition::LeftField,
+      EPlayerPosition::CenterField,      EPlayerPosition::RightField, EPlayerPosition::Outfield,
+      EPlayerPosition::DesignatedHitter, EPlayerPosition::Starter,    EPlayerPosition::LongRelief,
+      EPlayerPosition::MiddleRelief,     EPlayerPosition::ShortRelief};
   for (int rating = 1; rating <= 10; ++rating) {
     std::string r = "rating " + std::to_string(rating);
     problems.Check(Count(rating, [](const PlayerData&) { return true; }) >= kPerRating,
                    r + ": too few players for a draft strip");
     for (EPlayerPosition position : positions) {
-      problems.Check(Count(rating, [&](const PlayerData& p) { return p.PlayerPosition == position; }) >= kPerSlot,
-                     r + ": too few players of position " + std::to_string(static_cast<int>(position)));
+      problems.Check(
+          Count(rating, [&](const PlayerData& p) { return p.PlayerPosition == position; }) >=
+              kPerSlot,
+          r + ": too few players of position " + std::to_string(static_cast<int>(position)));
     }
     for (size_t slot = 0; slot < GlobeData::RosterPositionNum.size(); ++slot) {
       int mask = GlobeData::RosterPositionNum[slot];
@@ -149,8 +152,10 @@ TEST(AuthoredTables, PitchTypesInPitchTypeOrder) {
   problems.Check(table.PitchTypeData.size() == kPitchTypeCount, "PitchTypeDataList: not 19 rows");
   for (int k = 0; k < static_cast<int>(table.PitchTypeData.size()); ++k) {
     problems.Lookup("pitch type " + std::to_string(k), [&] {
-      problems.Check(table.GetTimePct(k) > 0, "pitch type " + std::to_string(k) + ": timePct not above 0");
-      problems.Check(table.GetDiffNum(k) >= 1, "pitch type " + std::to_string(k) + ": no difficulty");
+      problems.Check(table.GetTimePct(k) > 0,
+                     "pitch type " + std::to_string(k) + ": timePct not above 0");
+      problems.Check(table.GetDiffNum(k) >= 1,
+                     "pitch type " + std::to_string(k) + ": no difficulty");
       table.GetBllNotSwing(k);
       table.GetStrikeSwing(k);
       table.GetStrikeContact(k);
@@ -161,17 +166,23 @@ TEST(AuthoredTables, PitchTypesInPitchTypeOrder) {
 
 bool ValidReward(int type, int id, int num) {
   switch (type) {
-    case 0: return id % 100 >= 1 && id % 100 <= 3 && num > 0;    // item
-    case 1: return id % 100 >= 1 && id % 100 <= 4 && num > 0;    // free draft pick of pack 1..4
-    case 2: case 3: return num > 0;                              // gems, money
-    default: return id >= 1 && id <= GlobeData::BatNum;          // a bat
+    case 0:
+      return id % 100 >= 1 && id % 100 <= 3 && num > 0;  // item
+    case 1:
+      return id % 100 >= 1 && id % 100 <= 4 && num > 0;  // free draft pick of pack 1..4
+    case 2:
+    case 3:
+      return num > 0;  // gems, money
+    default:
+      return id >= 1 && id <= GlobeData::BatNum;  // a bat
   }
 }
 
 TEST(AuthoredTables, UserLevels) {
   Problems problems;
   const LevelDataList& levels = Authored().LevelDataList;
-  problems.Check(levels.LevelData.size() >= GlobeData::MaxLevel, "LevelDataList: fewer than 50 rows");
+  problems.Check(levels.LevelData.size() >= GlobeData::MaxLevel,
+                 "LevelDataList: fewer than 50 rows");
   int coach = 2;  // a career starts at coach level 2
   for (int level = 1; level < GlobeData::MaxLevel; ++level) {
     std::string at = "level " + std::to_string(level);
@@ -194,7 +205,8 @@ TEST(AuthoredTables, UserLevels) {
       } else if (type == 1) {
         problems.Check(id >= 0 && id <= 4, at + ": unknown unlock");
       } else if (type == 2) {
-        problems.Check(id > coach && id <= GlobeData::UpgradeLevel, at + ": coach level does not rise");
+        problems.Check(id > coach && id <= GlobeData::UpgradeLevel,
+                       at + ": coach level does not rise");
         coach = id;
       } else {
         problems.Check((type == 3 || type == 4) && num > 0, at + ": unknown reward");
@@ -249,7 +261,8 @@ TEST(AuthoredTables, SeasonsAreEightBlocksWithTheDistrictLayout) {
         full += count == 3;
         two += count == 2;
       }
-      problems.Check(teams.size() == 6 && full == 5 && two == 1, at + ": districts are not 3,3,3,3,3,2");
+      problems.Check(teams.size() == 6 && full == 5 && two == 1,
+                     at + ": districts are not 3,3,3,3,3,2");
     });
   }
 }
@@ -270,9 +283,9 @@ TEST(AuthoredTables, CupsTeamDifficultiesAndRewardPacks) {
     const auto& pack = packs.RewardsPackData[p];
     float firstEight = 0;
     for (int k = 0; k < RewardsPackDataList::ItemCount; ++k) {
-      problems.Check(ValidReward(pack.itemType[k], pack.itemId[k], pack.itemNum[k]) &&
-                         pack.itemProb[k] >= 0,
-                     At("RewardsPackDataList", p) + " item " + std::to_string(k + 1));
+      problems.Check(
+          ValidReward(pack.itemType[k], pack.itemId[k], pack.itemNum[k]) && pack.itemProb[k] >= 0,
+          At("RewardsPackDataList", p) + " item " + std::to_string(k + 1));
       if (k < 8) firstEight += pack.itemProb[k];
     }
     problems.Check(firstEight <= 1.0001f, At("RewardsPackDataList", p) + ": weights above 1");
@@ -287,9 +300,10 @@ TEST(AuthoredTables, CupsTeamDifficultiesAndRewardPacks) {
         problems.Check(lo >= 1 && lo <= hi && hi < difficulties, at + ": difficulty band");
       }
       int pack = s.TournamentDataList.GetRewardPack(level);
-      problems.Check(RewardsPackDataList::Position(pack) >= 0 &&
-                         RewardsPackDataList::Position(pack) < static_cast<int>(packs.RewardsPackData.size()),
-                     at + ": no such reward pack");
+      problems.Check(
+          RewardsPackDataList::Position(pack) >= 0 &&
+              RewardsPackDataList::Position(pack) < static_cast<int>(packs.RewardsPackData.size()),
+          at + ": no such reward pack");
       problems.Check(s.TournamentDataList.GetEntryFeeNum(level) > 0, at + ": no entry fee");
     });
   }
@@ -346,22 +360,28 @@ TEST(AuthoredTables, ShopRowsAndPrices) {
     problems.Check(s.BatDataList.GetPower(id) >= 0 && s.BatDataList.GetPower(id) <= 10 &&
                        s.BatDataList.GetHit(id) >= 0 && s.BatDataList.GetHit(id) <= 10,
                    "bat " + std::to_string(id) + ": bonus outside 0..10");
-    problems.Check(id == 1 || s.BatDataList.GetPrice(id) > 0, "bat " + std::to_string(id) + ": no price");
+    problems.Check(id == 1 || s.BatDataList.GetPrice(id) > 0,
+                   "bat " + std::to_string(id) + ": no price");
   }
-  problems.Check(s.UniformDataList.uniform.size() == GlobeData::ClothNum, "UniformDataList: not 11 uniforms");
+  problems.Check(s.UniformDataList.uniform.size() == GlobeData::ClothNum,
+                 "UniformDataList: not 11 uniforms");
   for (int id = 2; id <= static_cast<int>(s.UniformDataList.uniform.size()); ++id) {
-    problems.Check(s.UniformDataList.GetPrice(id) > 0, "uniform " + std::to_string(id) + ": no price");
+    problems.Check(s.UniformDataList.GetPrice(id) > 0,
+                   "uniform " + std::to_string(id) + ": no price");
   }
   const auto& upgrades = s.UpgradeDataList.Upgrade;
   problems.Check(upgrades.size() == 9, "TeamUpgradeDataList: not 9 upgrades");
   for (size_t i = 0; i < upgrades.size(); ++i) {
-    problems.Check(upgrades[i].id == static_cast<int>(i) + 1 && (upgrades[i].type == 0 || upgrades[i].type == 1) &&
-                       upgrades[i].addNum > 0,
+    problems.Check(upgrades[i].id == static_cast<int>(i) + 1 &&
+                       (upgrades[i].type == 0 || upgrades[i].type == 1) && upgrades[i].addNum > 0,
                    At("TeamUpgradeDataList", i));
   }
   const auto& costs = s.UpgradeCostDataList;
-  problems.Check(costs.UpgradeCost.size() > GlobeData::UpgradeLevel, "TeamUpgradeCostDataList: too few levels");
-  for (int level = 1; level <= GlobeData::UpgradeLevel && level < static_cast<int>(costs.UpgradeCost.size()); ++level) {
+  problems.Check(costs.UpgradeCost.size() > GlobeData::UpgradeLevel,
+                 "TeamUpgradeCostDataList: too few levels");
+  for (int level = 1;
+       level <= GlobeData::UpgradeLevel && level < static_cast<int>(costs.UpgradeCost.size());
+       ++level) {
     problems.Check(costs.GetMoney(level) > 0 && costs.GetGem(level) > 0 &&
                        costs.GetMoney(level) >= costs.GetMoney(level - 1) &&
                        costs.GetGem(level) >= costs.GetGem(level - 1),

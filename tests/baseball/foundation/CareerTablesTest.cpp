@@ -67,10 +67,10 @@ TEST(TaskRules, ConditionAndTargetByTaskKind) {
       {"-1", "8", nullptr, nullptr, {static_cast<ETask>(-1), 0, 0, 0}, 1},
   };
   for (const TaskCase& c : cases) {
-    auto levels = TableReader::Read<LevelDataList>(
-        "<LevelDataList>" + LevelRow(c) + "</LevelDataList>");
-    auto daily = TableReader::Read<DailyTaskDataList>(
-        "<DailyTaskDataList>" + DailyRow(c) + "</DailyTaskDataList>");
+    auto levels =
+        TableReader::Read<LevelDataList>("<LevelDataList>" + LevelRow(c) + "</LevelDataList>");
+    auto daily = TableReader::Read<DailyTaskDataList>("<DailyTaskDataList>" + DailyRow(c) +
+                                                      "</DailyTaskDataList>");
     ExpectStats(levels.GetLevelUp(0)->at(0), c.stats, c.task);
     ExpectStats(daily.GetDailyTask(0), c.stats, c.task);
     EXPECT_EQ(levels.GetTotalNumofLevelUp(0, 0), c.target) << "task " << c.task;
@@ -93,9 +93,8 @@ TEST(LevelDataList, ConditionsTextsAndRewardsByLevel) {
   for (int level = 0; level < 50; ++level) {
     std::string n = std::to_string(level);
     rows += "<LevelData upgradeCon1Des=\"one " + n + "\" upgradeCon2Des=\"two " + n +
-            "\" upgradeCon3Des=\"three " + n +
-            "\" upgradeCon1=\"12\" con1Para1=\"" + n + "\" con1Para2=\"0\"" +
-            " upgradeCon2=\"1\" con2Para1=\"5\" con2Para2=\"7\"" +
+            "\" upgradeCon3Des=\"three " + n + "\" upgradeCon1=\"12\" con1Para1=\"" + n +
+            "\" con1Para2=\"0\"" + " upgradeCon2=\"1\" con2Para1=\"5\" con2Para2=\"7\"" +
             " upgradeCon3=\"4\" con3Para1=\"9\" reward1Type=\"3\"" +
             (level % 2 ? " reward1ID=\"40010002\" reward1Count=\"750\"" : "") + "/>";
   }
@@ -152,14 +151,19 @@ TEST(SeasonDataList, BlocksOfSeventeenTeams) {
 }
 
 TEST(TournamentDataList, RoundBandsByCupLevel) {
-  auto cups = TableReader::Read<TournamentDataList>(TableXml(
-      "TournamentDataList", "TournamentData",
-      {{{"FirstDifficultyBottom", "1"}, {"FirstDifficultyTop", "2"}},
-       {{"FirstDifficultyBottom", "10"}, {"FirstDifficultyTop", "11"},
-        {"SecondDifficultyBottom", "12"}, {"SecondDifficultyTop", "13"},
-        {"SemiDifficultyBottom", "14"}, {"SemiDifficultyTop", "15"},
-        {"FinalDifficultyBottom", "16"}, {"FinalDifficultyTop", "17"},
-        {"LimitedTimeReward", "102"}, {"EntryFee", "2500"}}}));
+  auto cups = TableReader::Read<TournamentDataList>(
+      TableXml("TournamentDataList", "TournamentData",
+               {{{"FirstDifficultyBottom", "1"}, {"FirstDifficultyTop", "2"}},
+                {{"FirstDifficultyBottom", "10"},
+                 {"FirstDifficultyTop", "11"},
+                 {"SecondDifficultyBottom", "12"},
+                 {"SecondDifficultyTop", "13"},
+                 {"SemiDifficultyBottom", "14"},
+                 {"SemiDifficultyTop", "15"},
+                 {"FinalDifficultyBottom", "16"},
+                 {"FinalDifficultyTop", "17"},
+                 {"LimitedTimeReward", "102"},
+                 {"EntryFee", "2500"}}}));
   EXPECT_EQ(cups.GetMinDifficulty(1, 0), 1);
   EXPECT_EQ(cups.GetMaxDifficulty(1, 0), 2);
   const int bottoms[] = {10, 12, 14, 16, 16, 16};
@@ -201,12 +205,20 @@ TEST(TeamDifficultyDataList, StarWeightsParsedAtLoad) {
 }
 
 TEST(AchievementDataList, GradesAndRecords) {
-  auto achievements = TableReader::Read<AchievementDataList>(TableXml(
-      "AchievementDataList", "AchievementData",
-      {{{"achiType", "3"}, {"achiDes", "Win games"}, {"levelCon1", "1"}, {"level1ConPara", "5"},
-        {"level1RewardType", "0"}, {"level1Reward", "500"}, {"level2ConPara", "25"},
-        {"level2RewardType", "0"}, {"level2Reward", "1500"}, {"level3ConPara", "100"},
-        {"level3RewardType", "1"}, {"level3Reward", "20"}}}));
+  auto achievements =
+      TableReader::Read<AchievementDataList>(TableXml("AchievementDataList", "AchievementData",
+                                                      {{{"achiType", "3"},
+                                                        {"achiDes", "Win games"},
+                                                        {"levelCon1", "1"},
+                                                        {"level1ConPara", "5"},
+                                                        {"level1RewardType", "0"},
+                                                        {"level1Reward", "500"},
+                                                        {"level2ConPara", "25"},
+                                                        {"level2RewardType", "0"},
+                                                        {"level2Reward", "1500"},
+                                                        {"level3ConPara", "100"},
+                                                        {"level3RewardType", "1"},
+                                                        {"level3Reward", "20"}}}));
   Achievement a = achievements.GetById(0);
   EXPECT_EQ(a.ID, 0);
   EXPECT_EQ(a.NameID, "Win games");
@@ -232,8 +244,8 @@ std::string PackRow(std::initializer_list<const char*> weights) {
   for (const char* weight : weights) {
     std::string n = std::to_string(k);
     row += " Item" + n + "Type=\"" + std::to_string(k % 4) + "\" Item" + n + "Id=\"" +
-           std::to_string(10 + k) + "\" Item" + n + "No=\"" + std::to_string(100 * k) +
-           "\" Item" + n + "Prob=\"" + weight + "\"";
+           std::to_string(10 + k) + "\" Item" + n + "No=\"" + std::to_string(100 * k) + "\" Item" +
+           n + "Prob=\"" + weight + "\"";
     ++k;
   }
   return row + "/>";
@@ -247,15 +259,14 @@ struct PickCase {
 
 TEST(RewardsPackDataList, WeightedPickAtItsBoundaries) {
   auto packs = TableReader::Read<RewardsPackDataList>(
-      "<RewardsPackDataList>" +
-      PackRow({"0.25", "0.25", "0", "0.25", "0", "0", "0", "0", "0.5"}) +
+      "<RewardsPackDataList>" + PackRow({"0.25", "0.25", "0", "0.25", "0", "0", "0", "0", "0.5"}) +
       PackRow({"0", "0", "0", "0", "0", "0", "0", "0", "0"}) +
       PackRow({"1", "0", "0", "0", "0", "0", "0", "0", "0"}) + "</RewardsPackDataList>");
   const PickCase cases[] = {
-      {1, 0.0f, 1},    {1, 0.2499f, 1}, {1, 0.25f, 2},  {1, 0.4999f, 2}, {1, 0.5f, 4},
-      {1, 0.7499f, 4}, {1, 0.75f, 9},   {1, 1.0f, 9},   {2, 0.0f, 9},    {2, 1.0f, 9},
-      {3, 0.0f, 1},    {3, 0.9999f, 1}, {3, 1.0f, 9},   {101, 0.1f, 1},  {301, 0.3f, 2},
-      {203, 0.5f, 1},
+      {1, 0.0f, 1}, {1, 0.2499f, 1}, {1, 0.25f, 2},  {1, 0.4999f, 2},
+      {1, 0.5f, 4}, {1, 0.7499f, 4}, {1, 0.75f, 9},  {1, 1.0f, 9},
+      {2, 0.0f, 9}, {2, 1.0f, 9},    {3, 0.0f, 1},   {3, 0.9999f, 1},
+      {3, 1.0f, 9}, {101, 0.1f, 1},  {301, 0.3f, 2}, {203, 0.5f, 1},
   };
   for (const PickCase& c : cases) {
     RewardData reward = packs.PickReward(c.pack, c.draw);
@@ -271,7 +282,8 @@ TEST(RewardsPackDataList, EveryItemColumnParsedAtLoad) {
   std::string row = PackRow({"0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.2"});
   row.replace(row.find(" Item7No=\"700\""), 14, "");
   try {
-    TableReader::Read<RewardsPackDataList>("<RewardsPackDataList>" + row + "</RewardsPackDataList>");
+    TableReader::Read<RewardsPackDataList>("<RewardsPackDataList>" + row +
+                                           "</RewardsPackDataList>");
     FAIL() << "a pack without Item7No loaded";
   } catch (const TableError& error) {
     EXPECT_NE(std::string(error.what()).find("row 0 attribute \"Item7No\""), std::string::npos)

@@ -54,12 +54,22 @@ TEST(PlayerData, MissingAttributesKeepTheirDefaults) {
 }
 
 TEST(PlayerData, ReadsEveryColumnFromItsAttribute) {
-  PlayerData player = ReadPlayer(
-      {{"ID", "12"}, {"PlayerName", "Tobin Quillford"}, {"PlayerPosition", "CF"},
-       {"ArmRating", "61"}, {"ControlRating", "2"}, {"StuffRating", "3"}, {"Handedness", "Both"},
-       {"HittingRating", "70"}, {"SpeedRating", "+88"}, {"PowerRating", " 44 "}, {"Grade", "7"},
-       {"Type", "5"}, {"Skin", "1"}, {"Photo", "31"}, {"Vitality", "-2"}},
-      false);
+  PlayerData player = ReadPlayer({{"ID", "12"},
+                                  {"PlayerName", "Tobin Quillford"},
+                                  {"PlayerPosition", "CF"},
+                                  {"ArmRating", "61"},
+                                  {"ControlRating", "2"},
+                                  {"StuffRating", "3"},
+                                  {"Handedness", "Both"},
+                                  {"HittingRating", "70"},
+                                  {"SpeedRating", "+88"},
+                                  {"PowerRating", " 44 "},
+                                  {"Grade", "7"},
+                                  {"Type", "5"},
+                                  {"Skin", "1"},
+                                  {"Photo", "31"},
+                                  {"Vitality", "-2"}},
+                                 false);
   EXPECT_EQ(player.ID, 12);
   EXPECT_EQ(player.PlayerName, "Tobin Quillford");
   EXPECT_EQ(player.ArmRating, 61);
@@ -116,8 +126,8 @@ TEST(PlayerData, MalformedPitchListsAreTableErrors) {
 
 TEST(PlayerTables, IdLookupSkipsRowsWithIdZero) {
   auto batters = TableReader::Read<BatterDataList>(
-      TableXml("BatterDataList", "PlayerData", {{{"ID", "0"}, {"PlayerName", "A"}},
-                                                {{"ID", "0"}, {"PlayerName", "B"}}}));
+      TableXml("BatterDataList", "PlayerData",
+               {{{"ID", "0"}, {"PlayerName", "A"}}, {{"ID", "0"}, {"PlayerName", "B"}}}));
   EXPECT_EQ(batters.Players().size(), 2u);
   EXPECT_EQ(batters.getByID(0), nullptr);
 }
@@ -128,9 +138,8 @@ TEST(PlayerTables, GetPlayerByIdChoosesTheTable) {
       "BatterDataList",
       TableXml("BatterDataList", "PlayerData", {{{"ID", "7"}, {"PlayerPosition", "C"}}})));
   ASSERT_TRUE(storage.LoadTable(
-      "PitcherDataList",
-      TableXml("PitcherDataList", "PlayerData",
-               {{{"ID", "9"}, {"PlayerPosition", "SP"}, {"Grade", "6"}}})));
+      "PitcherDataList", TableXml("PitcherDataList", "PlayerData",
+                                  {{{"ID", "9"}, {"PlayerPosition", "SP"}, {"Grade", "6"}}})));
   EXPECT_EQ(storage.BatterDataList.getByID(9), nullptr);
   EXPECT_EQ(storage.PitcherDataList.getByID(7), nullptr);
   ASSERT_NE(storage.GetPlayerByID(9), nullptr);

@@ -20,7 +20,7 @@ TEST(TableLoading, LoadsTheAuthoredTables) {
 
 struct BrokenCase {
   const char* table;
-  std::string text;  // the table's replacement text
+  std::string text;   // the table's replacement text
   const char* error;  // the one error line must hold this
 };
 
@@ -42,7 +42,8 @@ std::vector<BrokenCase> BrokenCases() {
       {"UniformDataList", TableXml("UniformDataList", "UniformData", {{}, {{"sellOrNot", "yes"}}}),
        "Data table \"UniformDataList\" row 1 attribute \"sellOrNot\": \"yes\" is not a flag"},
       {"BatterDataList", TableXml("BatterDataList", "PlayerData", {{{"PlayerPosition", "C QB"}}}),
-       "Data table \"BatterDataList\" row 0 attribute \"PlayerPosition\": \"QB\" is not a position"},
+       "Data table \"BatterDataList\" row 0 attribute \"PlayerPosition\": \"QB\" is not a "
+       "position"},
       {"BatterDataList", TableXml("BatterDataList", "PlayerData", {{{"Handedness", "r"}}}),
        "Data table \"BatterDataList\" row 0 attribute \"Handedness\": \"r\" is not a handedness"},
       {"TeamUpgradeDataList",
@@ -56,7 +57,8 @@ std::vector<BrokenCase> BrokenCases() {
       {"PitcherDataList",
        TableXml("PitcherDataList", "PlayerData", {{{"ID", "8"}, {"PitchTypes", "1,,2"}}}),
        "Data table \"PitcherDataList\" row 0 attribute \"PitchTypes\": \"1,,2\" is not a list"},
-      {"DraftDataList", TableXml("DraftDataList", "DraftData", {{{"normalProbabilityArray", "0,1,"}}}),
+      {"DraftDataList",
+       TableXml("DraftDataList", "DraftData", {{{"normalProbabilityArray", "0,1,"}}}),
        "Data table \"DraftDataList\" row 0 attribute \"normalProbabilityArray\": \"0,1,\" is not"},
       {"TeamDifficultyDataList", TableXml("TeamDifficultyDataList", "TeamDifficultyData", {{}}),
        "Data table \"TeamDifficultyDataList\" row 0 attribute \"Star1Prob\": value is absent"},
@@ -70,10 +72,9 @@ void ExpectFailedLoad(const StorageManager::TableSource& source, const std::stri
   EXPECT_FALSE(storage.LoadPlayerData(source)) << error;
   EXPECT_FALSE(storage.IsLoaded());
   EXPECT_EQ(test::ErrorLines(), 1u) << error;
-  EXPECT_TRUE(sv::Debug::Contains(error)) << "expected: " << error << "\ngot: "
-                                          << (sv::Debug::Lines().empty()
-                                                  ? std::string()
-                                                  : sv::Debug::Lines().back().text);
+  EXPECT_TRUE(sv::Debug::Contains(error))
+      << "expected: " << error
+      << "\ngot: " << (sv::Debug::Lines().empty() ? std::string() : sv::Debug::Lines().back().text);
   EXPECT_TRUE(storage.BatterDataList.Players().empty());
   EXPECT_TRUE(storage.PitcherDataList.Players().empty());
   EXPECT_TRUE(storage.SeasonDataList.SeasonData.empty());
@@ -101,9 +102,9 @@ TEST(TableLoading, AMissingTableStopsTheLoading) {
 TEST(TableLoading, SingleTablesLoadFromGivenText) {
   sv::Debug::ClearLines();
   StorageManager storage;
-  EXPECT_TRUE(storage.LoadTable("TeamUpgradeCostDataList",
-                                TableXml("TeamUpgradeCostDataList", "TeamUpgradeCostData",
-                                         {{}, {{"costCoin", "400"}}})));
+  EXPECT_TRUE(storage.LoadTable(
+      "TeamUpgradeCostDataList",
+      TableXml("TeamUpgradeCostDataList", "TeamUpgradeCostData", {{}, {{"costCoin", "400"}}})));
   EXPECT_EQ(storage.UpgradeCostDataList.GetMoney(1), 400);
   EXPECT_FALSE(storage.LoadTable("TeamUpgradeCostDataList", "<Wrong/>"));
   EXPECT_EQ(storage.UpgradeCostDataList.GetMoney(1), 400);  // left as it was
