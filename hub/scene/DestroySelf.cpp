@@ -1,0 +1,7 @@
+#include "hub/scene/DestroySelf.h"
+
+namespace hub {
+
+void DestroySelf::Start() { Destroy(gameObject(), lifeline); }
+
+}  // namespace hub

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace hub {
+
+// Removes its object `lifeline` seconds after its first frame.
+class DestroySelf : public sv::Component {
+ public:
+  float lifeline = 0;
+  void Start() override;
+};
+
+}  // namespace hub
