@@ -1,8 +1,7 @@
 #include "baseball/foundation/JsonText.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
-#include <string_view>
+#include <charconv>
 
 namespace baseball {
 namespace {
@@ -32,73 +31,70 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
   return overlong || invalid ? kReplacement : cp;
 }
 
-void AppendString(std::string& out, std::string_view text) {
-  out += '"';
-  for (size_t i = 0; i < text.size();) {
-    const char32_t cp = NextCodePoint(text, i);
+}  // namespace
+
+void JsonText::Separate() {
+  if (!text_.empty() && text_.back() != '{' && text_.back() != '[' && text_.back() != ':') text_ += ',';
+}
+
+void JsonText::Open(char bracket) {
+  Separate();
+  text_ += bracket;
+}
+
+void JsonText::Key(std::string_view name) {
+  Separate();
+  Quoted(name);
+  text_ += ':';
+}
+
+void JsonText::Int(int64_t value) {
+  Separate();
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  text_.append(digits, result.ptr);
+}
+
+void JsonText::Bool(bool value) {
+  Separate();
+  text_ += value ? "true" : "false";
+}
+
+void JsonText::Null() {
+  Separate();
+  text_ += "null";
+}
+
+void JsonText::String(std::string_view value) {
+  Separate();
+  Quoted(value);
+}
+
+void JsonText::Quoted(std::string_view value) {
+  text_ += '"';
+  for (size_t i = 0; i < value.size();) {
+    const char32_t cp = NextCodePoint(value, i);
     switch (cp) {
-      case '"': out += "\\\""; continue;
-      case '\\': out += "\\\\"; continue;
-      case '\n': out += "\\n"; continue;
-      case '\t': out += "\\t"; continue;
-      case '\r': out += "\\r"; continue;
-      case '\b': out += "\\b"; continue;
-      case '\f': out += "\\f"; continue;
+      case '"': text_ += "\\\""; continue;
+      case '\\': text_ += "\\\\"; continue;
+      case '\n': text_ += "\\n"; continue;
+      case '\t': text_ += "\\t"; continue;
+      case '\r': text_ += "\\r"; continue;
+      case '\b': text_ += "\\b"; continue;
+      case '\f': text_ += "\\f"; continue;
       default: break;
     }
     if (cp >= 32 && cp <= 126) {
-      out += static_cast<char>(cp);
+      text_ += static_cast<char>(cp);
     } else if (cp < 0x10000) {
-      AppendUnit(out, cp);
+      AppendUnit(text_, cp);
     } else {
       const uint32_t v = cp - 0x10000;
-      AppendUnit(out, 0xD800 + (v >> 10));
-      AppendUnit(out, 0xDC00 + (v & 0x3FF));
+      AppendUnit(text_, 0xD800 + (v >> 10));
+      AppendUnit(text_, 0xDC00 + (v & 0x3FF));
     }
   }
-  out += '"';
-}
-
-void AppendValue(std::string& out, const nlohmann::ordered_json& value) {
-  switch (value.type()) {
-    case nlohmann::json::value_t::object: {
-      out += '{';
-      bool first = true;
-      for (const auto& [key, member] : value.items()) {
-        if (!first) out += ',';
-        first = false;
-        AppendString(out, key);
-        out += ':';
-        AppendValue(out, member);
-      }
-      out += '}';
-      return;
-    }
-    case nlohmann::json::value_t::array: {
-      out += '[';
-      for (size_t k = 0; k < value.size(); ++k) {
-        if (k) out += ',';
-        AppendValue(out, value[k]);
-      }
-      out += ']';
-      return;
-    }
-    case nlohmann::json::value_t::string:
-      AppendString(out, value.get_ref<const std::string&>());
-      return;
-    default:
-      out += value.dump();  // numbers, booleans and null have one compact form
-      return;
-  }
-}
-
-}  // namespace
-
-std::string JsonText::Write(const nlohmann::ordered_json& value) {
-  std::string out;
-  out.reserve(256);
-  AppendValue(out, value);
-  return out;
+  text_ += '"';
 }
 
 }  // namespace baseball

@@ -4,7 +4,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,22 +11,20 @@
 #include <vector>
 
 #include "baseball/foundation/JsonText.h"
+#include "baseball/foundation/JsonTokens.h"
 #include "baseball/foundation/OrderedDict.h"
 #include "baseball/foundation/RecordMembers.h"
 #include "baseball/foundation/SaveFormatError.h"
 
 namespace baseball {
 
-using Json = nlohmann::ordered_json;
-
-// One member of a saved record: its name in the text and how its value goes to and from JSON.
-// A member without `read` is still parsed (so text that does not fit it is noticed) and then
-// dropped: that is how read-only properties and static fields load.
+// One member of a saved record: its name in the text, how its value is written to the text
+// and how it is read from the parsed text.
 template <class R>
 struct Member {
   std::string name;
-  std::function<Json(const R&)> write;
-  std::function<void(R&, const Json&)> read;
+  std::function<void(JsonText&, const R&)> write;
+  std::function<void(R&, JsonTokens&)> read;
 };
 
 template <class R>
@@ -49,41 +46,51 @@ concept SavedRecord = requires {
 template <class T>
 struct JsonValue;
 
+using JsonToken = JsonTokens::Token;
+using JsonKind = JsonTokens::Kind;
+
 template <std::integral I>
-I ReadInteger(const Json& j) {
-  if (j.is_number_unsigned()) {
-    const auto value = j.get<uint64_t>();
-    if (value <= static_cast<uint64_t>(std::numeric_limits<I>::max())) return static_cast<I>(value);
+I ReadInteger(JsonTokens& in) {
+  const JsonToken& t = in.Next();
+  if (t.kind == JsonKind::Unsigned) {
+    if (t.unsignedValue <= static_cast<uint64_t>(std::numeric_limits<I>::max())) {
+      return static_cast<I>(t.unsignedValue);
+    }
     throw SaveFormatError("", "number out of range");
   }
-  if (j.is_number_integer()) {
-    const auto value = j.get<int64_t>();
-    if (value >= std::numeric_limits<I>::min() && value <= std::numeric_limits<I>::max()) {
-      return static_cast<I>(value);
+  if (t.kind == JsonKind::Integer) {
+    if (t.integer >= std::numeric_limits<I>::min() && t.integer <= std::numeric_limits<I>::max()) {
+      return static_cast<I>(t.integer);
     }
     throw SaveFormatError("", "number out of range");
   }
   throw SaveFormatError("", "expected a whole number");
 }
 
+// The next token must be of this kind.
+inline const JsonToken& Expect(JsonTokens& in, JsonKind kind, const char* expected) {
+  const JsonToken& t = in.Next();
+  if (t.kind != kind) throw SaveFormatError("", expected);
+  return t;
+}
+
 template <>
 struct JsonValue<int> {
-  static Json Write(int value) { return value; }
-  static void Read(const Json& j, int& value) { value = ReadInteger<int>(j); }
+  static void Write(JsonText& out, int value) { out.Int(value); }
+  static void Read(JsonTokens& in, int& value) { value = ReadInteger<int>(in); }
 };
 
 template <>
 struct JsonValue<int64_t> {
-  static Json Write(int64_t value) { return value; }
-  static void Read(const Json& j, int64_t& value) { value = ReadInteger<int64_t>(j); }
+  static void Write(JsonText& out, int64_t value) { out.Int(value); }
+  static void Read(JsonTokens& in, int64_t& value) { value = ReadInteger<int64_t>(in); }
 };
 
 template <>
 struct JsonValue<bool> {
-  static Json Write(bool value) { return value; }
-  static void Read(const Json& j, bool& value) {
-    if (!j.is_boolean()) throw SaveFormatError("", "expected true or false");
-    value = j.get<bool>();
+  static void Write(JsonText& out, bool value) { out.Bool(value); }
+  static void Read(JsonTokens& in, bool& value) {
+    value = Expect(in, JsonKind::Bool, "expected true or false").integer != 0;
   }
 };
 
@@ -91,37 +98,36 @@ template <class E>
   requires std::is_enum_v<E>
 struct JsonValue<E> {
   using Int = std::underlying_type_t<E>;
-  static Json Write(E value) { return static_cast<Int>(value); }
-  static void Read(const Json& j, E& value) { value = static_cast<E>(ReadInteger<Int>(j)); }
+  static void Write(JsonText& out, E value) { out.Int(static_cast<Int>(value)); }
+  static void Read(JsonTokens& in, E& value) { value = static_cast<E>(ReadInteger<Int>(in)); }
 };
 
 template <>
 struct JsonValue<std::string> {
-  static Json Write(const std::string& value) { return value; }
-  static void Read(const Json& j, std::string& value) {
-    if (!j.is_string()) throw SaveFormatError("", "expected text");
-    value = j.get<std::string>();
+  static void Write(JsonText& out, const std::string& value) { out.String(value); }
+  static void Read(JsonTokens& in, std::string& value) {
+    value = Expect(in, JsonKind::String, "expected text").text;
   }
 };
 
 template <>
 struct JsonValue<std::optional<std::string>> {
-  static Json Write(const std::optional<std::string>& value) {
-    return value ? Json(*value) : Json(nullptr);
+  static void Write(JsonText& out, const std::optional<std::string>& value) {
+    value ? out.String(*value) : out.Null();
   }
-  static void Read(const Json& j, std::optional<std::string>& value) {
-    if (j.is_null()) return value.reset();
+  static void Read(JsonTokens& in, std::optional<std::string>& value) {
+    if (in.TakeNull()) return value.reset();
     value.emplace();
-    JsonValue<std::string>::Read(j, *value);
+    JsonValue<std::string>::Read(in, *value);
   }
 };
 
 // Reads one element or entry, naming its place when it does not fit.
 template <class T>
-T ReadElement(const Json& j, const std::string& place) {
+T ReadElement(JsonTokens& in, const std::string& place) {
   T element{};
   try {
-    JsonValue<T>::Read(j, element);
+    JsonValue<T>::Read(in, element);
   } catch (const SaveFormatError& e) {
     throw e.Within(place);
   }
@@ -129,96 +135,127 @@ T ReadElement(const Json& j, const std::string& place) {
 }
 
 template <SavedRecord R>
-Json WriteRecord(const R& record) {
-  Json j = Json::object();
-  for (const Member<R>& m : R::Members()) j.emplace(m.name, m.write(record));
-  return j;
+void WriteRecord(JsonText& out, const R& record) {
+  out.BeginObject();
+  for (const Member<R>& m : R::Members()) {
+    out.Key(m.name);
+    m.write(out, record);
+  }
+  out.EndObject();
+}
+
+// The member of that name, looked for first where the previous one left off: saved text lists
+// the members in their order, so this is one comparison per member.
+template <class R>
+const Member<R>* FindMember(const MemberList<R>& members, const std::string& name, size_t& next) {
+  for (size_t k = 0; k < members.size(); ++k) {
+    const size_t i = (next + k) % members.size();
+    if (members[i].name == name) {
+      next = i + 1;
+      return &members[i];
+    }
+  }
+  return nullptr;
 }
 
 // Members the text lacks keep their values; members the record does not have are skipped.
 template <SavedRecord R>
-void ReadRecord(const Json& j, R& record) {
-  if (!j.is_object()) throw SaveFormatError("", "expected an object");
-  for (const Member<R>& m : R::Members()) {
-    const auto it = j.find(m.name);
-    if (it == j.end()) continue;
+void ReadRecord(JsonTokens& in, R& record) {
+  Expect(in, JsonKind::BeginObject, "expected an object");
+  const MemberList<R>& members = R::Members();
+  size_t next = 0;
+  for (const JsonToken* t = &in.Next(); t->kind != JsonKind::EndObject; t = &in.Next()) {
+    const Member<R>* m = FindMember(members, t->text, next);
+    if (!m) {
+      in.SkipValue();
+      continue;
+    }
     try {
-      m.read(record, *it);
+      m->read(record, in);
     } catch (const SaveFormatError& e) {
-      throw e.Within(m.name);
+      throw e.Within(m->name);
     }
   }
 }
 
 template <SavedRecord R>
 struct JsonValue<R> {
-  static Json Write(const R& value) { return WriteRecord(value); }
-  static void Read(const Json& j, R& value) {
-    if (j.is_null()) return;
+  static void Write(JsonText& out, const R& value) { WriteRecord(out, value); }
+  static void Read(JsonTokens& in, R& value) {
+    if (in.TakeNull()) return;
     R fresh;
-    ReadRecord(j, fresh);
+    ReadRecord(in, fresh);
     value = std::move(fresh);
   }
 };
 
 template <SavedRecord R>
 struct JsonValue<std::shared_ptr<R>> {
-  static Json Write(const std::shared_ptr<R>& value) {
-    return value ? WriteRecord(*value) : Json(nullptr);
+  static void Write(JsonText& out, const std::shared_ptr<R>& value) {
+    value ? WriteRecord(out, *value) : out.Null();
   }
-  static void Read(const Json& j, std::shared_ptr<R>& value) {
-    if (j.is_null()) return value.reset();
+  static void Read(JsonTokens& in, std::shared_ptr<R>& value) {
+    if (in.TakeNull()) return value.reset();
     auto fresh = std::make_shared<R>();
-    ReadRecord(j, *fresh);
+    ReadRecord(in, *fresh);
     value = std::move(fresh);
   }
 };
 
 template <class T>
 struct JsonValue<std::vector<T>> {
-  static Json Write(const std::vector<T>& values) {
-    Json j = Json::array();
-    for (const T& value : values) j.push_back(JsonValue<T>::Write(value));
-    return j;
+  static void Write(JsonText& out, const std::vector<T>& values) {
+    out.BeginArray();
+    for (const T& value : values) JsonValue<T>::Write(out, value);
+    out.EndArray();
   }
-  static void Read(const Json& j, std::vector<T>& values) {
-    if (j.is_null()) return;
-    std::vector<T> read = ReadArray(j);
+  static void Read(JsonTokens& in, std::vector<T>& values) {
+    if (in.TakeNull()) return;
+    std::vector<T> read = ReadArray(in);
     if (read.size() < values.size()) read.insert(read.end(), values.begin() + read.size(), values.end());
     values = std::move(read);
   }
-  static std::vector<T> ReadArray(const Json& j) {
-    if (!j.is_array()) throw SaveFormatError("", "expected an array");
+  static std::vector<T> ReadArray(JsonTokens& in) {
+    Expect(in, JsonKind::BeginArray, "expected an array");
     std::vector<T> read;
-    read.reserve(j.size());
-    for (size_t k = 0; k < j.size(); ++k) read.push_back(ReadElement<T>(j[k], "[" + std::to_string(k) + "]"));
+    while (in.Peek().kind != JsonKind::EndArray) {
+      if (in.Peek().kind == JsonKind::End) throw SaveFormatError("", "unfinished array");
+      read.push_back(ReadElement<T>(in, "[" + std::to_string(read.size()) + "]"));
+    }
+    in.Next();
     return read;
   }
 };
 
 template <class T>
 struct JsonValue<std::optional<std::vector<T>>> {
-  static Json Write(const std::optional<std::vector<T>>& values) {
-    return values ? JsonValue<std::vector<T>>::Write(*values) : Json(nullptr);
+  static void Write(JsonText& out, const std::optional<std::vector<T>>& values) {
+    values ? JsonValue<std::vector<T>>::Write(out, *values) : out.Null();
   }
-  static void Read(const Json& j, std::optional<std::vector<T>>& values) {
-    if (j.is_null()) return values.reset();
-    values = JsonValue<std::vector<T>>::ReadArray(j);
+  static void Read(JsonTokens& in, std::optional<std::vector<T>>& values) {
+    if (in.TakeNull()) return values.reset();
+    values = JsonValue<std::vector<T>>::ReadArray(in);
   }
 };
 
 template <class V>
 struct JsonValue<OrderedDict<V>> {
-  static Json Write(const OrderedDict<V>& dict) {
-    Json j = Json::object();
-    for (const auto& [key, value] : dict) j.emplace(key, JsonValue<V>::Write(value));
-    return j;
+  static void Write(JsonText& out, const OrderedDict<V>& dict) {
+    out.BeginObject();
+    for (const auto& [key, value] : dict) {
+      out.Key(key);
+      JsonValue<V>::Write(out, value);
+    }
+    out.EndObject();
   }
-  static void Read(const Json& j, OrderedDict<V>& dict) {
-    if (j.is_null()) return;
-    if (!j.is_object()) throw SaveFormatError("", "expected an object");
+  static void Read(JsonTokens& in, OrderedDict<V>& dict) {
+    if (in.TakeNull()) return;
+    Expect(in, JsonKind::BeginObject, "expected an object");
     OrderedDict<V> read;
-    for (const auto& [key, value] : j.items()) read.Set(key, ReadElement<V>(value, key));
+    for (const JsonToken* t = &in.Next(); t->kind != JsonKind::EndObject; t = &in.Next()) {
+      const std::string key = t->text;
+      read.Set(key, ReadElement<V>(in, key));
+    }
     dict = std::move(read);
   }
 };
@@ -226,18 +263,19 @@ struct JsonValue<OrderedDict<V>> {
 // A public field, written and read.
 template <class R, class V>
 Member<R> Field(std::string name, V R::*field) {
-  return {std::move(name), [field](const R& r) { return JsonValue<V>::Write(r.*field); },
-          [field](R& r, const Json& j) { JsonValue<V>::Read(j, r.*field); }};
+  return {std::move(name), [field](JsonText& out, const R& r) { JsonValue<V>::Write(out, r.*field); },
+          [field](R& r, JsonTokens& in) { JsonValue<V>::Read(in, r.*field); }};
 }
 
 // A read-only property (a getter) or a static field: written, parsed on reading, then dropped.
 template <class R, class Get>
 Member<R> ReadOnly(std::string name, Get get) {
   using V = std::decay_t<std::invoke_result_t<Get, const R&>>;
-  return {std::move(name), [get](const R& r) { return JsonValue<V>::Write(std::invoke(get, r)); },
-          [](R&, const Json& j) {
+  return {std::move(name),
+          [get](JsonText& out, const R& r) { JsonValue<V>::Write(out, std::invoke(get, r)); },
+          [](R&, JsonTokens& in) {
             V scratch{};
-            JsonValue<V>::Read(j, scratch);
+            JsonValue<V>::Read(in, scratch);
           }};
 }
 
@@ -250,26 +288,21 @@ Member<R> Static(std::string name, const V* value) {
 #define SAVE_FIELD(Record, name) ::baseball::Field(#name, &Record::name)
 
 // The record's text and the record read back from text: the whole save goes through these.
+// Reading parses the text with nlohmann's parser and assigns the members it finds.
 class RecordCodec {
  public:
   template <SavedRecord R>
-  static Json Write(const R& record) {
-    return WriteRecord(record);
-  }
-  template <SavedRecord R>
-  static void Read(const Json& j, R& record) {
-    ReadRecord(j, record);
-  }
-  template <SavedRecord R>
   static std::string ToText(const R& record) {
-    return JsonText::Write(WriteRecord(record));
+    JsonText out;
+    WriteRecord(out, record);
+    return out.text();
   }
   // Throws SaveFormatError when the text is not JSON or does not fit the record.
   template <SavedRecord R>
   static void FromText(const std::string& text, R& record) {
-    const Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) throw SaveFormatError("", "not valid JSON");
-    ReadRecord(j, record);
+    JsonTokens in;
+    if (!in.Parse(text)) throw SaveFormatError("", "not valid JSON");
+    ReadRecord(in, record);
   }
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace baseball {
+
+// Saved text parsed into a flat list of tokens (strict JSON), read front to back by the record
+// codec. One pass over the text without a tree keeps loading a whole career well under a
+// millisecond; a general JSON library's parser alone took longer than that on a full save.
+class JsonTokens {
+ public:
+  enum class Kind {
+    BeginObject, EndObject, BeginArray, EndArray, Key, String,
+    Integer, Unsigned, Float, Bool, Null, End,
+  };
+
+  struct Token {
+    Kind kind = Kind::End;
+    int64_t integer = 0;  // Integer; Bool as 0 or 1
+    uint64_t unsignedValue = 0;
+    std::string text;     // Key and String
+  };
+
+  // False when the text is not valid JSON.
+  bool Parse(std::string_view text);
+
+  const Token& Peek() const { return tokens_[std::min(next_, tokens_.size() - 1)]; }
+  const Token& Next();
+  // Skips one whole value (a nested object or array with everything in it).
+  void SkipValue();
+  // Consumes a null when one comes next.
+  bool TakeNull();
+
+ private:
+  std::vector<Token> tokens_ = {Token{}};
+  size_t next_ = 0;
+};
+
+}  // namespace baseball
