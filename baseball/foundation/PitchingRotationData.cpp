@@ -1,22 +1,26 @@
 #include "baseball/foundation/PitchingRotationData.h"
 
 #include <string>
+#include <type_traits>
 
 #include "baseball/foundation/RecordCodec.h"
 
 namespace baseball {
 
-PitchingRotationData::Book PitchingRotationData::BookOf(EMatchType type) {
+template <class Self>
+auto PitchingRotationData::BookOf(Self& self, EMatchType type) {
+  using Result = Book<std::remove_reference_t<decltype((self.quickGame))>,
+                      std::remove_reference_t<decltype((self.quickNum))>>;
   switch (type) {
-    case EMatchType::QuickGame: return {&quickGame, &quickNum};
-    case EMatchType::LeagueGame: return {&leagueGame, &leagueNum};
-    case EMatchType::CupGame: return {&cupGame, &cupNum};
+    case EMatchType::QuickGame: return Result{&self.quickGame, &self.quickNum};
+    case EMatchType::LeagueGame: return Result{&self.leagueGame, &self.leagueNum};
+    case EMatchType::CupGame: return Result{&self.cupGame, &self.cupNum};
   }
-  return {nullptr, nullptr};
+  return Result{nullptr, nullptr};
 }
 
 void PitchingRotationData::Set(int playerId, EMatchType type) {
-  const Book book = BookOf(type);
+  const auto book = BookOf(*this, type);
   if (!book.starts) return;
   const std::string key = std::to_string(playerId);
   const int* last = book.starts->Find(key);
@@ -25,14 +29,14 @@ void PitchingRotationData::Set(int playerId, EMatchType type) {
 }
 
 bool PitchingRotationData::IsActive(int playerId, EMatchType type) const {
-  const Book book = BookOf(type);
+  const auto book = BookOf(*this, type);
   if (!book.starts) return false;
   const int* last = book.starts->Find(std::to_string(playerId));
   return !last || *book.counter >= *last + RestStarts;
 }
 
 void PitchingRotationData::UseIce(int playerId, EMatchType type) {
-  const Book book = BookOf(type);
+  const auto book = BookOf(*this, type);
   if (!book.starts) return;
   if (int* last = book.starts->Find(std::to_string(playerId))) *last = IceMark;
 }

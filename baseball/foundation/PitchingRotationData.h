@@ -28,15 +28,14 @@ class PitchingRotationData {
   static const MemberList<PitchingRotationData>& Members();
 
  private:
+  template <class Dict, class Counter>
   struct Book {
-    OrderedDict<int>* starts;
-    int* counter;
+    Dict* starts;
+    Counter* counter;
   };
   // The map and counter of a match type; both null for any other value.
-  Book BookOf(EMatchType type);
-  Book BookOf(EMatchType type) const {
-    return const_cast<PitchingRotationData*>(this)->BookOf(type);
-  }
+  template <class Self>
+  static auto BookOf(Self& self, EMatchType type);
 };
 
 }  // namespace baseball

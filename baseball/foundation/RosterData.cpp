@@ -10,6 +10,7 @@
 #include "baseball/foundation/RecordCodec.h"
 #include "baseball/foundation/StorageManager.h"
 #include "baseball/foundation/StoreManager.h"
+#include "platform/log/Debug.h"
 
 namespace baseball {
 namespace {
@@ -191,11 +192,15 @@ std::vector<int> RosterData::GetListOfPlayerIDsEligibleToSwapIntoThisPlayersRost
 
 void RosterData::SwapWithInactive(int inactivePlayerId, ERosterPositionType slot) {
   if (!ValidateInactiveSwap(inactivePlayerId, slot)) return;
-  if (MyTeamData* career = Career()) {
-    const int displaced = GetRosterPositionType(slot);
-    if (displaced != 0) career->AddInactivePlayer(displaced);
-    career->RemoveInactivePlayer(inactivePlayerId);
+  MyTeamData* career = Career();
+  if (!career) {
+    // Without the career's lists the displaced player would belong nowhere: keep the roster.
+    sv::Debug::LogError("RosterData.SwapWithInactive: no career is loaded; the roster is kept");
+    return;
   }
+  const int displaced = GetRosterPositionType(slot);
+  if (displaced != 0) career->AddInactivePlayer(displaced);
+  career->RemoveInactivePlayer(inactivePlayerId);
   SetRosterPositionPlayer(inactivePlayerId, slot);
 }
 
@@ -244,11 +249,15 @@ bool RosterData::ReorganizeNewlyAcquiredPlayerOntoRosterAsMakesSense(int playerI
   Slot slot = GetMostReasonableRosterSlotForPlayer(playerId, Slot::Inactive);
   placed = slot;
   bool swapped = false;
-  // Each move puts a strictly stronger player into a slot, so the chain ends. A move the slot
-  // refuses ends it too, so no player is ever left in two places.
-  while (slot != Slot::Inactive && ValidateInactiveSwap(playerId, slot)) {
+  // Each move puts a strictly stronger player into a slot, so the chain ends. A move that is
+  // refused ends it too, so no player is ever left in two places.
+  while (slot != Slot::Inactive) {
     const int displaced = GetRosterPositionType(slot);
     SwapWithInactive(playerId, slot);
+    if (GetRosterPositionType(slot) != playerId) {
+      if (!swapped) placed = Slot::Inactive;
+      break;
+    }
     swapped = true;
     slot = GetMostReasonableRosterSlotForPlayer(displaced, slot);
     playerId = displaced;

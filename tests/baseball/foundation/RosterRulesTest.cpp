@@ -228,6 +228,16 @@ TEST_F(RosterRules, SwapWithInactiveOnlyWhenThePlayerFits) {
   EXPECT_EQ(career().inactiveBatter, (std::vector<int>{1}));
 }
 
+TEST_F(RosterRules, WithoutALoadedCareerNoPlayerIsMoved) {
+  RosterData team = roster();
+  StoreManager::SetCurrent(nullptr);
+  Slot placed = Slot::Catcher;
+  EXPECT_FALSE(team.ReorganizeNewlyAcquiredPlayerOntoRosterAsMakesSense(40, placed));
+  EXPECT_EQ(placed, Slot::Inactive);
+  EXPECT_EQ(RecordCodec::ToText(team), RecordCodec::ToText(roster()));
+  EXPECT_TRUE(sv::Debug::Contains("no career is loaded"));
+}
+
 TEST_F(RosterRules, EligiblePlayersForASlot) {
   career().inactivePitcher = {41, 42, 43};
   career().inactiveBatter = {40};
