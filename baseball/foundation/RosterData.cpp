@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <span>
 
 #include "baseball/foundation/GlobeData.h"
 #include "baseball/foundation/MyTeamData.h"
@@ -38,7 +37,7 @@ bool IsSlot(Slot slot) {
   return static_cast<int>(slot) >= 0 && static_cast<int>(slot) < RosterData::SlotCount;
 }
 
-constexpr Slot SlotAt(int index) { return static_cast<Slot>(index); }
+Slot SlotAt(int index) { return static_cast<Slot>(index); }
 
 const PlayerData* Player(int id) {
   const StorageManager* tables = StorageManager::Current();
@@ -55,21 +54,13 @@ float WeightedSum(const PlayerData& p, bool batter) {
                 : p.StuffRating * 1.5f + p.ArmRating + p.ControlRating;
 }
 
-std::span<const Slot> Group(Slot slot, bool outfield) {
-  static constexpr Slot kOutfield[] = {Slot::LeftField, Slot::CenterField, Slot::RightField};
-  static constexpr Slot kRelief[] = {Slot::RP1, Slot::RP2};
-  static constexpr Slot kStarters[] = {Slot::SP2, Slot::SP3, Slot::SP4, Slot::SP5};
-  static constexpr Slot kBench[] = {Slot::Sub1, Slot::Sub2, Slot::Sub3};
-  static constexpr std::array<Slot, RosterData::SlotCount + 1> kSingles = [] {
-    std::array<Slot, RosterData::SlotCount + 1> singles{};
-    for (int i = 0; i <= RosterData::SlotCount; ++i) singles[i] = SlotAt(i);
-    return singles;
-  }();
-  if (slot == Slot::LeftField && outfield) return kOutfield;
-  if (slot == Slot::RP1) return kRelief;
-  if (slot == Slot::SP2) return kStarters;
-  if (slot == Slot::Sub1) return kBench;
-  return std::span<const Slot>(&kSingles[static_cast<int>(slot)], 1);
+// The slots whose weakest player a try looks for; any slot outside the groups stands alone.
+std::vector<Slot> Group(Slot slot, bool outfield) {
+  if (slot == Slot::LeftField && outfield) return {Slot::LeftField, Slot::CenterField, Slot::RightField};
+  if (slot == Slot::RP1) return {Slot::RP1, Slot::RP2};
+  if (slot == Slot::SP2) return {Slot::SP2, Slot::SP3, Slot::SP4, Slot::SP5};
+  if (slot == Slot::Sub1) return {Slot::Sub1, Slot::Sub2, Slot::Sub3};
+  return {slot};
 }
 
 // The tries of a player pushed out of a slot, by that slot.
@@ -222,10 +213,10 @@ bool RosterData::Beats(int candidateId, ERosterPositionType slot) const {
 
 ERosterPositionType RosterData::FindRosterSlotOfWorstPlayerInSimilarSlot(ERosterPositionType slot,
                                                                          bool outfield) const {
-  const std::span<const Slot> group = Group(slot, outfield);
+  const std::vector<Slot> group = Group(slot, outfield);
   Slot worst = group.front();
-  for (Slot s : group.subspan(1)) {
-    if (Beats(GetRosterPositionType(worst), s)) worst = s;
+  for (size_t i = 1; i < group.size(); ++i) {
+    if (Beats(GetRosterPositionType(worst), group[i])) worst = group[i];
   }
   return worst;
 }
