@@ -7,9 +7,8 @@
 
 namespace baseball {
 
-// Saved text parsed into a flat list of tokens (strict JSON), read front to back by the record
-// codec. One pass over the text without a tree keeps loading a whole career well under a
-// millisecond; a general JSON library's parser alone took longer than that on a full save.
+// Saved text parsed (strict JSON, by nlohmann's event parser) into a flat list of tokens that the
+// record codec reads front to back, without building a tree.
 class JsonTokens {
  public:
   enum class Kind {
