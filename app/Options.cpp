@@ -21,6 +21,8 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
   cli.add_flag("--list-scenes", out.listScenes, "print the scene table and exit");
   cli.add_option("--log-level", out.logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+  cli.add_option("--ads", out.ads, "fill or empty: whether the simulated ad network has ads")
+      ->check(CLI::IsMember({"fill", "empty"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -20,6 +20,8 @@ struct Options {
   std::optional<std::string> assets;
   bool listScenes = false;
   std::string logLevel = "info";
+  // Whether the simulated ad network has ads to show: "fill" or "empty".
+  std::string ads = "fill";
 
   // Parses argv; on failure or --help returns the exit code to end with (0 for help, 2 for a
   // bad option) after printing the message.

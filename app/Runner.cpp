@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/SceneTable.h"
+#include "app/WindowFrontend.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneTools.h"
 #include "platform/core/Screen.h"
@@ -14,6 +15,7 @@
 #include "platform/prefs/FilePrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/AdsSystem.h"
 #include "platform/time/Time.h"
 
 namespace slugvane {
@@ -43,6 +45,7 @@ int Runner::Main(int argc, char** argv) {
   if (auto exit = Options::Parse(argc, argv, options)) return *exit;
   sv::Debug::SetLevel(options.logLevel);
   RegisterScenes();
+  RegisterWindowFrontend();
   if (options.listScenes) {
     for (const auto& scene : sv::SceneManager::Registered()) {
       std::cout << scene.buildIndex << " " << scene.name << "\n";
@@ -73,6 +76,7 @@ Runner::Runner(const Options& options, std::optional<sv::InputScript> script)
 
 void Runner::SetUpStores() const {
   if (options_.assets) sv::Resources::SetRoot(*options_.assets);
+  sv::AdsSystem::SetFill(options_.ads == "empty" ? sv::AdFill::Empty : sv::AdFill::Fill);
   auto dir = options_.dataDir ? std::filesystem::path(*options_.dataDir)
                               : sv::FilePrefStore::DefaultDir();
   sv::Prefs::Use(std::make_unique<sv::FilePrefStore>(dir));

@@ -17,7 +17,7 @@ enum class TextureFilter { Point, Bilinear };
 class Texture {
  public:
   Texture(int width, int height, Color32 fill = {255, 255, 255, 255});
-  virtual ~Texture();
+  virtual ~Texture() = default;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
@@ -40,9 +40,6 @@ class Texture {
 
   TextureWrap wrapMode = TextureWrap::Clamp;
   TextureFilter filterMode = TextureFilter::Bilinear;
-
-  // Ids of textures destroyed since the last call (the backend frees their GPU copies).
-  static std::vector<uint64_t> TakeDestroyed();
 
  protected:
   std::vector<Color32>& MutablePixels() { return pixels_; }

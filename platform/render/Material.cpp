@@ -1,0 +1,55 @@
+#include "platform/render/Material.h"
+
+namespace sv {
+namespace {
+bool Has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+template <class Map>
+auto Lookup(const Map& map, const std::string& key) -> typename Map::mapped_type {
+  auto it = map.find(key);
+  return it == map.end() ? typename Map::mapped_type{} : it->second;
+}
+}  // namespace
+
+Material::Material(std::string shader) : shader_(std::move(shader)) {}
+
+BlendMode Material::blendMode() const {
+  if (Has(shader_, "Additive")) return BlendMode::Additive;
+  if (Has(shader_, "Transparent") || Has(shader_, "Fade") || Has(shader_, "Sprites") ||
+      Has(shader_, "Particles")) {
+    return BlendMode::Transparent;
+  }
+  return BlendMode::Opaque;
+}
+
+bool Material::lit() const {
+  return !(Has(shader_, "Unlit") || Has(shader_, "Sprites") || Has(shader_, "Particles") ||
+           Has(shader_, "UI"));
+}
+
+float Material::GetFloat(const std::string& property) const { return Lookup(floats_, property); }
+
+void Material::SetColor(const std::string& property, const Color& value) {
+  if (property == "_Color") color = value;
+  else colors_[property] = value;
+}
+
+Color Material::GetColor(const std::string& property) const {
+  return property == "_Color" ? color : Lookup(colors_, property);
+}
+
+void Material::SetTexture(const std::string& property, TexturePtr texture) {
+  if (property == "_MainTex") mainTexture = std::move(texture);
+  else textures_[property] = std::move(texture);
+}
+
+TexturePtr Material::GetTexture(const std::string& property) const {
+  return property == "_MainTex" ? mainTexture : Lookup(textures_, property);
+}
+
+bool Material::HasProperty(const std::string& property) const {
+  return property == "_Color" || property == "_MainTex" || floats_.count(property) ||
+         colors_.count(property) || textures_.count(property);
+}
+
+}  // namespace sv

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace sv {
+
+class Transform;
+
+// Marks an object on which dragged items may be dropped; a dropped item moves under
+// `reparentTarget` (the container's own object when none is set).
+class UIDragDropContainer : public Component {
+ public:
+  Ref<Transform> reparentTarget;
+
+  Transform* target() const { return reparentTarget ? reparentTarget.get() : transform(); }
+};
+
+// Marks the object that items move under while they are dragged, so they show above the rest.
+class UIDragDropRoot : public Component {};
+
+}  // namespace sv

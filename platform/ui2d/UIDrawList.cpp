@@ -1,0 +1,136 @@
+#include "platform/ui2d/UIDrawList.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/ui2d/UICamera.h"
+#include "platform/ui2d/UIDrawOrder.h"
+#include "platform/ui2d/UIPanel.h"
+#include "platform/ui2d/UIRoot.h"
+#include "platform/ui2d/UIWidget.h"
+
+namespace sv {
+namespace {
+
+Rect Bounding(const std::array<Vector2, 4>& p) {
+  float x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
+  for (const Vector2& v : p) {
+    x0 = std::min(x0, v.x);
+    y0 = std::min(y0, v.y);
+    x1 = std::max(x1, v.x);
+    y1 = std::max(y1, v.y);
+  }
+  return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  return Rect::MinMaxRect(x0, y0, std::max(x0, std::min(a.xMax(), b.xMax())),
+                          std::max(y0, std::min(a.yMax(), b.yMax())));
+}
+
+// The screen rectangle that a panel and the clipping panels above it leave visible.
+std::optional<Rect> ScreenClip(const UIPanel* panel, const UICamera& camera) {
+  std::optional<Rect> clip;
+  for (const UIPanel* p = panel; p; p = p->parentPanel()) {
+    if (p->clipping() == UIPanel::Clipping::None) continue;
+    const Rect r = p->finalClipRegion();
+    const Transform* t = p->transform();
+    const Rect onScreen = Bounding({camera.WorldToScreenPoint(t->TransformPoint({r.xMin(), r.yMin(), 0})),
+                                    camera.WorldToScreenPoint(t->TransformPoint({r.xMax(), r.yMax(), 0})),
+                                    camera.WorldToScreenPoint(t->TransformPoint({r.xMin(), r.yMax(), 0})),
+                                    camera.WorldToScreenPoint(t->TransformPoint({r.xMax(), r.yMin(), 0}))});
+    clip = clip ? Intersect(*clip, onScreen) : onScreen;
+  }
+  return clip;
+}
+
+class Builder {
+ public:
+  Builder(const UICamera& camera, std::vector<UIDrawCommand>& out)
+      : camera_(camera), out_(out), screen_(0, 0, float(Screen::width()), float(Screen::height())) {}
+
+  void Group(const UIDrawGroup& group) {
+    clip_ = ScreenClip(group.panel, camera_);
+    for (UIWidget* w : group.widgets) Widget(*w);
+  }
+
+ private:
+  Vector2 ToScreen(const Vector2& local) const {
+    return camera_.WorldToScreenPoint(matrix_.MultiplyPoint3x4({local.x, local.y, 0}));
+  }
+
+  bool Visible(const std::array<Vector2, 4>& corners) const {
+    const Rect box = Bounding(corners);
+    if (!box.Overlaps(screen_)) return false;
+    return !clip_ || box.Overlaps(*clip_);
+  }
+
+  UIDrawCommand Start(const UIWidget& w, const Color& tint) const {
+    UIDrawCommand c;
+    c.widget = &w;
+    c.color = {tint.r * tint_.r, tint.g * tint_.g, tint.b * tint_.b, tint.a * tint_.a};
+    c.clipped = clip_.has_value();
+    if (clip_) c.clip = *clip_;
+    return c;
+  }
+
+  void Widget(UIWidget& w) {
+    const Color& own = w.color();
+    tint_ = {own.r, own.g, own.b, w.finalAlpha()};
+    if (tint_.a <= 0.001f) return;
+    const UIGeometry& g = w.geometry();
+    matrix_ = w.transform()->localToWorldMatrix();
+    for (const UIQuad& q : g.quads) {
+      UIDrawCommand c = Start(w, q.color);
+      for (int i = 0; i < 4; ++i) c.corners[i] = ToScreen(q.corners[i]);
+      if (!Visible(c.corners)) continue;
+      c.uv = q.uv;
+      c.bitmap = g.bitmap;
+      out_.push_back(std::move(c));
+    }
+    for (const UITextRun& run : g.texts) Text(w, run);
+  }
+
+  void Text(const UIWidget& w, const UITextRun& run) {
+    UIDrawCommand c = Start(w, run.color);
+    c.kind = UIDrawCommand::Kind::Text;
+    const Vector2 o = run.origin;
+    c.corners = {ToScreen({o.x, o.y - run.size}), ToScreen(o), ToScreen({o.x + run.width, o.y}),
+                 ToScreen({o.x + run.width, o.y - run.size})};
+    if (!Visible(c.corners)) return;
+    c.pixelSize = (c.corners[1] - c.corners[0]).magnitude();
+    c.text = run.text;
+    out_.push_back(std::move(c));
+  }
+
+  const UICamera& camera_;
+  std::vector<UIDrawCommand>& out_;
+  Rect screen_;
+  std::optional<Rect> clip_;
+  Matrix4x4 matrix_;
+  Color tint_;
+};
+
+}  // namespace
+
+UIDrawList UIDrawList::Build(UIRoot& root) {
+  UIDrawList list;
+  UICamera* camera = root.uiCamera();
+  if (!camera) return list;
+  Builder builder(*camera, list.commands_);
+  for (const UIDrawGroup& group : UIDrawOrder::Collect(root)) builder.Group(group);
+  return list;
+}
+
+std::vector<std::string> UIDrawList::texts() const {
+  std::vector<std::string> out;
+  for (const UIDrawCommand& c : commands_) {
+    if (c.kind == UIDrawCommand::Kind::Text) out.push_back(c.text);
+  }
+  return out;
+}
+
+}  // namespace sv

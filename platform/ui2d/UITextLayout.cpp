@@ -1,0 +1,101 @@
+#include "platform/ui2d/UITextLayout.h"
+
+#include <string_view>
+
+#include "platform/ui2d/UIFont.h"
+
+namespace sv {
+namespace {
+
+struct Glyph {
+  size_t span;
+  size_t begin;
+  size_t length;
+  float advance;
+  char32_t codePoint;
+};
+
+std::vector<Glyph> Glyphs(const std::vector<UIColoredSpan>& spans, float size) {
+  std::vector<Glyph> glyphs;
+  for (size_t s = 0; s < spans.size(); ++s) {
+    const std::string_view text = spans[s].text;
+    for (size_t i = 0; i < text.size();) {
+      const size_t begin = i;
+      const char32_t cp = UIFont::NextCodePoint(text, i);
+      glyphs.push_back({s, begin, i - begin, UIFont::Advance(cp) * size, cp});
+    }
+  }
+  return glyphs;
+}
+
+class LineBuilder {
+ public:
+  LineBuilder(const std::vector<UIColoredSpan>& spans, const std::vector<Glyph>& glyphs)
+      : spans_(spans), glyphs_(glyphs) {}
+
+  // Adds the glyphs [from, to) as a line, leaving out its trailing blanks.
+  void Emit(size_t from, size_t to) {
+    while (to > from && glyphs_[to - 1].codePoint == U' ') --to;
+    UITextLine line;
+    for (size_t k = from; k < to; ++k) {
+      const Glyph& g = glyphs_[k];
+      const bool sameRun = k > from && glyphs_[k - 1].span == g.span;
+      if (!sameRun) {
+        line.runs.push_back({"", spans_[g.span].color});
+        line.runWidths.push_back(0);
+      }
+      line.runs.back().text.append(spans_[g.span].text, g.begin, g.length);
+      line.runWidths.back() += g.advance;
+      line.width += g.advance;
+    }
+    lines.push_back(std::move(line));
+  }
+
+  std::vector<UITextLine> lines;
+
+ private:
+  const std::vector<UIColoredSpan>& spans_;
+  const std::vector<Glyph>& glyphs_;
+};
+
+}  // namespace
+
+std::vector<UITextLine> UITextLayout::Wrap(const std::vector<UIColoredSpan>& spans, float size,
+                                           float maxWidth, bool* fits) {
+  const std::vector<Glyph> glyphs = Glyphs(spans, size);
+  LineBuilder out(spans, glyphs);
+  if (fits) *fits = true;
+  size_t start = 0;
+  size_t lastBlank = std::string_view::npos;
+  float width = 0;
+  for (size_t k = 0; k < glyphs.size(); ++k) {
+    const Glyph& g = glyphs[k];
+    if (g.codePoint == U'\n') {
+      out.Emit(start, k);
+      start = k + 1;
+      lastBlank = std::string_view::npos;
+      width = 0;
+      continue;
+    }
+    const bool overflows = maxWidth > 0 && width + g.advance > maxWidth && k > start;
+    if (overflows && g.codePoint != U' ') {
+      if (lastBlank != std::string_view::npos) {
+        out.Emit(start, lastBlank);
+        start = lastBlank + 1;
+      } else {
+        if (fits) *fits = false;
+        out.Emit(start, k);
+        start = k;
+      }
+      lastBlank = std::string_view::npos;
+      width = 0;
+      for (size_t j = start; j < k; ++j) width += glyphs[j].advance;
+    }
+    if (g.codePoint == U' ') lastBlank = k;
+    width += g.advance;
+  }
+  out.Emit(start, glyphs.size());
+  return out.lines;
+}
+
+}  // namespace sv
