@@ -30,8 +30,10 @@ Vector3 SpringPosition::Position() const {
 }
 
 void SpringPosition::Place(const Vector3& position) {
-  if (worldSpace) transform()->SetPosition(position);
-  else transform()->SetLocalPosition(position);
+  if (worldSpace)
+    transform()->SetPosition(position);
+  else
+    transform()->SetLocalPosition(position);
 }
 
 void SpringPosition::Update() {

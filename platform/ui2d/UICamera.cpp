@@ -11,7 +11,9 @@
 namespace sv {
 namespace {
 
-float Aspect() { return float(std::max(1, Screen::width())) / float(std::max(1, Screen::height())); }
+float Aspect() {
+  return float(std::max(1, Screen::width())) / float(std::max(1, Screen::height()));
+}
 
 }  // namespace
 

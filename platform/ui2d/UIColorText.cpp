@@ -18,8 +18,10 @@ std::vector<UIColoredSpan> UIColorText::Parse(std::string_view text, const Color
   std::string piece;
   auto flush = [&] {
     if (piece.empty()) return;
-    if (!spans.empty() && spans.back().color == stack.back()) spans.back().text += piece;
-    else spans.push_back({piece, stack.back()});
+    if (!spans.empty() && spans.back().color == stack.back())
+      spans.back().text += piece;
+    else
+      spans.push_back({piece, stack.back()});
     piece.clear();
   };
   for (size_t i = 0; i < text.size();) {

@@ -14,8 +14,10 @@ int UIDimensionTween::value() const {
 void UIDimensionTween::SetValue(const int& value) {
   UIWidget* widget = GetComponent<UIWidget>();
   if (!widget) return;
-  if (width_) widget->SetWidth(value);
-  else widget->SetHeight(value);
+  if (width_)
+    widget->SetWidth(value);
+  else
+    widget->SetHeight(value);
 }
 
 int UIDimensionTween::Interpolate(const int& a, const int& b, float f) const {

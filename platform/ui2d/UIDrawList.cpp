@@ -38,10 +38,11 @@ std::optional<Rect> ScreenClip(const UIPanel* panel, const UICamera& camera) {
     if (p->clipping() == UIPanel::Clipping::None) continue;
     const Rect r = p->finalClipRegion();
     const Transform* t = p->transform();
-    const Rect onScreen = Bounding({camera.WorldToScreenPoint(t->TransformPoint({r.xMin(), r.yMin(), 0})),
-                                    camera.WorldToScreenPoint(t->TransformPoint({r.xMax(), r.yMax(), 0})),
-                                    camera.WorldToScreenPoint(t->TransformPoint({r.xMin(), r.yMax(), 0})),
-                                    camera.WorldToScreenPoint(t->TransformPoint({r.xMax(), r.yMin(), 0}))});
+    const Rect onScreen =
+        Bounding({camera.WorldToScreenPoint(t->TransformPoint({r.xMin(), r.yMin(), 0})),
+                  camera.WorldToScreenPoint(t->TransformPoint({r.xMax(), r.yMax(), 0})),
+                  camera.WorldToScreenPoint(t->TransformPoint({r.xMin(), r.yMax(), 0})),
+                  camera.WorldToScreenPoint(t->TransformPoint({r.xMax(), r.yMin(), 0}))});
     clip = clip ? Intersect(*clip, onScreen) : onScreen;
   }
   return clip;
@@ -50,7 +51,9 @@ std::optional<Rect> ScreenClip(const UIPanel* panel, const UICamera& camera) {
 class Builder {
  public:
   Builder(const UICamera& camera, std::vector<UIDrawCommand>& out)
-      : camera_(camera), out_(out), screen_(0, 0, float(Screen::width()), float(Screen::height())) {}
+      : camera_(camera),
+        out_(out),
+        screen_(0, 0, float(Screen::width()), float(Screen::height())) {}
 
   void Group(const UIDrawGroup& group) {
     clip_ = ScreenClip(group.panel, camera_);

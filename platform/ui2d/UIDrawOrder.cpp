@@ -31,9 +31,8 @@ int DepthOf(const UIDrawGroup& g) { return g.panel ? g.panel->depth() : 0; }
 std::vector<UIDrawGroup> UIDrawOrder::Collect(const UIRoot& root) {
   std::vector<UIDrawGroup> groups(1);
   Walk(*root.gameObject(), 0, groups);
-  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
-    return DepthOf(a) < DepthOf(b);
-  });
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const auto& a, const auto& b) { return DepthOf(a) < DepthOf(b); });
   for (auto& g : groups) {
     std::stable_sort(g.widgets.begin(), g.widgets.end(),
                      [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });

@@ -24,8 +24,10 @@ struct Metrics {
       return;
     }
     font = TTF_OpenFont(kFontPath, kReferenceSize);
-    if (!font) Debug::LogWarning(std::string("UIFont: cannot open ") + kFontPath);
-    else TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    if (!font)
+      Debug::LogWarning(std::string("UIFont: cannot open ") + kFontPath);
+    else
+      TTF_SetFontHinting(font, TTF_HINTING_NONE);
   }
 };
 

@@ -12,12 +12,24 @@ class UIForwardEvents : public Component, public UIEventReceiver {
  public:
   Ref<GameObject> target;
 
-  void OnPress(bool pressed) override { Forward([&](UIEventReceiver& r) { r.OnPress(pressed); }); }
-  void OnClick() override { Forward([](UIEventReceiver& r) { r.OnClick(); }); }
-  void OnHover(bool over) override { Forward([&](UIEventReceiver& r) { r.OnHover(over); }); }
-  void OnDragStart() override { Forward([](UIEventReceiver& r) { r.OnDragStart(); }); }
-  void OnDrag(Vector2 delta) override { Forward([&](UIEventReceiver& r) { r.OnDrag(delta); }); }
-  void OnDragEnd() override { Forward([](UIEventReceiver& r) { r.OnDragEnd(); }); }
+  void OnPress(bool pressed) override {
+    Forward([&](UIEventReceiver& r) { r.OnPress(pressed); });
+  }
+  void OnClick() override {
+    Forward([](UIEventReceiver& r) { r.OnClick(); });
+  }
+  void OnHover(bool over) override {
+    Forward([&](UIEventReceiver& r) { r.OnHover(over); });
+  }
+  void OnDragStart() override {
+    Forward([](UIEventReceiver& r) { r.OnDragStart(); });
+  }
+  void OnDrag(Vector2 delta) override {
+    Forward([&](UIEventReceiver& r) { r.OnDrag(delta); });
+  }
+  void OnDragEnd() override {
+    Forward([](UIEventReceiver& r) { r.OnDragEnd(); });
+  }
   void OnDrop(GameObject* dragged) override {
     Forward([&](UIEventReceiver& r) { r.OnDrop(dragged); });
   }

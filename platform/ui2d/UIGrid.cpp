@@ -8,21 +8,12 @@
 
 namespace sv {
 
-void UIGrid::Update() {
-  if (!repositionNow) return;
-  repositionNow = false;
-  Reposition();
-}
-
 std::vector<Transform*> UIGrid::GetChildList() const {
-  std::vector<Transform*> list;
-  for (Transform* child : transform()->children()) {
-    if (!hideInactive || child->gameObject()->activeSelf()) list.push_back(child);
-  }
+  std::vector<Transform*> list = Children();
   auto by = [&](auto less) { std::stable_sort(list.begin(), list.end(), less); };
   switch (sorting) {
     case Sorting::Alphabetic:
-      by([](const Transform* a, const Transform* b) { return a->gameObject()->name() < b->gameObject()->name(); });
+      SortByName(list);
       break;
     case Sorting::Horizontal:
       by([](const Transform* a, const Transform* b) {
@@ -35,9 +26,10 @@ std::vector<Transform*> UIGrid::GetChildList() const {
       });
       break;
     case Sorting::Custom:
-      if (onCustomSort) by(onCustomSort);
+      SortCustom(list);
       break;
-    case Sorting::None: break;
+    case Sorting::None:
+      break;
   }
   return list;
 }

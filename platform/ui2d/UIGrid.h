@@ -1,9 +1,7 @@
 #pragma once
-#include <functional>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "platform/ui2d/UILayout.h"
 #include "platform/ui2d/UIPivot.h"
 
 namespace sv {
@@ -11,8 +9,8 @@ namespace sv {
 // Lays its children out in cells of a fixed size: along a row (horizontal) or down a column
 // (vertical), starting a new line after `maxPerLine` children (0 for one line). The first cell
 // sits at the origin; with another pivot the whole block moves so that point of it is at the
-// origin. It lays out when it starts, when `repositionNow` is set, and on `Reposition`.
-class UIGrid : public Component {
+// origin.
+class UIGrid : public UILayout {
  public:
   enum class Arrangement { Horizontal, Vertical };
   enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
@@ -25,15 +23,8 @@ class UIGrid : public Component {
   float cellHeight = 200;
   // Children glide to their cells on a spring instead of jumping.
   bool animateSmoothly = false;
-  bool hideInactive = true;
-  bool repositionNow = false;
-  // For Custom sorting: whether a goes before b.
-  std::function<bool(const Transform* a, const Transform* b)> onCustomSort;
-  Event<> onReposition;
 
-  void Start() override { Reposition(); }
-  void Update() override;
-  void Reposition();
+  void Reposition() override;
   // The children that take a cell, in cell order.
   std::vector<Transform*> GetChildList() const;
 };

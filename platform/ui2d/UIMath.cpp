@@ -1,17 +1,18 @@
 #include "platform/ui2d/UIMath.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui2d/UIGrid.h"
+#include "platform/ui2d/UILayout.h"
 #include "platform/ui2d/UIRoot.h"
-#include "platform/ui2d/UITable.h"
 #include "platform/ui2d/UIWidget.h"
 
 namespace sv {
 namespace {
 
 void Add(std::optional<Bounds>& box, const Vector3& p) {
-  if (box) box->Encapsulate(p);
-  else box = Bounds(p, Vector3::zero());
+  if (box)
+    box->Encapsulate(p);
+  else
+    box = Bounds(p, Vector3::zero());
 }
 
 void Gather(const Transform& relativeTo, const GameObject& go, bool self,
@@ -20,10 +21,12 @@ void Gather(const Transform& relativeTo, const GameObject& go, bool self,
   if (self) {
     for (UIWidget* w : go.GetComponents<UIWidget>()) {
       if (!w->enabled()) continue;
-      for (const Vector3& corner : w->worldCorners()) Add(box, relativeTo.InverseTransformPoint(corner));
+      for (const Vector3& corner : w->worldCorners())
+        Add(box, relativeTo.InverseTransformPoint(corner));
     }
   }
-  for (Transform* child : go.transform()->children()) Gather(relativeTo, *child->gameObject(), true, box);
+  for (Transform* child : go.transform()->children())
+    Gather(relativeTo, *child->gameObject(), true, box);
 }
 
 }  // namespace
@@ -43,8 +46,7 @@ Vector3 UIMath::UIStepToLocal(const Transform& space, Vector2 step) {
 
 void UIMath::RepositionLayout(Transform* container) {
   if (!container) return;
-  if (auto* grid = container->gameObject()->GetComponent<UIGrid>()) grid->Reposition();
-  if (auto* table = container->gameObject()->GetComponent<UITable>()) table->Reposition();
+  for (UILayout* layout : container->gameObject()->GetComponents<UILayout>()) layout->Reposition();
 }
 
 }  // namespace sv

@@ -34,8 +34,10 @@ void UIPopupList::SetValue(std::string value) {
 }
 
 void UIPopupList::OnClick() {
-  if (isOpen()) Close();
-  else Show();
+  if (isOpen())
+    Close();
+  else
+    Show();
 }
 
 void UIPopupList::Close() {

@@ -40,8 +40,8 @@ void UIScrollBar::ForceUpdate() {
                                  : Rect(box.xMin(), box.yMin() + along, box.width, thumb);
   fg->SetDimensions(Mathf::RoundToInt(area.width), Mathf::RoundToInt(area.height));
   const Vector2 at = PivotOffset(fg->pivot());
-  const Vector3 world = bg->transform()->TransformPoint(
-      {area.x + at.x * area.width, area.y + at.y * area.height, 0});
+  const Vector3 world =
+      bg->transform()->TransformPoint({area.x + at.x * area.width, area.y + at.y * area.height, 0});
   Transform* parent = fg->transform()->parent();
   Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
   local.z = fg->transform()->localPosition().z;
@@ -59,7 +59,8 @@ void UIScrollBar::MoveToTouch() {
   const UITouch* touch = UICamera::currentTouch();
   UICamera* camera = UICamera::currentCamera();
   if (!bg || !touch || !camera) return;
-  const Vector3 local = bg->transform()->InverseTransformPoint(camera->ScreenToWorldPoint(touch->position));
+  const Vector3 local =
+      bg->transform()->InverseTransformPoint(camera->ScreenToWorldPoint(touch->position));
   const Rect box = bg->localRect();
   const float length = horizontal() ? box.width : box.height;
   const float free = length * (1 - barSize_);

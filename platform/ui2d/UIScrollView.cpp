@@ -59,8 +59,7 @@ Vector3 UIScrollView::ConstrainOffset() const {
   if (!p || !content) return {};
   const Rect view = p->finalClipRegion();
   return Masked({Constrain(view.xMin(), view.xMax(), content->min().x, content->max().x, false),
-                 Constrain(view.yMin(), view.yMax(), content->min().y, content->max().y, true),
-                 0});
+                 Constrain(view.yMin(), view.yMax(), content->min().y, content->max().y, true), 0});
 }
 
 void UIScrollView::Press(bool pressed) {
@@ -81,7 +80,8 @@ void UIScrollView::Drag(Vector2 step) {
   MoveRelative(local);
   const float dt = Time::unscaledDeltaTime();
   if (dt > 0) velocity_ = velocity_ * 0.5f + local * (0.5f / dt);
-  if (restrictWithinPanel && dragEffect != DragEffect::MomentumAndSpring) RestrictWithinBounds(true);
+  if (restrictWithinPanel && dragEffect != DragEffect::MomentumAndSpring)
+    RestrictWithinBounds(true);
 }
 
 void UIScrollView::MoveRelative(const Vector3& step) {

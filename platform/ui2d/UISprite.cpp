@@ -53,9 +53,12 @@ void UISprite::OnFill(UIGeometry& geometry) {
   if (spriteName_.empty()) return;
   std::shared_ptr<UIAtlas> source = atlas();
   geometry.bitmap = source->Picture(spriteName_);
-  if (type_ == Type::Sliced) FillSliced(geometry, source->GetSprite(spriteName_));
-  else if (type_ == Type::Filled) FillPart(geometry);
-  else geometry.quads.push_back(UIQuad::Of(localRect()));
+  if (type_ == Type::Sliced)
+    FillSliced(geometry, source->GetSprite(spriteName_));
+  else if (type_ == Type::Filled)
+    FillPart(geometry);
+  else
+    geometry.quads.push_back(UIQuad::Of(localRect()));
 }
 
 void UISprite::FillSliced(UIGeometry& geometry, const UISpriteData& data) const {

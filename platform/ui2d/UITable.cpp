@@ -7,23 +7,10 @@
 
 namespace sv {
 
-void UITable::Update() {
-  if (!repositionNow) return;
-  repositionNow = false;
-  Reposition();
-}
-
 std::vector<Transform*> UITable::GetChildList() const {
-  std::vector<Transform*> list;
-  for (Transform* child : transform()->children()) {
-    if (!hideInactive || child->gameObject()->activeSelf()) list.push_back(child);
-  }
-  if (sorting == Sorting::Alphabetic) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Transform* a, const Transform* b) { return a->gameObject()->name() < b->gameObject()->name(); });
-  } else if (sorting == Sorting::Custom && onCustomSort) {
-    std::stable_sort(list.begin(), list.end(), onCustomSort);
-  }
+  std::vector<Transform*> list = Children();
+  if (sorting == Sorting::Alphabetic) SortByName(list);
+  if (sorting == Sorting::Custom) SortCustom(list);
   return list;
 }
 
@@ -43,8 +30,8 @@ void UITable::Reposition() {
     for (size_t col = 0; col < perRow && row * perRow + col < list.size(); ++col) {
       const size_t i = row * perRow + col;
       const Bounds& b = boxes[i];
-      const float top = direction == Direction::Down ? -(y + padding.y) - b.max().y
-                                                     : y + padding.y - b.min().y;
+      const float top =
+          direction == Direction::Down ? -(y + padding.y) - b.max().y : y + padding.y - b.min().y;
       list[i]->SetLocalPosition({x + padding.x - b.min().x, top, list[i]->localPosition().z});
       x += widths[col] + padding.x * 2;
     }

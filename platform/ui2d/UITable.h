@@ -1,17 +1,15 @@
 #pragma once
-#include <functional>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui2d/UILayout.h"
 
 namespace sv {
 
 // Lays its children out by their own sizes (the box around each child's widgets): left to
 // right, `columns` to a row (0 for one row), rows running down (or up); each column is as wide
 // as its widest child and each row as tall as its tallest, with `padding` around every child.
-class UITable : public Component {
+class UITable : public UILayout {
  public:
   enum class Direction { Down, Up };
   enum class Sorting { None, Alphabetic, Custom };
@@ -19,15 +17,9 @@ class UITable : public Component {
   int columns = 0;
   Direction direction = Direction::Down;
   Sorting sorting = Sorting::None;
-  bool hideInactive = true;
   Vector2 padding;
-  bool repositionNow = false;
-  std::function<bool(const Transform* a, const Transform* b)> onCustomSort;
-  Event<> onReposition;
 
-  void Start() override { Reposition(); }
-  void Update() override;
-  void Reposition();
+  void Reposition() override;
   std::vector<Transform*> GetChildList() const;
 };
 

@@ -21,7 +21,9 @@ float CameraDepth(const UIRoot& root) {
 
 }  // namespace
 
-UIToolkitSystem& UIToolkitSystem::Get() { return Application::Current()->System<UIToolkitSystem>(); }
+UIToolkitSystem& UIToolkitSystem::Get() {
+  return Application::Current()->System<UIToolkitSystem>();
+}
 
 void UIToolkitSystem::Register(UIRoot& root) {
   if (std::find(roots_.begin(), roots_.end(), &root) == roots_.end()) roots_.emplace_back(root);
@@ -61,8 +63,10 @@ void UIToolkitSystem::AfterInput() {
   FollowScreenSize();
   events_.Process([this](Vector2 screen, UICamera** camera) { return Raycast(screen, camera); });
   // Only give the pointer back when this toolkit was the one holding it.
-  if (events_.overUI()) Pointer::SetOverUI(true);
-  else if (claimedPointer_) Pointer::SetOverUI(false);
+  if (events_.overUI())
+    Pointer::SetOverUI(true);
+  else if (claimedPointer_)
+    Pointer::SetOverUI(false);
   claimedPointer_ = events_.overUI();
 }
 

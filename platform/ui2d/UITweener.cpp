@@ -53,12 +53,23 @@ void UITweener::Sample(float factor, bool isFinished) {
 
 float UITweener::Shape(float v) const {
   switch (method) {
-    case Method::EaseIn: v = 1 - std::sin(0.5f * Mathf::PI * (1 - v)); break;
-    case Method::EaseOut: v = std::sin(0.5f * Mathf::PI * v); break;
-    case Method::EaseInOut: v = v - std::sin(2 * Mathf::PI * v) / (2 * Mathf::PI); break;
-    case Method::BounceIn: v = 1 - BounceOut(1 - v); break;
-    case Method::BounceOut: v = BounceOut(v); break;
-    case Method::Linear: break;
+    case Method::EaseIn:
+      v = 1 - std::sin(0.5f * Mathf::PI * (1 - v));
+      break;
+    case Method::EaseOut:
+      v = std::sin(0.5f * Mathf::PI * v);
+      break;
+    case Method::EaseInOut:
+      v = v - std::sin(2 * Mathf::PI * v) / (2 * Mathf::PI);
+      break;
+    case Method::BounceIn:
+      v = 1 - BounceOut(1 - v);
+      break;
+    case Method::BounceOut:
+      v = BounceOut(v);
+      break;
+    case Method::Linear:
+      break;
   }
   return curve.length() > 0 ? curve.Evaluate(v) : v;
 }

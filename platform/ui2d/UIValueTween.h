@@ -19,9 +19,7 @@ class UIValueTween : public UITweener {
   void SetEndToCurrentValue() override { to = value(); }
 
  protected:
-  void OnUpdate(float factor, bool isFinished) override {
-    SetValue(Interpolate(from, to, factor));
-  }
+  void OnUpdate(float factor, bool isFinished) override { SetValue(Interpolate(from, to, factor)); }
   virtual T Interpolate(const T& a, const T& b, float f) const { return a + (b - a) * f; }
 };
 

@@ -1,6 +1,6 @@
-#include "platform/ui2d/UIColorText.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/ui2d/UIColorText.h"
 
 namespace sv {
 namespace {

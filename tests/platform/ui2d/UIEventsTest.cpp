@@ -18,9 +18,8 @@ void Record(UIWidget& w, std::vector<std::string>& log) {
   UIEventListener& l = UIEventListener::Get(*w.gameObject());
   const std::string name = w.gameObject()->name();
   l.onClick.Subscribe(&log, [&log, name] { log.push_back(name + ":click"); });
-  l.onPress.Subscribe(&log, [&log, name](bool down) {
-    log.push_back(name + (down ? ":down" : ":up"));
-  });
+  l.onPress.Subscribe(&log,
+                      [&log, name](bool down) { log.push_back(name + (down ? ":down" : ":up")); });
   l.onDragStart.Subscribe(&log, [&log, name] { log.push_back(name + ":dragstart"); });
   l.onDragEnd.Subscribe(&log, [&log, name] { log.push_back(name + ":dragend"); });
 }
@@ -140,7 +139,8 @@ TEST(UIEvents, ClippedPanelHidesHitAreasOutsideIt) {
   panel->SetClipping(UIPanel::Clipping::SoftClip);
   panel->SetRect(0, 0, 50, 50);
   UISprite* inside = UITestScreen::Sprite(window->transform(), "Inside", {0, 0}, 20, 20, 9, true);
-  UISprite* outside = UITestScreen::Sprite(window->transform(), "Outside", {-80, 0}, 20, 20, 9, true);
+  UISprite* outside =
+      UITestScreen::Sprite(window->transform(), "Outside", {-80, 0}, 20, 20, 9, true);
   Record(*inside, f.log);
   Record(*outside, f.log);
   f.app.Tap(f.screen.ScreenOf(*outside));
