@@ -178,7 +178,7 @@ void Animation::Weigh(PoseMixer& mixer) const {
   for (const auto& s : states_) {
     if (!s->enabled) continue;
     const float local = ClipTimeline(s->length(), s->effectiveWrapMode()).Local(s->time);
-    mixer.Add(s->clip(), local, s->weight, s->layer);
+    mixer.Add(s->sharedClip(), local, s->weight, s->layer);
   }
 }
 

@@ -17,6 +17,7 @@ class AnimationState {
 
   const std::string& name() const { return name_; }
   const AnimationClip& clip() const { return *clip_; }
+  const std::shared_ptr<const AnimationClip>& sharedClip() const { return clip_; }
   float length() const { return clip_->length(); }
   // The mode in force: the state's own, or the clip's when the state says Default.
   WrapMode effectiveWrapMode() const;

@@ -226,7 +226,7 @@ void Animator::Weigh(PoseMixer& mixer) const {
     auto add = [&](int state, float time, float share) {
       const AnimatorState& s = def.states[state];
       if (!s.clip) return;
-      mixer.Add(*s.clip, ClipTimeline(s.clip->length(), WrapOf(s)).Local(time), weight * share, i);
+      mixer.Add(s.clip, ClipTimeline(s.clip->length(), WrapOf(s)).Local(time), weight * share, i);
     };
     add(run.state, run.time, 1 - blend);
     if (run.next >= 0) add(run.next, run.nextTime, blend);

@@ -40,12 +40,31 @@ int PoseMixer::ChannelFor(const ClipCurve& curve) {
   return index_[key] = static_cast<int>(channels_.size()) - 1;
 }
 
-void PoseMixer::Add(const AnimationClip& clip, float clipTime, float weight, int layer) {
+const std::vector<int>& PoseMixer::ChannelsOf(const std::shared_ptr<const AnimationClip>& clip) {
+  // Clips that are gone make room; a clip that changed its curves is worked out again.
+  auto same = [&](const Known& k) {
+    return !k.clip.owner_before(clip) && !clip.owner_before(k.clip);
+  };
+  std::erase_if(known_, [](const Known& k) { return k.clip.expired(); });
+  for (Known& k : known_) {
+    if (same(k) && k.curves == clip->curves().size()) return k.channels;
+  }
+  std::erase_if(known_, same);
+  std::vector<int> channels;
+  for (const ClipCurve& curve : clip->curves()) channels.push_back(ChannelFor(curve));
+  known_.push_back({clip, clip->curves().size(), std::move(channels)});
+  return known_.back().channels;
+}
+
+void PoseMixer::Add(const std::shared_ptr<const AnimationClip>& clip, float clipTime,
+                    float weight, int layer) {
   if (weight <= 0) return;
-  for (const ClipCurve& curve : clip.curves()) {
-    if (curve.curve.length() == 0) continue;
-    Channel& channel = channels_[ChannelFor(curve)];
-    const float value = curve.curve.Evaluate(clipTime);
+  const std::vector<int>& channels = ChannelsOf(clip);
+  for (size_t i = 0; i < channels.size(); ++i) {
+    const AnimationCurve& curve = clip->curves()[i].curve;
+    if (curve.length() == 0) continue;
+    Channel& channel = channels_[channels[i]];
+    const float value = curve.Evaluate(clipTime);
     auto share = std::find_if(channel.shares.begin(), channel.shares.end(),
                               [&](const Share& s) { return s.layer == layer; });
     if (share == channel.shares.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,7 +19,8 @@ namespace sv {
 class PoseMixer {
  public:
   void Begin();
-  void Add(const AnimationClip& clip, float clipTime, float weight, int layer);
+  void Add(const std::shared_ptr<const AnimationClip>& clip, float clipTime, float weight,
+           int layer);
   // Writes the pose. With `rootMotion` false the root's own position and rotation are left to
   // game code. Float curves become calls appended to `calls`.
   void Apply(Transform& root, bool rootMotion, std::vector<AnimationCall>& calls);
@@ -44,6 +46,8 @@ class PoseMixer {
     std::vector<Share> shares;
   };
 
+  // The channel of each curve of the clip, worked out the first time the clip is weighed.
+  const std::vector<int>& ChannelsOf(const std::shared_ptr<const AnimationClip>& clip);
   int ChannelFor(const ClipCurve& curve);
   bool Resolve(Target& target, Transform& root);
   // The blended value, or false when nothing weighs on the channel this frame.
@@ -53,6 +57,12 @@ class PoseMixer {
   std::vector<Target> targets_;
   std::vector<Channel> channels_;
   std::map<std::tuple<std::string, AnimatedProperty, std::string>, int> index_;
+  struct Known {
+    std::weak_ptr<const AnimationClip> clip;
+    size_t curves;
+    std::vector<int> channels;
+  };
+  std::vector<Known> known_;
 };
 
 }  // namespace sv
