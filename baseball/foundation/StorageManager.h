@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "baseball/foundation/LevelDataList.h"
 #include "baseball/foundation/PitchTypeDataList.h"
 #include "baseball/foundation/PlayerDataList.h"
+#include "baseball/foundation/RosterData.h"
 #include "baseball/foundation/RewardsPackDataList.h"
 #include "baseball/foundation/SeasonDataList.h"
 #include "baseball/foundation/SuppliesDataList.h"
@@ -66,6 +68,24 @@ class StorageManager {
   // The batter when the batter table knows the id, else the pitcher table's row; none when
   // neither table knows it. Valid as long as this StorageManager lives.
   const PlayerData* GetPlayerByID(int id) const;
+
+  // The player is on the current career's team: in one of its roster slots or inactive.
+  bool IsPlayerAlreadyOnThisUsersRoster(int id) const;
+  // A star rating drawn from ten weights: at the first index i whose running sum reaches a
+  // uniform draw in [0, 1], i + 1 when ascending, else 10 - i; 10 or 1 when none does.
+  static int GetDraftStar(std::span<const float> weights, bool ascending);
+  // A random player of the rating (capped at 10) who fits the slot and is not on the user's
+  // team, from the pitchers for slots 12..21, else the batters. With no such player the
+  // nearest rating that has one is used; 0 (logged) when the slot fits nobody at all.
+  int FindRandomPlayerAtStarLevel(int rating, ERosterPositionType slot) const;
+  // A drawn roster of team-difficulty level `level`; -1 draws the user's first team, which
+  // redraws (up to four more times) a player already placed in an earlier slot.
+  RosterData GetRosterData(int level) const;
+  // The user's first team: drawn, adjusted, named GlobeData::UserName, id and logo 0.
+  RosterData GetInitRoster() const;
+  // Pays a watched rewarded video to the current career and saves: a gem (counted against the
+  // daily allowance) when AppManager::isChips, else 100 money.
+  void GetAdsPurchase() const;
 
   // The tables the game runs on, read by code without a StorageManager at hand (Utils.isBatter).
   // A StorageManager that dies stops being current.

@@ -1,0 +1,22 @@
+#include "baseball/foundation/AppManager.h"
+#include "baseball/foundation/StorageManager.h"
+#include "baseball/foundation/StoreManager.h"
+
+// StorageManager's payout of a watched rewarded video.
+namespace baseball {
+
+void StorageManager::GetAdsPurchase() const {
+  StoreManager* store = StoreManager::Current();
+  if (!store) return;
+  MyTeamData& career = *store->myTeamData;
+  const AppManager* app = AppManager::instance.get();
+  if (app && app->isChips) {
+    career.gem += 1;
+    career.adsData.AddAdsNum();
+  } else {
+    career.money += 100;
+  }
+  store->Save();
+}
+
+}  // namespace baseball
