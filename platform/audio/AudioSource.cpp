@@ -12,8 +12,8 @@ AudioSystem& Audio() { return Application::Current()->System<AudioSystem>(); }
 
 }  // namespace
 
-void AudioSource::Start(std::shared_ptr<const AudioClip> sound, float scale, bool looping,
-                        bool main) {
+void AudioSource::StartVoice(std::shared_ptr<const AudioClip> sound, float scale, bool looping,
+                             bool main) {
   if (!sound) {
     if (Audio().FirstReport(gameObject()->name())) {
       Debug::LogWarning("AudioSource on '" + gameObject()->name() + "' has no clip to play");
@@ -28,11 +28,11 @@ void AudioSource::Start(std::shared_ptr<const AudioClip> sound, float scale, boo
 
 void AudioSource::Play() {
   Audio().Stop(voice_);
-  Start(clip, 1, loop, true);
+  StartVoice(clip, 1, loop, true);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
-  Start(std::move(oneShot), volumeScale, false, false);
+  StartVoice(std::move(oneShot), volumeScale, false, false);
 }
 
 void AudioSource::Stop() { Audio().StopAll(*this); }

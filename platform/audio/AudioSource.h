@@ -40,7 +40,7 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
-  void Start(std::shared_ptr<const AudioClip> sound, float scale, bool looping, bool main);
+  void StartVoice(std::shared_ptr<const AudioClip> sound, float scale, bool looping, bool main);
 
   int voice_ = 0;
 };
