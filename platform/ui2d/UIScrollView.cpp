@@ -40,6 +40,11 @@ void UIScrollView::OnEnable() {
   }
 }
 
+void UIScrollView::Start() {
+  OnEnable();
+  UpdateScrollbars();
+}
+
 void UIScrollView::OnDisable() {
   for (UIScrollBar* bar : {horizontalScrollBar.get(), verticalScrollBar.get()}) {
     if (bar) bar->onChange.Unsubscribe(this);

@@ -17,7 +17,7 @@ class UIScrollBar;
 // and its clip offset moves back, so the window stays and the content slides under it. After
 // a release the content keeps some speed, and with MomentumAndSpring it springs back inside the
 // window when dragged past an end. Drag amounts run 0..1 from the top (left) end; the scroll
-// bars follow them and move them.
+// bars show them and set them.
 class UIScrollView : public Component, public UIEventReceiver {
  public:
   enum class Movement { Horizontal, Vertical, Unrestricted };
@@ -49,10 +49,13 @@ class UIScrollView : public Component, public UIEventReceiver {
 
   void OnPress(bool pressed) override { Press(pressed); }
   void OnDrag(Vector2 step) override { Drag(step); }
+  // Listens to the scroll bars (again at the start, for bars set after the view woke).
   void OnEnable() override;
   void OnDisable() override;
-  void Start() override { UpdateScrollbars(); }
+  void Start() override;
   void Update() override;
+  // The bars follow the content every frame, as items come and go.
+  void LateUpdate() override { UpdateScrollbars(); }
 
  private:
   // How far the window must move (in panel units) to lie inside the content.
