@@ -1,5 +1,9 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "platform/core/Application.h"
 #include "platform/core/Pointer.h"
 #include "platform/render/Camera.h"
@@ -21,8 +25,12 @@ std::optional<Ray> MainCameraRay(Vector2 screen) {
 RenderBackend* RenderBackend::Current() { return currentBackend; }
 void RenderBackend::SetCurrent(RenderBackend* backend) { currentBackend = backend; }
 
-RenderSystem::RenderSystem() { Pointer::SetRayProvider(MainCameraRay); }
-RenderSystem::~RenderSystem() = default;
+RenderSystem::RenderSystem() {
+  Pointer::SetRayProvider(MainCameraRay);
+  ScreenDraw::Clear();
+}
+
+RenderSystem::~RenderSystem() { ScreenDraw::Clear(); }
 
 RenderSystem* RenderSystem::Get() {
   Application* app = Application::Current();

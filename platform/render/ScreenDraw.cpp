@@ -24,16 +24,18 @@ State& S() {
   return state;
 }
 
+void Reset(State& s) {
+  s.frame = Time::frameCount();
+  s.sortKey = 0;
+  s.clips.clear();
+  s.alphas.clear();
+  s.commands.clear();
+}
+
 // The list and the state belong to one frame: the first call of a new frame starts afresh.
 State& Current() {
   State& s = S();
-  if (s.frame != Time::frameCount()) {
-    s.frame = Time::frameCount();
-    s.sortKey = 0;
-    s.clips.clear();
-    s.alphas.clear();
-    s.commands.clear();
-  }
+  if (s.frame != Time::frameCount()) Reset(s);
   return s;
 }
 
@@ -131,7 +133,10 @@ float ScreenDraw::LineHeight(float size, bool bold) {
   return static_cast<float>(Font::LineHeight(std::max(1, static_cast<int>(size + 0.5f)), bold));
 }
 
-void ScreenDraw::SetRecording(bool on) { S().recording = on; }
+void ScreenDraw::SetRecording(bool on) {
+  Clear();
+  S().recording = on;
+}
 bool ScreenDraw::recording() { return S().recording; }
 
 const std::vector<ScreenDraw::Command>& ScreenDraw::Commands() { return Current().commands; }
@@ -144,6 +149,6 @@ std::vector<const ScreenDraw::Command*> ScreenDraw::Sorted() {
   return sorted;
 }
 
-void ScreenDraw::Clear() { Current().commands.clear(); }
+void ScreenDraw::Clear() { Reset(S()); }
 
 }  // namespace sv

@@ -47,7 +47,7 @@ class ScreenDraw {
     Rectangle,         // rect filled with color, times texture (sampled over uv) when set
     RoundedRectangle,  // the same with corners rounded by radius pixels (antialiased)
     Text,              // text laid out in rect by style (style.color is the colour)
-    Triangles,         // free 2D triangles (every three vertices), times texture when set
+    Triangles,         // free 2D triangles (every three vertices), times color and texture
   };
 
   struct Command {
@@ -97,12 +97,15 @@ class ScreenDraw {
   static float LineHeight(float size, bool bold = false);
 
   // Recording is switched on by the drawing backend; tests may switch it on to read Commands().
+  // Switching it either way starts an empty list.
   static void SetRecording(bool on);
   static bool recording();
   // This frame's commands in submission order (the list empties when the next frame submits).
   static const std::vector<Command>& Commands();
   // The commands in drawing order.
   static std::vector<const Command*> Sorted();
+  // Empties the list and resets the state (a new application's drawing system does so, since
+  // its frames count from the start again).
   static void Clear();
 };
 

@@ -64,7 +64,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
   window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
   if (!window->window_) {
-    error = Failure("cannot open a window");
+    error = Failure(settings.offscreen ? "cannot make an offscreen surface" : "cannot open a window");
     return nullptr;
   }
   window->context_ = SDL_GL_CreateContext(window->window_);
