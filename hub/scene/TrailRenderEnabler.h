@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace hub {
+
+// Switches its object's trail off on a small phone.
+class TrailRenderEnabler : public sv::Component {
+ public:
+  void Awake() override;
+};
+
+}  // namespace hub
