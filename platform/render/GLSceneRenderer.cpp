@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GLShaders.h"
@@ -26,6 +27,29 @@ void SetNormalMatrix(GLint location, const Matrix4x4& model) {
 }
 
 void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+
+// The coarsest stand-in of the mesh that still looks round at the size it shows on screen
+// (its box's diagonal measured in pixels at its distance).
+MeshPtr ForSizeOnScreen(const Camera& camera, const MeshPtr& mesh, const Matrix4x4& model) {
+  const auto& details = mesh->details();
+  if (details.empty()) return mesh;
+  float scale = 0;
+  for (int axis = 0; axis < 3; ++axis) scale = std::max(scale, model.GetColumn(axis).xyz().magnitude());
+  const float diameter = 2.0f * mesh->bounds().extents.magnitude() * scale;
+  float shown = 2.0f * camera.orthographicSize;  // world units across the camera's height
+  if (!camera.orthographic) {
+    const Transform& eye = *camera.transform();
+    const Vector3 centre = model.MultiplyPoint3x4(mesh->bounds().center);
+    const float depth = Vector3::Dot(centre - eye.position(), eye.forward());
+    if (depth <= camera.nearClipPlane) return mesh;
+    shown = 2.0f * depth * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+  }
+  const float pixels = diameter / shown * static_cast<float>(camera.pixelHeight());
+  for (const Mesh::Detail& detail : details) {
+    if (pixels <= detail.maxPixels) return detail.mesh;
+  }
+  return mesh;
+}
 
 }  // namespace
 
@@ -148,6 +172,7 @@ void GLSceneRenderer::Collect(const Camera& camera, const Renderer& renderer,
   }
   const auto& materials = renderer.sharedMaterials();
   const Matrix4x4 model = renderer.drawnMatrix();
+  mesh = ForSizeOnScreen(camera, mesh, model);
   const int parts = static_cast<int>(meshes_.Get(mesh).parts.size());
   for (int part = 0; part < parts; ++part) {
     if (!materials.empty() && part >= static_cast<int>(materials.size())) break;

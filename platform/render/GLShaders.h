@@ -2,8 +2,10 @@
 
 namespace sv {
 
-// The scene's surfaces: one directional light plus ambient (when lit), a main texture placed
-// by scale and offset, vertex colours, and fog by distance from the eye.
+// The scene's surfaces: one directional light plus ambient (when lit) and fog by distance from
+// the eye, both worked out per vertex (diffuse light varies smoothly over these shapes, and
+// the software renderer draws fastest with few values to interpolate), then a main texture
+// placed by scale and offset.
 inline constexpr const char* kSceneVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,26 +15,6 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uTextureST;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUV;
-out vec4 vColor;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUV = aUV * uTextureST.xy + uTextureST.zw;
-  vColor = aColor;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-inline constexpr const char* kSceneFragmentShader = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUV;
-in vec4 vColor;
-uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uToLight;
@@ -41,8 +23,9 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform int uFogMode;
 uniform vec3 uFog;  // start, end, density
-uniform vec3 uFogColor;
-out vec4 outColor;
+out vec2 vUV;
+out vec4 vColor;
+out float vVisibility;
 float Visibility(float d) {
   if (uFogMode == 1) return clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
   if (uFogMode == 2) return exp(-uFog.z * d);
@@ -50,14 +33,29 @@ float Visibility(float d) {
   return 1.0;
 }
 void main() {
-  vec4 color = texture(uTexture, vUV) * uColor * vColor;
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 color = aColor * uColor;
   if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
+    vec3 n = normalize(uNormalMatrix * aNormal);
     color.rgb *= uAmbient + uLightColor * max(dot(n, uToLight), 0.0);
   }
-  color.rgb = mix(uFogColor, color.rgb, Visibility(length(vWorld - uEye)));
-  outColor = color;
+  vColor = color;
+  vUV = aUV * uTextureST.xy + uTextureST.zw;
+  vVisibility = Visibility(length(world.xyz - uEye));
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kSceneFragmentShader = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+in float vVisibility;
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+out vec4 outColor;
+void main() {
+  vec4 color = texture(uTexture, vUV) * vColor;
+  outColor = vec4(mix(uFogColor, color.rgb, vVisibility), color.a);
 }
 )";
 

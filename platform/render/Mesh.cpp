@@ -23,6 +23,7 @@ std::shared_ptr<Mesh> Mesh::Clone() const {
   auto copy = std::make_shared<Mesh>(*this);
   copy->id_ = nextMeshId++;
   copy->version_ = 1;
+  copy->details_.clear();
   return copy;
 }
 

@@ -65,6 +65,15 @@ class Mesh {
   int GetBlendShapeIndex(const std::string& shapeName) const;
   const BlendShape& blendShape(int index) const { return blendShapes_.at(index); }
 
+  // Simpler stand-ins drawn while the mesh covers no more than maxPixels on screen, the
+  // smallest first (the round primitives carry them). A copy or an edit drops them.
+  struct Detail {
+    float maxPixels;
+    std::shared_ptr<Mesh> mesh;
+  };
+  const std::vector<Detail>& details() const { return details_; }
+  void SetDetails(std::vector<Detail> details) { details_ = std::move(details); }
+
   uint64_t version() const { return version_; }
   uint64_t id() const { return id_; }
 
@@ -73,7 +82,10 @@ class Mesh {
   static std::shared_ptr<Mesh> Primitive(PrimitiveType type);
 
  private:
-  void Changed() { ++version_; }
+  void Changed() {
+    ++version_;
+    details_.clear();
+  }
 
   std::vector<Vector3> vertices_;
   std::vector<Vector3> normals_;
@@ -81,6 +93,7 @@ class Mesh {
   std::vector<Color32> colors_;
   std::vector<std::vector<int>> subMeshes_{1};
   std::vector<BlendShape> blendShapes_;
+  std::vector<Detail> details_;
   Bounds bounds_;
   uint64_t version_ = 1;
   uint64_t id_;

@@ -7,12 +7,20 @@
 namespace sv {
 namespace {
 
-constexpr int kRings = 24;     // latitude steps of the round shapes
-constexpr int kSegments = 32;  // steps around them
+// Latitude and longitude steps of the round shapes at each level of detail, and the largest
+// size on screen (pixels) each coarser level is drawn at.
+struct Tessellation {
+  int rings;
+  int segments;
+  float maxPixels;
+};
+constexpr Tessellation kFine{24, 32, 0.0f};
+constexpr Tessellation kCoarser[] = {{8, 12, 48.0f}, {12, 20, 160.0f}};
 
 // Collects vertices and triangles; every triangle is wound so that its face looks the way its
 // vertex normals do, which gives the clockwise-from-outside order on every shape.
 struct Builder {
+  Tessellation steps = kFine;
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;
   std::vector<Vector2> uv;
@@ -56,18 +64,18 @@ struct Builder {
   void Lathe(const std::vector<Row>& rows) {
     const int first = static_cast<int>(vertices.size());
     for (const Row& row : rows) {
-      for (int j = 0; j <= kSegments; ++j) {
-        float phi = 2.0f * Mathf::PI * j / kSegments;
+      for (int j = 0; j <= steps.segments; ++j) {
+        float phi = 2.0f * Mathf::PI * j / steps.segments;
         Vector3 radial(std::cos(phi), 0, std::sin(phi));
         Vector3 normal = (radial * std::sqrt(std::max(0.0f, 1 - row.normalY * row.normalY)) +
                           Vector3(0, row.normalY, 0)).normalized();
         Add(radial * row.radius + Vector3(0, row.y, 0), normal,
-            {static_cast<float>(j) / kSegments, row.v});
+            {static_cast<float>(j) / steps.segments, row.v});
       }
     }
-    const int stride = kSegments + 1;
+    const int stride = steps.segments + 1;
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
-      for (int j = 0; j < kSegments; ++j) {
+      for (int j = 0; j < steps.segments; ++j) {
         int a = first + static_cast<int>(i) * stride + j;
         Quad(a, a + 1, a + 1 + stride, a + stride);
       }
@@ -77,9 +85,9 @@ struct Builder {
   void Cap(float y, float normalY) {
     const Vector3 n(0, normalY, 0);
     int centre = Add({0, y, 0}, n, {0.5f, 0.5f});
-    for (int j = 0; j < kSegments; ++j) {
+    for (int j = 0; j < steps.segments; ++j) {
       auto rim = [&](int k) {
-        float phi = 2.0f * Mathf::PI * k / kSegments;
+        float phi = 2.0f * Mathf::PI * k / steps.segments;
         return Add({0.5f * std::cos(phi), y, 0.5f * std::sin(phi)}, n,
                    {0.5f + 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi)});
       };
@@ -99,19 +107,19 @@ struct Builder {
 };
 
 // A sphere of radius 0.5 whose upper half is lifted by `stretch` and lower half dropped by it.
-std::vector<Builder::Row> RoundRows(float stretch) {
+std::vector<Builder::Row> RoundRows(float stretch, int rings) {
   std::vector<Builder::Row> rows;
   const float total = 1.0f + 2.0f * stretch;
-  for (int i = 0; i <= kRings; ++i) {
-    float theta = Mathf::PI * i / kRings;
+  for (int i = 0; i <= rings; ++i) {
+    float theta = Mathf::PI * i / rings;
     float y = 0.5f * std::cos(theta);
     float r = 0.5f * std::sin(theta);
     auto add = [&](float offset) {
       float height = y + offset;
       rows.push_back({r, height, std::cos(theta), 0.5f + height / total});
     };
-    if (i < kRings / 2) add(stretch);
-    else if (i > kRings / 2) add(-stretch);
+    if (i < rings / 2) add(stretch);
+    else if (i > rings / 2) add(-stretch);
     else {
       add(stretch);
       if (stretch > 0) add(-stretch);
@@ -120,8 +128,9 @@ std::vector<Builder::Row> RoundRows(float stretch) {
   return rows;
 }
 
-std::shared_ptr<Mesh> Build(PrimitiveType type) {
+std::shared_ptr<Mesh> Build(PrimitiveType type, const Tessellation& steps) {
   Builder b;
+  b.steps = steps;
   switch (type) {
     case PrimitiveType::Cube:
       b.Face({-0.5f, -0.5f, -0.5f}, {1, 0, 0}, {0, 1, 0});
@@ -138,10 +147,10 @@ std::shared_ptr<Mesh> Build(PrimitiveType type) {
       b.Face({-5, 0, -5}, {10, 0, 0}, {0, 0, 10});
       return b.Make("Plane");
     case PrimitiveType::Sphere:
-      b.Lathe(RoundRows(0));
+      b.Lathe(RoundRows(0, steps.rings));
       return b.Make("Sphere");
     case PrimitiveType::Capsule:
-      b.Lathe(RoundRows(0.5f));
+      b.Lathe(RoundRows(0.5f, steps.rings));
       return b.Make("Capsule");
     case PrimitiveType::Cylinder:
       b.Lathe({{0.5f, 1, 0, 1}, {0.5f, -1, 0, 0}});
@@ -157,7 +166,15 @@ std::shared_ptr<Mesh> Build(PrimitiveType type) {
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
   static std::array<std::shared_ptr<Mesh>, 6> made;
   auto& mesh = made[static_cast<size_t>(type)];
-  if (!mesh) mesh = Build(type);
+  if (mesh) return mesh;
+  mesh = Build(type, kFine);
+  const bool round = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule ||
+                     type == PrimitiveType::Cylinder;
+  if (round) {
+    std::vector<Detail> details;
+    for (const Tessellation& steps : kCoarser) details.push_back({steps.maxPixels, Build(type, steps)});
+    mesh->SetDetails(std::move(details));
+  }
   return mesh;
 }
 

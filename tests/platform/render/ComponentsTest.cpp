@@ -110,6 +110,16 @@ TEST(Mesh, PrimitivesHaveTheirSizesAndOutwardFaces) {
   }
 }
 
+TEST(Mesh, RoundPrimitivesCarryCoarserStandInsThatCopiesDrop) {
+  MeshPtr sphere = Mesh::Primitive(PrimitiveType::Sphere);
+  ASSERT_EQ(sphere->details().size(), 2u);
+  EXPECT_LT(sphere->details()[0].mesh->vertexCount(), sphere->details()[1].mesh->vertexCount());
+  EXPECT_LT(sphere->details()[1].mesh->vertexCount(), sphere->vertexCount());
+  EXPECT_EQ(sphere->details()[0].mesh->bounds().size(), sphere->bounds().size());
+  EXPECT_TRUE(sphere->Clone()->details().empty());  // an edited copy must draw as edited
+  EXPECT_TRUE(Mesh::Primitive(PrimitiveType::Cube)->details().empty());
+}
+
 TEST(Renderer, BoundsFollowTheTransform) {
   test::TestApp t;
   GameObject* cube = nullptr;
