@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/physics/BulletMath.h"
+
+class btCompoundShape;
+class btCollisionShape;
+class btDefaultMotionState;
+class btRigidBody;
+
+namespace sv {
+
+class Collider;
+class Rigidbody;
+
+// What the physics world keeps for a registered body: the Bullet body, the compound shape made
+// of its colliders, and what was asked of it since the last step. The Bullet body sits at the
+// centre of mass, turned as the transform is.
+struct BodyLink {
+  explicit BodyLink(Rigidbody& owner);
+  ~BodyLink();
+
+  Rigidbody& owner;
+  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCollisionShape> empty;
+  // The centre of mass in use, relative to the transform in its axes.
+  Vector3 com;
+  // The transform's pose as last read or written; any other pose was set by hand.
+  Pose pose;
+  std::optional<Vector3> movePosition;
+  std::optional<Quaternion> moveRotation;
+  // The velocity the body came into the last step's contacts with: a dynamic body's before the
+  // solver stopped it, a kinematic body's as its move gave it.
+  Vector3 stepVelocity;
+  // Waiting for the next step: through the mass (force, impulse) or past it (spin).
+  Vector3 force, impulse, torque, torqueImpulse, spinRate, spinChange;
+
+  // Shape, mass and settings from the owner and its colliders; the caller takes the body out
+  // of the Bullet world before and puts it back after.
+  void Build(const std::vector<Collider*>& members);
+  // Transform to Bullet: a pose set by hand teleports the body; for a step, a MovePosition or
+  // MoveRotation target is handed over too.
+  void Push(bool forStep);
+  void ApplyForces(float step);
+  // Bullet to transform, after a step.
+  void Pull();
+  void ClampSpin();
+  Pose TransformPose() const;
+
+ private:
+  void Teleport(const Pose& transformPose);
+  Pose BulletPose(const Pose& transformPose) const;
+  void ApplySettings();
+  void ClearPending();
+};
+
+}  // namespace sv

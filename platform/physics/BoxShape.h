@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+
+#include "platform/math/Vector3.h"
+
+class btBoxShape;
+
+namespace sv {
+
+// A Bullet box of these half extents (their sign ignored), kept a little thick when flat and
+// with corners rounded no more than a small box can take.
+std::unique_ptr<btBoxShape> MakeBoxShape(const Vector3& halfExtents);
+
+}  // namespace sv

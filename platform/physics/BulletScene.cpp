@@ -1,0 +1,130 @@
+#include "platform/physics/BulletScene.h"
+
+#include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
+#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletTags.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PairRules.h"
+
+namespace sv {
+namespace {
+
+// Below this approach speed a contact does not bounce (as slow touches should not jitter).
+constexpr float kBounceThreshold = 2.0f;
+// Resting contacts grip with static friction; faster than this along the surface they slide.
+constexpr float kSlidingSpeed = 0.01f;
+// How long a body must stay below its sleep threshold before it sleeps.
+constexpr float kSleepDelay = 0.4f;
+
+Vector3 PointVelocity(const btCollisionObject* object, const btVector3& point) {
+  const btRigidBody* body = btRigidBody::upcast(object);
+  if (!body) return {};
+  return FromBt(body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()));
+}
+
+float TangentialSpeed(const btManifoldPoint& cp, const btCollisionObject* a,
+                      const btCollisionObject* b) {
+  const Vector3 relative = PointVelocity(a, cp.getPositionWorldOnA()) -
+                           PointVelocity(b, cp.getPositionWorldOnB());
+  const Vector3 normal = FromBt(cp.m_normalWorldOnB);
+  return (relative - normal * Vector3::Dot(relative, normal)).magnitude();
+}
+
+bool MixMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* wrapA, int, int,
+                  const btCollisionObjectWrapper* wrapB, int, int) {
+  const Collider* a = ColliderOf(wrapA);
+  const Collider* b = ColliderOf(wrapB);
+  if (!a || !b) return false;
+  const PhysicMaterial& ma = a->material();
+  const PhysicMaterial& mb = b->material();
+  const bool sliding =
+      TangentialSpeed(cp, wrapA->getCollisionObject(), wrapB->getCollisionObject()) > kSlidingSpeed;
+  cp.m_combinedFriction =
+      PhysicMaterial::Combine(sliding ? ma.dynamicFriction : ma.staticFriction, ma.frictionCombine,
+                              sliding ? mb.dynamicFriction : mb.staticFriction, mb.frictionCombine);
+  cp.m_combinedRestitution =
+      PhysicMaterial::Combine(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine);
+  return true;
+}
+
+struct PairFilter : btOverlapFilterCallback {
+  explicit PairFilter(const LayerMatrix& layers) : layers(layers) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    return ObjectsMeet(*static_cast<const btCollisionObject*>(a->m_clientObject),
+                       *static_cast<const btCollisionObject*>(b->m_clientObject), layers);
+  }
+  const LayerMatrix& layers;
+};
+
+// Collides only pairs that still meet by the rules and that push each other: triggers never
+// push, so no contact manifold is made for them.
+struct RuledDispatcher : btCollisionDispatcher {
+  RuledDispatcher(btCollisionConfiguration* config, const LayerMatrix& layers)
+      : btCollisionDispatcher(config), layers(layers) {}
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return a->hasContactResponse() && b->hasContactResponse() &&
+           btCollisionDispatcher::needsCollision(a, b) && ObjectsMeet(*a, *b, layers);
+  }
+  const LayerMatrix& layers;
+};
+
+}  // namespace
+
+struct BulletScene::Parts {
+  explicit Parts(const LayerMatrix& layers)
+      : dispatcher(&config, layers),
+        filter(layers),
+        world(&dispatcher, &broadphase, &solver, &config) {}
+  btSoftBodyRigidBodyCollisionConfiguration config;
+  RuledDispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  PairFilter filter;
+  btSequentialImpulseConstraintSolver solver;
+  btSoftRigidDynamicsWorld world;
+};
+
+BulletScene::BulletScene(const LayerMatrix& layers)
+    : parts_(std::make_unique<Parts>(layers)), world_(&parts_->world) {
+  gDeactivationTime = kSleepDelay;
+  gContactAddedCallback = MixMaterials;
+  parts_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&parts_->filter);
+  world_->getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
+}
+
+BulletScene::~BulletScene() {
+  btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+  while (objects.size() > 0) Remove(*objects[objects.size() - 1]);
+  gContactAddedCallback = nullptr;
+}
+
+void BulletScene::SetGravity(const Vector3& gravity) {
+  world_->setGravity(ToBt(gravity));
+  world_->getWorldInfo().m_gravity = ToBt(gravity);
+}
+
+void BulletScene::AddCollider(btCollisionObject& object, bool trigger) {
+  const int group = trigger ? kTriggerGroup : kSolidGroup;
+  world_->addCollisionObject(&object, group, btBroadphaseProxy::AllFilter);
+}
+
+void BulletScene::AddBody(btRigidBody& body) {
+  world_->addRigidBody(&body, kSolidGroup, btBroadphaseProxy::AllFilter);
+}
+
+void BulletScene::AddCloth(btSoftBody& cloth) {
+  world_->addSoftBody(&cloth, kClothGroup, btBroadphaseProxy::AllFilter);
+}
+
+void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObject(&object); }
+
+void BulletScene::Step(float step) {
+  world_->stepSimulation(step, 1, step);
+  world_->getWorldInfo().m_sparsesdf.GarbageCollect();
+}
+
+void BulletScene::ForgetShapes() { world_->getWorldInfo().m_sparsesdf.Reset(); }
+
+}  // namespace sv

@@ -1,0 +1,78 @@
+#include "platform/physics/ColliderLink.h"
+
+#include <btBulletCollisionCommon.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BodyLink.h"
+#include "platform/physics/BulletTags.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sv {
+
+ColliderLink::ColliderLink(Collider& owner, int registration)
+    : owner(owner), registration(registration) {}
+
+ColliderLink::~ColliderLink() = default;
+
+bool ColliderLink::NeedsPlacing() const {
+  const Transform* t = owner.transform();
+  return t->parent() != parent || !SameVector(t->lossyScale(), scale);
+}
+
+void ColliderLink::BuildShape() {
+  const Transform* t = owner.transform();
+  scale = t->lossyScale();
+  parent = t->parent();
+  shape = owner.MakeShape(scale);
+  shape->setUserPointer(&owner);
+}
+
+Pose ColliderLink::WorldShapePose() const {
+  const Transform* t = owner.transform();
+  return {t->TransformPoint(owner.shapeCenter()), t->rotation()};
+}
+
+void ColliderLink::MakeObject() {
+  object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(shape.get());
+  int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (owner.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object->setCollisionFlags(flags);
+  Tag(*object, BulletKind::Collider, &owner);
+  pose = WorldShapePose();
+  object->setWorldTransform(pose.bt());
+  moved = true;
+}
+
+bool ColliderLink::SyncPose() {
+  if (!object) return false;
+  const Pose now = WorldShapePose();
+  if (now == pose) return false;
+  pose = now;
+  object->setWorldTransform(pose.bt());
+  moved = true;
+  return true;
+}
+
+const btCollisionObject* ColliderLink::bulletObject() const {
+  if (object) return object.get();
+  return body ? body->link()->body.get() : nullptr;
+}
+
+bool ColliderLink::resting() const {
+  const bool bodyResting = !body || !body->link()->body->isActive();
+  return bodyResting && !(object && moved);
+}
+
+Bounds ColliderLink::WorldBounds() const {
+  btVector3 min, max;
+  shape->getAabb(WorldShapePose().bt(), min, max);
+  Bounds bounds;
+  bounds.SetMinMax(FromBt(min), FromBt(max));
+  return bounds;
+}
+
+}  // namespace sv

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+
+#include "platform/math/Bounds.h"
+#include "platform/physics/BulletMath.h"
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace sv {
+
+class Collider;
+class Rigidbody;
+class Transform;
+
+// What the physics world keeps for a registered collider: its Bullet shape and, when it is not
+// part of a body's shape, its own Bullet object that follows its transform.
+struct ColliderLink {
+  ColliderLink(Collider& owner, int registration);
+  ~ColliderLink();
+
+  Collider& owner;
+  // Tells one registration from the next, so an event queued for the last one is dropped.
+  const int registration;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> object;
+  // The body it moves with: the one whose shape holds it, or the one a separate trigger follows.
+  Rigidbody* body = nullptr;
+  // What the shape was built for; a change means placing the collider again.
+  Vector3 scale;
+  Transform* parent = nullptr;
+  // The separate object's pose as Bullet last got it.
+  Pose pose;
+  // The separate object moved since the last contact pass.
+  bool moved = false;
+
+  bool standalone() const { return object != nullptr; }
+  bool NeedsPlacing() const;
+  void BuildShape();
+  // The shape's centre in the world, turned as the transform is.
+  Pose WorldShapePose() const;
+  void MakeObject();
+  // Hands the transform's pose to the separate object; true when it had moved.
+  bool SyncPose();
+  // The Bullet object it touches through: its own or its body's.
+  const btCollisionObject* bulletObject() const;
+  // At rest: neither moved by hand nor carried by an awake body.
+  bool resting() const;
+  Bounds WorldBounds() const;
+};
+
+}  // namespace sv

@@ -1,0 +1,77 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+
+class btCollisionObject;
+class btCollisionWorld;
+
+namespace sv {
+
+class Collider;
+class LayerMatrix;
+
+// One point of a touch between colliders a and b; the normal points from b towards a.
+struct TouchPoint {
+  Vector3 onA;
+  Vector3 onB;
+  Vector3 normal;
+  float distance = 0;
+};
+
+struct ContactEvent {
+  enum class Phase { Enter, Stay, Exit };
+  Phase phase;
+  bool trigger;
+  Ref<Collider> a;
+  Ref<Collider> b;
+  // The registrations the event was seen under: a collider that left the world since (and
+  // maybe came back) gets nothing more from this step.
+  int registrationA;
+  int registrationB;
+  std::vector<TouchPoint> points;
+  // b's velocity minus a's.
+  Vector3 relativeVelocity;
+};
+
+// Which colliders touch after each step, from exact contact tests of every pair the broadphase
+// holds at the new poses (plus every pair the solver pushed apart during the step, which may
+// part before a test can see them). Pairs whose both sides rest keep their state untested and
+// raise no stay. The difference from the last step gives the events, in raising order.
+class ContactTracker {
+ public:
+  std::vector<ContactEvent> Step(btCollisionWorld& world, const LayerMatrix& layers);
+  // Ends every touch of the collider without an exit.
+  void Forget(const Collider& collider);
+  // Wakes the bodies lying against a collider that was moved by hand.
+  void WakeTouching(const Collider& collider) const;
+  void Clear() { touching_.clear(); }
+
+ private:
+  struct Key {
+    bool trigger;
+    int first;
+    int second;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Touch {
+    Collider* a;
+    Collider* b;
+    std::vector<TouchPoint> points;
+    Vector3 relativeVelocity;
+    bool carried = false;
+  };
+  using Map = std::map<Key, Touch>;
+
+  static void Add(Map& map, Collider& x, Collider& y, const TouchPoint& onXY, bool trigger);
+  void Carry(Map& next) const;
+  static void AddImpacts(btCollisionWorld& world, const LayerMatrix& layers, Map& next);
+  static void TestPairs(btCollisionWorld& world, const LayerMatrix& layers, Map& next);
+  std::vector<ContactEvent> Diff(const Map& next) const;
+
+  Map touching_;
+};
+
+}  // namespace sv

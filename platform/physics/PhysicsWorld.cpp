@@ -1,0 +1,231 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
+
+#include <algorithm>
+
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BodyLink.h"
+#include "platform/physics/BulletScene.h"
+#include "platform/physics/Cloth.h"
+#include "platform/physics/ClothLink.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderLink.h"
+#include "platform/physics/ContactDispatch.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sv {
+
+PhysicsWorld::PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() {
+  while (!cloths_.empty()) Remove(*cloths_.back());
+  while (!colliders_.empty()) Remove(*colliders_.back());
+  while (!bodies_.empty()) Remove(*bodies_.back());
+}
+
+PhysicsWorld& PhysicsWorld::Get() { return Application::Current()->System<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::Find() {
+  Application* app = Application::Current();
+  return app ? app->FindSystem<PhysicsWorld>() : nullptr;
+}
+
+BulletScene& PhysicsWorld::Scene() {
+  if (!scene_) {
+    scene_ = std::make_unique<BulletScene>(layers_);
+    scene_->SetGravity(gravity_);
+  }
+  return *scene_;
+}
+
+// A world emptied (as between two scenes) starts over from a fresh Bullet world, so a scene
+// loaded again runs exactly as it did the first time.
+void PhysicsWorld::DropSceneIfEmpty() {
+  if (!colliders_.empty() || !bodies_.empty() || !cloths_.empty()) return;
+  scene_.reset();
+  contacts_.Clear();
+}
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+  gravity_ = gravity;
+  if (scene_) scene_->SetGravity(gravity);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  layers_.Ignore(layerA, layerB, ignore);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.link_) return;
+  collider.link_ = std::make_unique<ColliderLink>(collider, ++registrations_);
+  colliders_.push_back(&collider);
+  Place(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  if (!collider.link_) return;
+  Detach(collider);
+  contacts_.Forget(collider);
+  std::erase(colliders_, &collider);
+  collider.link_.reset();
+  DropSceneIfEmpty();
+}
+
+void PhysicsWorld::Place(Collider& collider) {
+  Detach(collider);
+  ColliderLink& link = *collider.link_;
+  link.BuildShape();
+  link.body = BodyFor(collider);
+  if (link.body && collider.joinsBody() && !collider.isTrigger()) {
+    Rebuild(*link.body);
+    return;
+  }
+  link.MakeObject();
+  Scene().AddCollider(*link.object, collider.isTrigger());
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+  ColliderLink& link = *collider.link_;
+  Rigidbody* body = link.body;
+  link.body = nullptr;
+  if (link.object) {
+    Scene().Remove(*link.object);
+    link.object.reset();
+  } else if (body) {
+    Rebuild(*body);
+  }
+  link.shape.reset();
+  if (!cloths_.empty()) Scene().ForgetShapes();
+}
+
+Rigidbody* PhysicsWorld::BodyFor(const Collider& collider) const {
+  for (Transform* t = collider.transform(); t; t = t->parent()) {
+    Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>();
+    if (body && body->link_) return body;
+  }
+  return nullptr;
+}
+
+std::vector<Collider*> PhysicsWorld::MembersOf(const Rigidbody& body) const {
+  std::vector<Collider*> members;
+  for (Collider* c : colliders_) {
+    if (c->link_->body == &body && !c->link_->standalone()) members.push_back(c);
+  }
+  return members;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  if (body.link_) return;
+  body.link_ = std::make_unique<BodyLink>(body);
+  bodies_.push_back(&body);
+  Rebuild(body);
+  for (Collider* c : colliders_) {
+    if (c->transform()->IsChildOf(*body.transform())) Place(*c);
+  }
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  if (!body.link_) return;
+  Scene().Remove(*body.link_->body);
+  std::erase(bodies_, &body);
+  std::vector<Collider*> riders;
+  for (Collider* c : colliders_) {
+    if (c->link_->body != &body) continue;
+    c->link_->body = nullptr;
+    riders.push_back(c);
+  }
+  body.link_.reset();
+  body.velocity_ = body.angularVelocity_ = Vector3();
+  for (Collider* c : riders) Place(*c);
+  DropSceneIfEmpty();
+}
+
+void PhysicsWorld::Rebuild(Rigidbody& body) {
+  BodyLink& link = *body.link_;
+  BulletScene& scene = Scene();
+  if (link.body->getWorldArrayIndex() >= 0) scene.Remove(*link.body);
+  link.Build(MembersOf(body));
+  scene.AddBody(*link.body);
+}
+
+void PhysicsWorld::Add(Cloth& cloth) {
+  if (cloth.link_) return;
+  cloth.link_ = std::make_unique<ClothLink>(cloth, Scene().world().getWorldInfo());
+  cloths_.push_back(&cloth);
+  Scene().AddCloth(*cloth.link_->body);
+}
+
+void PhysicsWorld::Remove(Cloth& cloth) {
+  if (!cloth.link_) return;
+  Scene().Remove(*cloth.link_->body);
+  std::erase(cloths_, &cloth);
+  cloth.link_.reset();
+  DropSceneIfEmpty();
+}
+
+// The broadphase asks the rules only when a pair first forms; joining again asks anew.
+void PhysicsWorld::Rejoin(Cloth& cloth) {
+  if (!cloth.link_) return;
+  Scene().Remove(*cloth.link_->body);
+  Scene().AddCloth(*cloth.link_->body);
+}
+
+void PhysicsWorld::Sync(bool forStep) {
+  btSoftRigidDynamicsWorld& world = scene_->world();
+  for (Collider* c : colliders_) {
+    if (c->link_->NeedsPlacing()) Place(*c);
+  }
+  for (Rigidbody* b : bodies_) {
+    b->link_->Push(forStep);
+    if (!forStep) world.updateSingleAabb(b->link_->body.get());
+  }
+  for (Collider* c : colliders_) {
+    if (!c->link_->SyncPose()) continue;
+    contacts_.WakeTouching(*c);
+    if (!forStep) world.updateSingleAabb(c->link_->object.get());
+  }
+}
+
+void PhysicsWorld::PullAfterStep() {
+  for (Rigidbody* b : bodies_) {
+    b->link_->Pull();
+    b->link_->ClampSpin();
+  }
+  // Separate triggers and meshes ride on their bodies' new poses.
+  for (Collider* c : colliders_) c->link_->SyncPose();
+}
+
+void PhysicsWorld::FixedStep(float step) {
+  if (!scene_) return;
+  Sync(true);
+  for (Rigidbody* b : bodies_) b->link_->ApplyForces(step);
+  for (Cloth* c : cloths_) c->link_->PinAnchors();
+  scene_->Step(step);
+  PullAfterStep();
+  const std::vector<ContactEvent> events = contacts_.Step(scene_->world(), layers_);
+  for (Collider* c : colliders_) c->link_->moved = false;
+  RaiseContactEvents(events);
+}
+
+void PhysicsWorld::AfterInput() {
+  if (scene_) pointer_.Update();
+}
+
+std::vector<RaycastHit> PhysicsWorld::CastRay(const Ray& ray, float maxDistance,
+                                              QueryFilter filter, bool all) {
+  if (!scene_) return {};
+  Sync(false);
+  return sv::CastRay(scene_->world(), ray, maxDistance, filter, all);
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(btCollisionShape& shape, const Pose& pose,
+                                             QueryFilter filter) {
+  if (!scene_) return {};
+  Sync(false);
+  return OverlapShape(scene_->world(), shape, pose, filter);
+}
+
+}  // namespace sv
