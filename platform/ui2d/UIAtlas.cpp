@@ -16,22 +16,18 @@ float Coverage(int x, int y, int w, int h, float r) {
   return std::clamp(0.5f - outside, 0.0f, 1.0f);
 }
 
-std::shared_ptr<const UIBitmap> Paint(const std::string& atlas, const UISpriteData& s) {
-  auto picture = std::make_shared<UIBitmap>();
-  picture->name = atlas + "/" + s.name;
-  picture->width = s.width;
-  picture->height = s.height;
-  picture->pixels.resize(size_t(s.width) * s.height);
+TexturePtr Paint(const std::string& atlas, const UISpriteData& s) {
+  auto picture = std::make_shared<Texture>(s.width, s.height, Color32(0, 0, 0, 0));
+  picture->SetName(atlas + "/" + s.name);
   const int border = std::min({s.borderLeft, s.borderRight, s.borderTop, s.borderBottom});
   const float radius = std::min({float(border), s.width * 0.5f, s.height * 0.5f});
   for (int y = 0; y < s.height; ++y) {
     for (int x = 0; x < s.width; ++x) {
       Color c = s.color;
       if (radius > 0) c.a *= Coverage(x, y, s.width, s.height, radius);
-      picture->at(x, y) = c;
+      picture->SetPixel(x, y, c);
     }
   }
-  picture->revision = 1;
   return picture;
 }
 

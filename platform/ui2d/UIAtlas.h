@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/math/Color.h"
-#include "platform/ui2d/UIBitmap.h"
+#include "platform/render/Texture.h"
 
 namespace sv {
 
@@ -38,12 +38,12 @@ class UIAtlas {
   void Add(UISpriteData sprite);
   bool Has(std::string_view sprite) const { return sprites_.count(sprite) > 0; }
   const UISpriteData& GetSprite(std::string_view sprite) { return Find(sprite).data; }
-  std::shared_ptr<const UIBitmap> Picture(std::string_view sprite) { return Find(sprite).picture; }
+  TexturePtr Picture(std::string_view sprite) { return Find(sprite).picture; }
 
  private:
   struct Entry {
     UISpriteData data;
-    std::shared_ptr<const UIBitmap> picture;
+    TexturePtr picture;
   };
   const Entry& Find(std::string_view sprite);
 

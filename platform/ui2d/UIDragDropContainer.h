@@ -15,7 +15,4 @@ class UIDragDropContainer : public Component {
   Transform* target() const { return reparentTarget ? reparentTarget.get() : transform(); }
 };
 
-// Marks the object that items move under while they are dragged, so they show above the rest.
-class UIDragDropRoot : public Component {};
-
 }  // namespace sv

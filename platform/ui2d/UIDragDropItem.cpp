@@ -6,6 +6,7 @@
 #include "platform/ui2d/UICamera.h"
 #include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UIDragDropContainer.h"
+#include "platform/ui2d/UIDragDropRoot.h"
 #include "platform/ui2d/UIDragScrollView.h"
 #include "platform/ui2d/UIMath.h"
 #include "platform/ui2d/UIRoot.h"

@@ -1,10 +1,12 @@
 #include "platform/ui2d/UIDrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/render/ScreenDraw.h"
 #include "platform/ui2d/UICamera.h"
 #include "platform/ui2d/UIDrawOrder.h"
 #include "platform/ui2d/UIPanel.h"
@@ -91,7 +93,7 @@ class Builder {
       for (int i = 0; i < 4; ++i) c.corners[i] = ToScreen(q.corners[i]);
       if (!Visible(c.corners)) continue;
       c.uv = q.uv;
-      c.bitmap = g.bitmap;
+      c.texture = g.texture;
       out_.push_back(std::move(c));
     }
     for (const UITextRun& run : g.texts) Text(w, run);
@@ -126,6 +128,44 @@ UIDrawList UIDrawList::Build(UIRoot& root) {
   Builder builder(*camera, list.commands_);
   for (const UIDrawGroup& group : UIDrawOrder::Collect(root)) builder.Group(group);
   return list;
+}
+
+namespace {
+
+// Upright and not mirrored: the drawing room's rectangles cover those.
+bool Upright(const UIDrawCommand& c) {
+  const auto& p = c.corners;
+  const auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  return same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[0].y, p[3].y) &&
+         same(p[1].y, p[2].y) && p[0].x < p[2].x && p[0].y < p[2].y;
+}
+
+ScreenDraw::Command ScreenCommand(const UIDrawCommand& c) {
+  ScreenDraw::Command out;
+  out.color = c.color;
+  out.texture = c.texture;
+  if (c.clipped) out.clip = c.clip;
+  if (c.kind == UIDrawCommand::Kind::Text) {
+    out.kind = ScreenDraw::Kind::Text;
+    out.rect = Bounding(c.corners);
+    out.text = c.text;
+    out.style.size = c.pixelSize;
+    out.style.color = c.color;
+  } else if (Upright(c)) {
+    out.rect = Rect::MinMaxRect(c.corners[0].x, c.corners[0].y, c.corners[2].x, c.corners[2].y);
+    out.uv = Rect::MinMaxRect(c.uv[0].x, c.uv[0].y, c.uv[2].x, c.uv[2].y);
+  } else {
+    out.kind = ScreenDraw::Kind::Triangles;
+    for (int i : {0, 1, 2, 0, 2, 3}) out.vertices.push_back({c.corners[i], c.uv[i], c.color});
+    out.color = Color::white();
+  }
+  return out;
+}
+
+}  // namespace
+
+void UIDrawList::Submit() const {
+  for (const UIDrawCommand& c : commands_) ScreenDraw::Submit(ScreenCommand(c));
 }
 
 std::vector<std::string> UIDrawList::texts() const {

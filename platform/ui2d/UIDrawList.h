@@ -7,7 +7,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
-#include "platform/ui2d/UIBitmap.h"
+#include "platform/render/Texture.h"
 
 namespace sv {
 
@@ -15,7 +15,7 @@ class UIRoot;
 class UIWidget;
 
 // One thing to draw, in screen pixels from the bottom-left corner: a quad (plain colour, or
-// textured from a bitmap) or a run of text whose top-left corner is corners[1]. The colour is
+// textured) or a run of text whose top-left corner is corners[1]. The colour is
 // final (widget colour, alpha of everything above). A clipped command shows only inside `clip`.
 struct UIDrawCommand {
   enum class Kind { Quad, Text };
@@ -24,7 +24,7 @@ struct UIDrawCommand {
   // Bottom-left, top-left, top-right, bottom-right.
   std::array<Vector2, 4> corners;
   std::array<Vector2, 4> uv;
-  std::shared_ptr<const UIBitmap> bitmap;
+  TexturePtr texture;
   Color color;
   std::string text;
   float pixelSize = 0;
@@ -38,6 +38,8 @@ struct UIDrawCommand {
 class UIDrawList {
  public:
   static UIDrawList Build(UIRoot& root);
+  // Hands the commands to the drawing room's screen-space list.
+  void Submit() const;
 
   const std::vector<UIDrawCommand>& commands() const { return commands_; }
   // The texts that were drawn, in order.

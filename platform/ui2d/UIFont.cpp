@@ -1,35 +1,16 @@
 #include "platform/ui2d/UIFont.h"
 
-#include <SDL_ttf.h>
-
+#include <string>
 #include <unordered_map>
 
-#include "platform/log/Debug.h"
+#include "platform/render/Font.h"
 
 namespace sv {
 namespace {
 
+// Advances are read once at a large size and scaled, so layouts do not depend on the hinting
+// of one small size.
 constexpr int kReferenceSize = 64;
-constexpr float kFallbackAdvance = 0.6f;
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-// Opened once for the whole run; glyph advances are cached as they are first asked for.
-struct Metrics {
-  TTF_Font* font = nullptr;
-  std::unordered_map<char32_t, float> advances;
-
-  Metrics() {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-      Debug::LogWarning(std::string("UIFont: no font engine: ") + TTF_GetError());
-      return;
-    }
-    font = TTF_OpenFont(kFontPath, kReferenceSize);
-    if (!font)
-      Debug::LogWarning(std::string("UIFont: cannot open ") + kFontPath);
-    else
-      TTF_SetFontHinting(font, TTF_HINTING_NONE);
-  }
-};
 
 // How many bytes follow a UTF-8 lead byte; -1 for a byte that cannot lead.
 int ContinuationBytes(unsigned char lead) {
@@ -38,11 +19,6 @@ int ContinuationBytes(unsigned char lead) {
   if ((lead >> 4) == 0xE) return 2;
   if ((lead >> 3) == 0x1E) return 3;
   return -1;
-}
-
-Metrics& Shared() {
-  static Metrics metrics;
-  return metrics;
 }
 
 }  // namespace
@@ -67,24 +43,23 @@ char32_t UIFont::NextCodePoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-float UIFont::Advance(char32_t codePoint) {
-  Metrics& m = Shared();
-  if (!m.font) return kFallbackAdvance;
-  auto it = m.advances.find(codePoint);
-  if (it != m.advances.end()) return it->second;
-  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  float value = kFallbackAdvance;
-  if (TTF_GlyphMetrics32(m.font, static_cast<Uint32>(codePoint), &minX, &maxX, &minY, &maxY,
-                         &advance) == 0) {
-    value = float(advance) / kReferenceSize;
-  }
-  m.advances[codePoint] = value;
+float UIFont::Advance(std::string_view glyph) {
+  static std::unordered_map<std::string, float> advances;
+  std::string key(glyph);
+  auto it = advances.find(key);
+  if (it != advances.end()) return it->second;
+  const float value = float(Font::Width(glyph, kReferenceSize, false)) / kReferenceSize;
+  advances.emplace(std::move(key), value);
   return value;
 }
 
 float UIFont::Width(std::string_view utf8, float size) {
   float width = 0;
-  for (size_t i = 0; i < utf8.size();) width += Advance(NextCodePoint(utf8, i));
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t begin = i;
+    NextCodePoint(utf8, i);
+    width += Advance(utf8.substr(begin, i - begin));
+  }
   return width * size;
 }
 

@@ -7,18 +7,18 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
-#include "platform/ui2d/UIBitmap.h"
+#include "platform/render/Texture.h"
 
 namespace sv {
 
 // A quad in a widget's local space: corners bottom-left, top-left, top-right, bottom-right, with
-// texture coordinates (0, 0) at the bitmap's bottom-left. Its colour multiplies the widget's.
+// texture coordinates (0, 0) at the texture's bottom-left. Its colour multiplies the widget's.
 struct UIQuad {
   std::array<Vector2, 4> corners;
   std::array<Vector2, 4> uv;
   Color color = Color::white();
 
-  // An upright quad over `area` showing the part `uvArea` of the bitmap.
+  // An upright quad over `area` showing the part `uvArea` of the texture.
   static UIQuad Of(const Rect& area, const Rect& uvArea = {0, 0, 1, 1});
 };
 
@@ -32,14 +32,14 @@ struct UITextRun {
 };
 
 // What a widget draws, in its own local space, independent of its colour and alpha (those are
-// applied when drawing, so fading never rebuilds it). Quads without a bitmap are plain colour.
+// applied when drawing, so fading never rebuilds it). Quads without a texture are plain colour.
 struct UIGeometry {
-  std::shared_ptr<const UIBitmap> bitmap;
+  TexturePtr texture;
   std::vector<UIQuad> quads;
   std::vector<UITextRun> texts;
 
   void Clear() {
-    bitmap.reset();
+    texture.reset();
     quads.clear();
     texts.clear();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui2d/UIFont.h"
 #include "platform/ui2d/UIPivot.h"
 
 namespace sv {
@@ -139,8 +140,17 @@ void UILabel::OnFill(UIGeometry& geometry) {
   for (const UITextLine& line : lines_) {
     float x = LineX(line, box);
     for (size_t r = 0; r < line.runs.size(); ++r) {
-      geometry.texts.push_back(
-          {line.runs[r].text, {x, y}, finalSize_, line.runWidths[r], line.runs[r].color});
+      // Text is drawn from its first mark, so leading blanks become a step to the right.
+      const std::string& text = line.runs[r].text;
+      const size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+      const float skip = UIFont::Width(std::string_view(text).substr(0, blanks), finalSize_);
+      if (blanks < text.size()) {
+        geometry.texts.push_back({text.substr(blanks),
+                                  {x + skip, y},
+                                  finalSize_,
+                                  line.runWidths[r] - skip,
+                                  line.runs[r].color});
+      }
       x += line.runWidths[r];
     }
     y -= finalSize_ + spacingY_;

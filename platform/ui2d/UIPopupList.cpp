@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui2d/UICamera.h"
 #include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UILabel.h"
 #include "platform/ui2d/UIPanel.h"
+#include "platform/ui2d/UIPopupListItem.h"
 #include "platform/ui2d/UIRoot.h"
 #include "platform/ui2d/UISprite.h"
 
@@ -96,17 +96,6 @@ void UIPopupList::AddItem(Transform& list, const std::string& item, float y, flo
   auto* entry = row->AddComponent<UIPopupListItem>();
   entry->owner = this;
   entry->item = item;
-}
-
-void UIPopupListItem::OnPress(bool pressed) {
-  if (pressed && backdrop && owner) owner->Close();
-}
-
-void UIPopupListItem::OnClick() {
-  UIPopupList* list = owner.get();
-  if (backdrop || !list) return;
-  list->SetValue(item);
-  list->Close();
 }
 
 }  // namespace sv

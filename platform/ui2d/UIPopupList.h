@@ -48,15 +48,4 @@ class UIPopupList : public Component, public UIEventReceiver {
   Ref<GameObject> list_;
 };
 
-// An entry of an open popup list (or, with no item, the backdrop that closes it).
-class UIPopupListItem : public Component, public UIEventReceiver {
- public:
-  Ref<UIPopupList> owner;
-  std::string item;
-  bool backdrop = false;
-
-  void OnPress(bool pressed) override;
-  void OnClick() override;
-};
-
 }  // namespace sv

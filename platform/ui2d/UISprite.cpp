@@ -52,7 +52,7 @@ void UISprite::MakePixelPerfect() {
 void UISprite::OnFill(UIGeometry& geometry) {
   if (spriteName_.empty()) return;
   std::shared_ptr<UIAtlas> source = atlas();
-  geometry.bitmap = source->Picture(spriteName_);
+  geometry.texture = source->Picture(spriteName_);
   if (type_ == Type::Sliced)
     FillSliced(geometry, source->GetSprite(spriteName_));
   else if (type_ == Type::Filled)

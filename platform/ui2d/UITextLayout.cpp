@@ -22,7 +22,8 @@ std::vector<Glyph> Glyphs(const std::vector<UIColoredSpan>& spans, float size) {
     for (size_t i = 0; i < text.size();) {
       const size_t begin = i;
       const char32_t cp = UIFont::NextCodePoint(text, i);
-      glyphs.push_back({s, begin, i - begin, UIFont::Advance(cp) * size, cp});
+      const float advance = UIFont::Advance(text.substr(begin, i - begin)) * size;
+      glyphs.push_back({s, begin, i - begin, advance, cp});
     }
   }
   return glyphs;

@@ -4,7 +4,7 @@
 
 namespace sv {
 
-void UITexture::SetMainTexture(std::shared_ptr<const UIBitmap> texture) {
+void UITexture::SetMainTexture(TexturePtr texture) {
   texture_ = std::move(texture);
   MarkAsChanged();
 }
@@ -17,12 +17,12 @@ void UITexture::SetUVRect(const Rect& uv) {
 }
 
 void UITexture::MakePixelPerfect() {
-  if (texture_) SetDimensions(texture_->width, texture_->height);
+  if (texture_) SetDimensions(texture_->width(), texture_->height());
 }
 
 void UITexture::OnFill(UIGeometry& geometry) {
   if (!texture_) return;
-  geometry.bitmap = texture_;
+  geometry.texture = texture_;
   geometry.quads.push_back(UIQuad::Of(localRect(), uvRect_));
 }
 

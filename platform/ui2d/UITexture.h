@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/math/Rect.h"
-#include "platform/ui2d/UIBitmap.h"
+#include "platform/render/Texture.h"
 #include "platform/ui2d/UIWidget.h"
 
 namespace sv {
@@ -12,8 +12,8 @@ namespace sv {
 // Without a picture it draws nothing.
 class UITexture : public UIWidget {
  public:
-  const std::shared_ptr<const UIBitmap>& mainTexture() const { return texture_; }
-  void SetMainTexture(std::shared_ptr<const UIBitmap> texture);
+  const TexturePtr& mainTexture() const { return texture_; }
+  void SetMainTexture(TexturePtr texture);
   // The picture at a resource path (see UITextures).
   void SetTexturePath(const std::string& path);
   // The part of the picture shown, in texture coordinates.
@@ -27,7 +27,7 @@ class UITexture : public UIWidget {
   void OnFill(UIGeometry& geometry) override;
 
  private:
-  std::shared_ptr<const UIBitmap> texture_;
+  TexturePtr texture_;
   Rect uvRect_{0, 0, 1, 1};
 };
 

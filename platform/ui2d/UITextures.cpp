@@ -2,68 +2,60 @@
 
 #include <stb/stb_image.h>
 
-#include <cmath>
 #include <functional>
 #include <map>
 
 #include "platform/log/Debug.h"
 #include "platform/math/Color.h"
+#include "platform/render/GeneratedTextures.h"
 #include "platform/resources/Resources.h"
 
 namespace sv {
 namespace {
 
-constexpr int kGeneratedSize = 128;
+TexturePtr Decode(const std::string& path, const std::string& file) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!data) {
+    Debug::LogWarning("UITextures: cannot read " + file);
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>(w, h);
+  texture->SetName(path);
+  // Files run top row first; textures bottom row first.
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = data + size_t(h - 1 - y) * w * 4;
+    for (int x = 0; x < w; ++x) {
+      texture->SetPixel(x, y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
+    }
+  }
+  stbi_image_free(data);
+  return texture;
+}
 
-std::shared_ptr<const UIBitmap> LoadFile(const std::string& path) {
+TexturePtr LoadFile(const std::string& path) {
   for (const char* ext : {".png", ".jpg"}) {
     auto file = Resources::Find(path + ext);
     if (!file) continue;
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(file->string().c_str(), &w, &h, &channels, 4);
-    if (!data) {
-      Debug::LogWarning("UITextures: cannot read " + file->string());
-      continue;
-    }
-    auto bitmap = std::make_shared<UIBitmap>();
-    bitmap->name = path;
-    bitmap->width = w;
-    bitmap->height = h;
-    bitmap->pixels.resize(size_t(w) * h);
-    for (size_t i = 0; i < bitmap->pixels.size(); ++i) {
-      bitmap->pixels[i] = Color32(data[i * 4], data[i * 4 + 1], data[i * 4 + 2], data[i * 4 + 3]);
-    }
-    bitmap->revision = 1;
-    stbi_image_free(data);
-    return bitmap;
+    if (TexturePtr texture = Decode(path, file->string())) return texture;
   }
   return nullptr;
 }
 
 }  // namespace
 
-std::shared_ptr<const UIBitmap> UITextures::Generate(const std::string& path) {
+TexturePtr UITextures::Generate(const std::string& path) {
   const size_t hash = std::hash<std::string>{}(path);
-  const Color base = Color::HSVToRGB(float(hash % 360) / 360.0f, 0.45f, 0.8f);
-  const Color disc = Color::Lerp(base, Color::white(), 0.5f);
-  auto bitmap = std::make_shared<UIBitmap>();
-  bitmap->name = path;
-  bitmap->width = bitmap->height = kGeneratedSize;
-  bitmap->pixels.resize(size_t(kGeneratedSize) * kGeneratedSize);
-  const float centre = kGeneratedSize * 0.5f, radius = kGeneratedSize * 0.3f;
-  for (int y = 0; y < kGeneratedSize; ++y) {
-    for (int x = 0; x < kGeneratedSize; ++x) {
-      const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
-      bitmap->at(x, y) = d < radius ? disc : base;
-    }
-  }
-  bitmap->revision = 1;
-  return bitmap;
+  const Color disc = Color::HSVToRGB(float(hash % 360) / 360.0f, 0.45f, 0.8f);
+  const std::string label = path.substr(path.find_last_of('/') + 1);
+  TexturePtr texture = GeneratedTextures::Disc(label, disc, Color32(255, 255, 255, 255));
+  texture->SetName(path);
+  return texture;
 }
 
-std::shared_ptr<const UIBitmap> UITextures::Load(const std::string& path) {
-  static std::map<std::string, std::shared_ptr<const UIBitmap>> loaded;
-  auto& slot = loaded[path];
+TexturePtr UITextures::Load(const std::string& path) {
+  static std::map<std::string, TexturePtr> loaded;
+  TexturePtr& slot = loaded[path];
   if (!slot) slot = LoadFile(path);
   if (!slot) slot = Generate(path);
   return slot;

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Pointer.h"
 #include "platform/core/Screen.h"
+#include "platform/render/ScreenDraw.h"
 #include "platform/ui2d/UIAnchor.h"
 #include "platform/ui2d/UICamera.h"
 #include "platform/ui2d/UIDrawList.h"
@@ -86,10 +87,11 @@ void UIToolkitSystem::FollowScreenSize() {
 }
 
 void UIToolkitSystem::Draw() {
-  if (!drawer_) return;
+  // Headless runs record nothing, so there is nothing to build.
+  if (!ScreenDraw::recording()) return;
   std::vector<UIRoot*> roots = rootsTopFirst();
   std::reverse(roots.begin(), roots.end());
-  for (UIRoot* root : roots) drawer_(UIDrawList::Build(*root));
+  for (UIRoot* root : roots) UIDrawList::Build(*root).Submit();
 }
 
 }  // namespace sv

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -11,17 +10,15 @@ namespace sv {
 
 class GameObject;
 class UICamera;
-class UIDrawList;
 class UIRoot;
 
 // The 2D toolkit's place in the frame. After input it keeps every root scaled to the screen,
 // re-runs the anchors when the screen size changed, and routes the touches to the hit areas
 // (telling the pointer that the UI took a touch, so colliders behind it get nothing). When
-// drawing it hands each root's draw list, lowest camera depth first, to the drawer.
+// drawing it submits each root's draw list, lowest camera depth first, to the drawing room's
+// screen-space list (before the drawing system draws it).
 class UIToolkitSystem : public EngineSystem {
  public:
-  using Drawer = std::function<void(const UIDrawList&)>;
-
   static UIToolkitSystem& Get();
 
   // Before the collider pointer events (10), after the canvas UI's event system.
@@ -36,8 +33,6 @@ class UIToolkitSystem : public EngineSystem {
   std::vector<UIRoot*> rootsTopFirst() const;
   GameObject* Raycast(Vector2 screen, UICamera** camera) const;
 
-  // Receives the draw lists; without one nothing is drawn (headless runs).
-  void SetDrawer(Drawer drawer) { drawer_ = std::move(drawer); }
   const UITouchRouter& events() const { return events_; }
 
  private:
@@ -45,7 +40,6 @@ class UIToolkitSystem : public EngineSystem {
 
   std::vector<Ref<UIRoot>> roots_;
   UITouchRouter events_;
-  Drawer drawer_;
   bool claimedPointer_ = false;
   int screenWidth_ = 0;
   int screenHeight_ = 0;

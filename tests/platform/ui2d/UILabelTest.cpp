@@ -32,20 +32,22 @@ TEST(UILabel, ColourCodesColourTheirCharactersAndNeverShow) {
   std::vector<std::pair<std::string, Color>> runs;
   for (const UITextRun& run : g.texts) runs.push_back({run.text, run.color});
   const Color yellowish(0xdf / 255.0f, 1, 0x2c / 255.0f, 1);
-  ASSERT_EQ(runs.size(), 6u);
+  ASSERT_EQ(runs.size(), 5u) << "a run of blanks alone draws nothing";
   EXPECT_EQ(runs[0], std::make_pair(std::string("Boston "), Color::white()));
   EXPECT_EQ(runs[1], std::make_pair(std::string("3:2"), yellowish));
-  EXPECT_EQ(runs[2], std::make_pair(std::string(" "), Color::white()));
-  EXPECT_EQ(runs[3], std::make_pair(std::string("Red"), Color::red()));
-  EXPECT_EQ(runs[4], std::make_pair(std::string("Sox"), Color::green()));
-  EXPECT_EQ(runs[5], std::make_pair(std::string(" [x] [-]"), Color::white()));
+  EXPECT_EQ(runs[2], std::make_pair(std::string("Red"), Color::red()));
+  EXPECT_EQ(runs[3], std::make_pair(std::string("Sox"), Color::green()));
+  EXPECT_EQ(runs[4], std::make_pair(std::string("[x] [-]"), Color::white()));
+  EXPECT_NEAR(g.texts[4].origin.x - g.texts[3].origin.x,
+              UIFont::Width("Sox ", f.label->finalFontSize()), 0.01f)
+      << "a leading blank moves the run instead";
   EXPECT_EQ(f.label->LabelText(), "Boston 3:2 RedSox [x] [-]") << "unknown brackets stay";
 
   // Drawn, the label's own colour tints each run; no code reaches the screen.
   const UIDrawList list = UIDrawList::Build(*f.screen.root);
   std::string shown;
   for (const UIDrawCommand& c : list.commands()) shown += c.text;
-  EXPECT_EQ(shown, "Boston 3:2 RedSox [x] [-]");
+  EXPECT_EQ(shown, "Boston 3:2RedSox[x] [-]");
   EXPECT_EQ(list.commands()[1].color, Color(0.5f * yellowish.r, 1, yellowish.b, 1));
 }
 

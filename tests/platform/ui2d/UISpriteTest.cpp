@@ -45,7 +45,7 @@ TEST(UISprite, SlicedKeepsItsBordersAndFilledShowsAShare) {
   EXPECT_EQ(sliced.quads[0].corners[0], Vector2(-50, -25));
   EXPECT_EQ(sliced.quads[0].corners[2], Vector2(-44, -21));
   EXPECT_EQ(sliced.quads[0].uv[2], Vector2(6.0f / 40, 4.0f / 20));
-  EXPECT_EQ(sliced.bitmap->width, 40);
+  EXPECT_EQ(sliced.texture->width(), 40);
 
   f.sprite->SetType(UISprite::Type::Filled);
   f.sprite->SetFillAmount(0.3f);
@@ -68,7 +68,7 @@ TEST(UITexture, PicturesByPathAreGeneratedWhenNoFileExists) {
   photo->SetTexturePath("Player/1042");
   ASSERT_TRUE(photo->mainTexture());
   EXPECT_EQ(photo->mainTexture(), UITextures::Load("Player/1042")) << "loaded once a path";
-  EXPECT_NE(UITextures::Load("Logo/logo3")->pixels, photo->mainTexture()->pixels);
+  EXPECT_NE(UITextures::Load("Logo/logo3")->pixels(), photo->mainTexture()->pixels());
   photo->MakePixelPerfect();
   EXPECT_EQ(photo->width(), 128);
   photo->SetMainTexture(nullptr);
