@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace sv {
+
+// Settings for a whole branch of a canvas: its alpha multiplies into every element below, and
+// it can make the selectables below not interactable or let the pointer pass through them.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1.0f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+}  // namespace sv

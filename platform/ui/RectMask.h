@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace sv {
+
+// Clips everything below its object to its rectangle, for drawing and for the pointer: the
+// viewport of a scroll view.
+class RectMask : public Component {};
+
+}  // namespace sv

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/ui/LinearLayoutGroup.h"
+
+namespace sv {
+
+// A column of children, top to bottom.
+class VerticalLayoutGroup : public LinearLayoutGroup {
+ public:
+  VerticalLayoutGroup() : LinearLayoutGroup(1) {}
+};
+
+}  // namespace sv
