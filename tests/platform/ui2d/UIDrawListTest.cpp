@@ -10,7 +10,8 @@ namespace {
 
 std::vector<std::string> DrawnNames(UIRoot& root) {
   std::vector<std::string> names;
-  for (const UIDrawCommand& c : UIDrawList::Build(root).commands()) {
+  const UIDrawList list = UIDrawList::Build(root);
+  for (const UIDrawCommand& c : list.commands()) {
     if (names.empty() || names.back() != c.widget->gameObject()->name()) {
       names.push_back(c.widget->gameObject()->name());
     }
@@ -76,7 +77,8 @@ TEST(UIDrawList, AlphaMultipliesDownAndTransparentWidgetsAreLeftOut) {
   label->SetDepth(8);
   label->SetColor({1, 0, 0, 0.5f});
   float badgeAlpha = -1, highAlpha = -1;
-  for (const UIDrawCommand& c : UIDrawList::Build(*f.screen.root).commands()) {
+  const UIDrawList list = UIDrawList::Build(*f.screen.root);
+  for (const UIDrawCommand& c : list.commands()) {
     if (c.widget == label) badgeAlpha = c.color.a;
     if (c.widget->gameObject() == high) highAlpha = c.color.a;
   }
@@ -92,7 +94,8 @@ TEST(UIDrawList, CornersFollowTheTransformAndOffScreenWidgetsAreLeftOut) {
   high->transform()->SetLocalEulerAngles({0, 0, 90});
   high->transform()->SetLocalPosition({10, 0, 0});
   UITestScreen::Sprite(f.screen.top(), "Far", {500, 0}, 20, 20, 60);
-  for (const UIDrawCommand& c : UIDrawList::Build(*f.screen.root).commands()) {
+  const UIDrawList list = UIDrawList::Build(*f.screen.root);
+  for (const UIDrawCommand& c : list.commands()) {
     if (c.widget->gameObject() == f.screen.top()->Find("Far")->gameObject()) {
       ADD_FAILURE() << "drawn off the screen";
     }
