@@ -1,11 +1,17 @@
 #include "app/SceneTable.h"
 
+#include "hub/HomeScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace slugvane {
 
 void RegisterScenes() {
-  sv::SceneManager::Register({0, "Home", [](sv::Scene&) {}});
+  // The level chain: the home scene at 0, then game k of the chain at build index k (1..15).
+  // Each game adds its row here as it is built: its scene at its index, and its hand-off
+  // through hub::HandOffs::Register with its controller's static. Until then, loading that
+  // index logs one error and stays in the current scene.
+  sv::SceneManager::Register(
+      {hub::HomeScene::kBuildIndex, hub::HomeScene::kName, &hub::HomeScene::Build});
 }
 
 }  // namespace slugvane

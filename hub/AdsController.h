@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace sv {
+struct AdEvents;
+}
+
+namespace hub {
+
+// The chain's one ads object for the whole run: sets the privacy flags, starts the ads SDK,
+// listens to its events, and shows a banner, an interstitial or a rewarded video on request,
+// each only when the SDK has one loaded. A watched rewarded video skips the level through the
+// chain's canvas.
+class AdsController : public sv::Component {
+ public:
+  static sv::Ref<AdsController> instance;
+
+  void Start() override;
+  void OnDestroy() override;
+
+  void ShowBannerAd();
+  void ShowInterstitial();
+  void ShowRewarded();
+  void RemoveBannerAd();
+  const sv::MethodTable& Methods() const override;
+
+ private:
+  void Listen();
+  void Watch(sv::AdEvents& events, const std::string& kind);
+  void Rewarded();
+
+  bool listening_ = false;
+};
+
+}  // namespace hub

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace hub {
+
+// A button that loads the scene of a given build index.
+class SceneChange : public sv::Component {
+ public:
+  void ChangeScene(int sceneNum);
+  const sv::MethodTable& Methods() const override;
+};
+
+}  // namespace hub

@@ -1,0 +1,7 @@
+#include "hub/TouchToEnd.h"
+
+namespace hub {
+
+sv::Ref<TouchToEnd> TouchToEnd::instance;
+
+}  // namespace hub

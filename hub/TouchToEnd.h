@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace hub {
+
+// An end overlay of some scenes; it only records itself and its scene setting.
+class TouchToEnd : public sv::Component {
+ public:
+  static sv::Ref<TouchToEnd> instance;
+  int currentscene = 7;
+
+  void Awake() override { instance = this; }
+};
+
+}  // namespace hub

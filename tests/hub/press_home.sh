@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# press_home.sh GAME SCRIPT INDEX [PREFS_JSON]: plays SCRIPT from the home scene on a fresh
+# preference store (PREFS_JSON when given) and passes when the run ends in build index INDEX.
+# While no scene holds that index yet, it passes when the run stays home after exactly one
+# error line naming the index.
+set -u
+game=$1; script=$2; want=$3; prefs=${4:-}
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+if [ -n "$prefs" ]; then printf '%s\n' "$prefs" > "$dir/prefs.json"; fi
+(cd "$dir" && "$game" --headless --data-dir "$dir" --input "$script" > "$dir/log" 2>&1) || {
+  echo "the run failed:"; cat "$dir/log"; exit 1; }
+index=$(grep -o '"buildIndex": *-\?[0-9]*' "$dir/end.json" | grep -o -- '-\?[0-9]*$')
+if "$game" --list-scenes | grep -q "^$want "; then
+  [ "$index" = "$want" ] && exit 0
+  echo "ended in build index $index, expected $want"; cat "$dir/log"; exit 1
+fi
+errors=$(grep -c "Scene '$want' couldn't be loaded" "$dir/log")
+[ "$index" = 0 ] && [ "$errors" = 1 ] && exit 0
+echo "no scene $want yet: expected to stay home (0) with one error line, got $index and $errors"
+cat "$dir/log"; exit 1
