@@ -16,7 +16,7 @@ namespace {
 // Above the games' own canvases.
 constexpr int kSortingOrder = 10;
 
-const sv::Color kWindow{0.12f, 0.15f, 0.27f, 0.97f};
+const sv::Color kWindow{0.12f, 0.15f, 0.27f};
 const sv::Color kGold{1.0f, 0.82f, 0.25f};
 const sv::Color kRed{1.0f, 0.42f, 0.36f};
 const sv::Color kGo{0.2f, 0.68f, 0.32f};
@@ -46,14 +46,6 @@ void ChainCanvas::Build(sv::GameObject& root) {
   auto& canvas = *root.AddComponent<MainCanvasScript>();
   sv::Transform& base = *root.transform();
 
-  auto& badge = CanvasKit::Box("LevelBadge", base, {260, 64});
-  badge.SetAnchors({0.5f, 1}, {0.5f, 1});
-  badge.SetPivot({0.5f, 1});
-  badge.SetAnchoredPosition({0, -24});
-  CanvasKit::Fill(badge, {0, 0, 0, 0.45f}, false);
-  canvas.levelText = &CanvasKit::Label(CanvasKit::Cover("LevelText", *badge.transform()),
-                                       "Level 1", 36, sv::Color::white());
-
   sv::Transform& won = ResultPanel("LevelComplete", base, true, "LEVEL COMPLETE", kGold);
   CanvasKit::MakeButton("NextButton", won, "NEXT", kGo, {300, 80}, {0, 10}, canvas,
                         "GenericNext");
@@ -67,6 +59,15 @@ void ChainCanvas::Build(sv::GameObject& root) {
   CanvasKit::MakeButton("SkipButton", lost, "SKIP: WATCH VIDEO", kVideo, {360, 64}, {0, -95},
                         canvas, "RewardClick");
   canvas.LevelFailed = lost.parent()->gameObject();
+
+  // Made last, so it is drawn over the panels' dimmed screen and the count stays readable.
+  auto& badge = CanvasKit::Box("LevelBadge", base, {260, 64});
+  badge.SetAnchors({0.5f, 1}, {0.5f, 1});
+  badge.SetPivot({0.5f, 1});
+  badge.SetAnchoredPosition({0, -24});
+  CanvasKit::Fill(badge, {0, 0, 0, 0.45f}, false);
+  canvas.levelText = &CanvasKit::Label(CanvasKit::Cover("LevelText", *badge.transform()),
+                                       "Level 1", 36, sv::Color::white());
 }
 
 MainCanvasScript& ChainCanvas::Add(int nextNow, int maxLevel) {

@@ -8,8 +8,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AdsSystem.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/support/ui/UiHelpers.h"
 
 namespace hub::test {
 namespace {
@@ -24,11 +24,6 @@ void BuildGame(int game, bool withController) {
 void RegisterGame(int game, bool withController) {
   sv::SceneManager::Register({game, "Game" + std::to_string(game),
                               [game, withController](sv::Scene&) { BuildGame(game, withController); }});
-}
-
-sv::Vector2 CentreOf(sv::GameObject& object) {
-  auto corners = sv::RectTransform::Of(object).WorldCorners();
-  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
 }  // namespace
@@ -83,9 +78,7 @@ sv::SimulatedAdNetwork& ChainTest::network() {
 }
 
 void ChainTest::Press(const std::string& buttonName) {
-  sv::GameObject* button = sv::GameObject::Find(buttonName);
-  ASSERT_NE(button, nullptr) << "no live button " << buttonName;
-  t.Tap(CentreOf(*button));
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, buttonName)) << "no live button " << buttonName;
 }
 
 void ChainTest::ShowWinPanel() const { canvas().LevelComplete->SetActive(true); }
