@@ -18,6 +18,8 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
   cli.add_option("--input", out.input, "input script to play")->check(CLI::ExistingFile);
   cli.add_option("--screenshot", out.screenshot, "write a PNG of the last frame");
   cli.add_option("--assets", out.assets, "folder of the authored content")->check(CLI::ExistingDirectory);
+  cli.add_option("--quality", out.quality, "force the baseball device tier")
+      ->check(CLI::IsMember({"worst", "low", "medium", "high"}));
   cli.add_flag("--list-scenes", out.listScenes, "print the scene table and exit");
   cli.add_option("--log-level", out.logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));

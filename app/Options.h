@@ -18,6 +18,7 @@ struct Options {
   std::optional<std::string> input;
   std::optional<std::string> screenshot;
   std::optional<std::string> assets;
+  std::optional<std::string> quality;  // worst, low, medium or high: the baseball device tier
   bool listScenes = false;
   std::string logLevel = "info";
   // Whether the simulated ad network has ads to show: "fill" or "empty".

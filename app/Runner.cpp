@@ -7,6 +7,7 @@
 
 #include "app/SceneTable.h"
 #include "app/WindowFrontend.h"
+#include "baseball/foundation/QualityManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneTools.h"
 #include "platform/core/Screen.h"
@@ -44,6 +45,10 @@ int Runner::Main(int argc, char** argv) {
   Options options;
   if (auto exit = Options::Parse(argc, argv, options)) return *exit;
   sv::Debug::SetLevel(options.logLevel);
+  if (options.quality) {
+    using baseball::QualityManager;
+    QualityManager::ForceQuality(*QualityManager::ParseQuality(*options.quality));
+  }
   RegisterScenes();
   RegisterWindowFrontend();
   if (options.listScenes) {

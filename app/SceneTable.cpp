@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "hub/HomeScene.h"
 #include "platform/core/SceneManager.h"
 
@@ -12,6 +13,8 @@ void RegisterScenes() {
   // index logs one error and stays in the current scene.
   sv::SceneManager::Register(
       {hub::HomeScene::kBuildIndex, hub::HomeScene::kName, &hub::HomeScene::Build});
+  sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
+                              baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
 }
 
 }  // namespace slugvane

@@ -12,6 +12,7 @@
 #include "baseball/foundation/NumberText.h"
 #include "baseball/foundation/StorageManager.h"
 #include "platform/log/Debug.h"
+#include "platform/ui2d/UISprite.h"
 
 namespace baseball {
 namespace {
@@ -100,6 +101,26 @@ void SplitList(std::string_view text, std::vector<T>& out,
 bool Utils::isBatter(int id) {
   const StorageManager* storage = StorageManager::Current();
   return storage && storage->BatterDataList.getByID(id) != nullptr;
+}
+
+void Utils::SetStar(const std::array<sv::UISprite*, 5>& stars, int rating) {
+  const int full = rating / 2;
+  const bool half = rating % 2 != 0;
+  const sv::Color tint = rating >= 6 ? sv::Color(0.91f, 0.58f, 0.14f, 1) : sv::Color::white();
+  for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
+    if (!stars[i]) continue;
+    stars[i]->SetColor(tint);
+    const std::string& name = i < full               ? GlobeData::spriteNameHollowStar
+                              : half && i == full ? GlobeData::spriteNameMidStar
+                                                  : GlobeData::spriteNameSolidStar;
+    stars[i]->SetSpriteName(name);
+  }
+}
+
+void Utils::SetPlayerBg(const std::array<sv::UISprite*, 2>& frame, int rating) {
+  const std::string name = rating <= 6 ? "kuang_3" : rating <= 8 ? "kuang_2" : "kuang_1";
+  if (frame[0]) frame[0]->SetSpriteName(name);
+  if (frame[1]) frame[1]->SetSpriteName(name + "_bg");
 }
 
 std::string Utils::GetInning(int inning, EInningHalf half) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "baseball/foundation/ERosterPositionType.h"
 #include "platform/math/Vector3.h"
 
+namespace sv {
+class UISprite;
+}
+
 namespace baseball {
 
 // Small shared helpers of the baseball game: texts of innings, ordinals, rounds and positions,
@@ -18,6 +23,13 @@ class Utils {
   // The batter table of the current StorageManager has a row with this id; false when no
   // tables are current.
   static bool isBatter(int id);
+  // Five stars of a rating 1..10 (half stars): rating / 2 stars of the hollow sprite, the
+  // middle sprite after them for an odd rating, the solid sprite for the rest; gold from 6 up,
+  // else white. Missing sprites are skipped.
+  static void SetStar(const std::array<sv::UISprite*, 5>& stars, int rating);
+  // The card frame and its background: "kuang_3" up to 6, "kuang_2" for 7 and 8, "kuang_1"
+  // above; the background adds "_bg".
+  static void SetPlayerBg(const std::array<sv::UISprite*, 2>& frame, int rating);
 
   // "End of 3rd bottom".
   static std::string GetInning(int inning, EInningHalf half);
