@@ -55,6 +55,15 @@ class ChainScreenshot : public ChainTest {
     sv::Primitives::Create(sv::PrimitiveType::Plane, "Floor");
     sv::Primitives::Create(sv::PrimitiveType::Sphere, "Ball")->transform()->SetPosition({0, 1, 0});
   }
+  // Loads the stand-in scene of `game` with the stage behind its canvas.
+  void EnterStaged(int game, sv::Orientation shape) {
+    sv::SceneManager::Register({game, "Game" + std::to_string(game), [game](sv::Scene&) {
+                                  Stage();
+                                  ChainCanvas::Add(game);
+                                }, shape});
+    t.LoadScene(game);
+    t.Step();
+  }
   std::vector<Color32> Shoot(const std::string& name) {
     t.Step(2);
     const std::string file = (std::filesystem::current_path() / name).string();
@@ -78,12 +87,7 @@ TEST_F(ChainScreenshot, HomeShowsTheTitleAndBothButtons) {
 TEST_F(ChainScreenshot, TheWinPanelReadsOverTheGame) {
   sv::Prefs::SetInt(ChainProgress::kLevelNumber, 4);
   Open(540, 960);
-  sv::SceneManager::Register({6, "Game6", [](sv::Scene&) {
-                                Stage();
-                                ChainCanvas::Add(6);
-                              }});
-  t.LoadScene(6);
-  t.Step();
+  EnterStaged(6, sv::Orientation::Portrait);
   ShowWinPanel();
   const auto pixels = Shoot("hub_win_panel.png");
   EXPECT_GT(Count(pixels, 540, {140, 890, 260, 50}, White), 150) << "the level label";
@@ -95,12 +99,7 @@ TEST_F(ChainScreenshot, TheWinPanelReadsOverTheGame) {
 TEST_F(ChainScreenshot, TheFailPanelFitsALandscapeWindow) {
   Open(960, 540);
   sv::Screen::SetSize(960, 540);
-  sv::SceneManager::Register({10, "Game10", [](sv::Scene&) {
-                                Stage();
-                                ChainCanvas::Add(10);
-                              }, sv::Orientation::Landscape});
-  t.LoadScene(10);
-  t.Step();
+  EnterStaged(10, sv::Orientation::Landscape);
   ShowFailPanel();
   const auto pixels = Shoot("hub_fail_panel_landscape.png");
   EXPECT_GT(Count(pixels, 960, {380, 260, 200, 40}, White), 300) << "the retry caption";
