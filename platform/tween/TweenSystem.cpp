@@ -61,6 +61,13 @@ void TweenSystem::Animate(float deltaTime) {
   Sweep();
 }
 
+void TweenSystem::SceneUnloading() {
+  ForEachTopLevel([](TweenCore& core) {
+    if (!core.hasTarget) core.Drop();
+  });
+  Sweep();
+}
+
 void TweenSystem::Sweep() {
   std::erase_if(order_, [&](uint32_t slot) {
     TweenCore* core = slots_[slot].core.get();

@@ -21,6 +21,8 @@ class TweenSystem : public EngineSystem {
   static TweenSystem* Current();
 
   void Animate(float deltaTime) override;
+  // Tweens without a target go with the scene: nothing else says what their callbacks reach.
+  void SceneUnloading() override;
 
   TweenId Add(std::unique_ptr<TweenCore> core);
   // The tween, or null when it is gone.

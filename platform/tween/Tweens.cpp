@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/tween/BlendTween.h"
 #include "platform/tween/SequenceCore.h"
 #include "platform/tween/TextTween.h"
 #include "platform/tween/TweenSystem.h"
@@ -114,6 +115,18 @@ Tween Tweens::Move(Transform& t, Vector3 to, float duration) {
 Tween Tweens::LocalMove(Transform& t, Vector3 to, float duration) {
   Channel c = LocalPosition(&t);
   return Value<Vector3>(std::move(c.get), std::move(c.set), to, duration, &t);
+}
+
+Tween Tweens::BlendableMoveBy(Transform& t, Vector3 by, float duration) {
+  Transform* p = &t;
+  return Add(std::make_unique<BlendTween>([p] { return p->position(); },
+                                          [p](const Vector3& v) { p->SetPosition(v); }, by),
+             duration, &t);
+}
+
+Tween Tweens::BlendableLocalMoveBy(Transform& t, Vector3 by, float duration) {
+  Channel c = LocalPosition(&t);
+  return Add(std::make_unique<BlendTween>(std::move(c.get), std::move(c.set), by), duration, &t);
 }
 
 Tween Tweens::MoveAxis(Transform& t, int axis, float to, float duration, bool local) {

@@ -22,7 +22,9 @@ class Transform;
 // Makes tweens and controls them by id or target. A new tween plays at once (from the next
 // animation phase) with the ease OutQuad; it reads its start value when it starts, after its
 // delay. Tweens of an object's transform, graphic or group stop without a callback when that
-// object is destroyed.
+// object is destroyed; tweens without a target stop when the scene changes. Callbacks should
+// reach objects through the tween's target (or a Ref), so a sequence whose callbacks use a
+// component takes that component as its target.
 class Tweens {
  public:
   // Transforms: moves and rotations in world or local (parent) space, scales.
@@ -34,6 +36,9 @@ class Tweens {
   static Tween LocalMoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, to, duration, true); }
   static Tween LocalMoveY(Transform& t, float to, float duration) { return MoveAxis(t, 1, to, duration, true); }
   static Tween LocalMoveZ(Transform& t, float to, float duration) { return MoveAxis(t, 2, to, duration, true); }
+  // Moves by `by`, adding to the other moves of the same transform rather than overriding them.
+  static Tween BlendableMoveBy(Transform& t, Vector3 by, float duration);
+  static Tween BlendableLocalMoveBy(Transform& t, Vector3 by, float duration);
   static Tween Rotate(Transform& t, Vector3 euler, float duration, RotateMode mode = RotateMode::Fast);
   static Tween LocalRotate(Transform& t, Vector3 euler, float duration,
                            RotateMode mode = RotateMode::Fast);

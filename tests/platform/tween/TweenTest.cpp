@@ -209,6 +209,30 @@ TEST_F(TweenTest, ValuesByGetterAndSetterAndMaterials) {
   EXPECT_FLOAT_EQ(material->color.a, 0.25f);
 }
 
+TEST_F(TweenTest, BlendableMovesAddUp) {
+  Tweens::BlendableLocalMoveBy(*cube, {1, 0, 0}, 0.5f);
+  Tweens::BlendableLocalMoveBy(*cube, {0, 2, 0}, 1);
+  Tweens::BlendableLocalMoveBy(*cube, {0, -0.15f, 0}, 0.15f).SetLoops(2, LoopType::Yoyo);
+  t.StepSeconds(0.15f);
+  EXPECT_LT(cube->localPosition().y, 0.5f) << "the dip pulls down while the rise lifts";
+  t.StepSeconds(1.5f);
+  EXPECT_EQ(cube->localPosition(), Vector3(1, 2, 0));
+}
+
+TEST_F(TweenTest, TweensWithoutATargetGoWithTheScene) {
+  int ended = 0;
+  Tweens::NewSequence().AppendInterval(1).AppendCallback([&] { ++ended; });
+  Tweens::To([] { return 0.0f; }, [](const float&) {}, 1, 1);
+  GameObject* kept = GameObject::Create("Kept");
+  Object::DontDestroyOnLoad(kept);
+  Tweens::MoveX(*kept->transform(), 5, 1);
+  t.LoadScene("next", [](Scene&) {});
+  EXPECT_EQ(Tweens::Count(), 1) << "the move of the object that stays goes on";
+  t.StepSeconds(1.5f);
+  EXPECT_EQ(ended, 0);
+  EXPECT_FLOAT_EQ(kept->transform()->position().x, 5);
+}
+
 TEST_F(TweenTest, TweensAreFreedAfterTheyEnd) {
   for (int i = 0; i < 100; ++i) Tweens::MoveX(*cube, static_cast<float>(i), 0.1f);
   EXPECT_EQ(Tweens::Count(), 100);

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "platform/core/Pointer.h"
+#include "platform/input/InputScript.h"
 #include "platform/log/Debug.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -85,6 +86,26 @@ TEST_F(ButtonTest, BoundMethodsRunBeforeCallbacksOncePerClick) {
   EXPECT_EQ(heard.calls, (std::vector<std::string>{"Hit", "callback"}));
   t.Step(10);
   EXPECT_EQ(heard.calls.size(), 2u);
+}
+
+TEST_F(ButtonTest, AnInputScriptTapOnTheButtonPressesIt) {
+  Build();
+  std::string error;
+  auto script = InputScript::Parse("0.1 tap 270 280\n", error);
+  ASSERT_TRUE(script) << error;
+  for (double now = 0; !script->finished(); now += t.frameTime) {
+    script->Advance(now);
+    t.Step();
+  }
+  t.Step(3);
+  EXPECT_EQ(heard.calls, std::vector<std::string>{"Hit"});
+}
+
+TEST_F(ButtonTest, AComponentBindsByItsOwnClass) {
+  Button& button = Build();
+  button.onClick.Bind(*GameObject::Find("Receiver")->GetComponent<Receiver>(), "Hit");
+  t.Tap(ButtonCenter());
+  EXPECT_EQ(heard.calls, (std::vector<std::string>{"Hit", "Hit"}));
 }
 
 TEST_F(ButtonTest, AReleaseAwayFromTheButtonIsNoClick) {
