@@ -186,11 +186,17 @@ TEST_F(TweenMode, ImmediateCallsOnATweeningDevice) {
   screen.controller->DismissImmediate();
   EXPECT_EQ(events.dismiss, 1);
 
-  // A tweened bring-in after the snaps still plays from its start.
+  // Tweened after the snaps, the groups still play from their starts (the dismiss group sits
+  // on a child, so it is played once per step).
   screen.controller->BringIn();
   app->StepSeconds(0.2f);
   EXPECT_EQ(screen.controller->State(), State::BringIn);
   EXPECT_LT(screen.panel->alpha(), 0.8f);
+  app->StepSeconds(0.4f);
+  screen.controller->Dismiss();
+  app->StepSeconds(0.2f);
+  EXPECT_EQ(screen.controller->State(), State::Dismiss);
+  EXPECT_GT(screen.content->GetComponent<sv::UISprite>()->alpha(), 0.2f);
 }
 
 }  // namespace
