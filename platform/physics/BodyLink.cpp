@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletTags.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderLink.h"
@@ -93,7 +94,7 @@ btVector3 Factors(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyCon
 BodyLink::BodyLink(Rigidbody& owner)
     : owner(owner), empty(std::make_unique<btEmptyShape>()) {
   pose = TransformPose();
-  motion = std::make_unique<btDefaultMotionState>(pose.bt());
+  motion = std::make_unique<btDefaultMotionState>(ToBt(pose));
   body = std::make_unique<btRigidBody>(owner.mass_, motion.get(), empty.get());
   Tag(*body, BulletKind::Body, &owner);
   body->setLinearVelocity(ToBt(owner.velocity_));
@@ -112,7 +113,7 @@ Pose BodyLink::BulletPose(const Pose& transformPose) const {
 }
 
 void BodyLink::Teleport(const Pose& transformPose) {
-  const btTransform t = BulletPose(transformPose).bt();
+  const btTransform t = ToBt(BulletPose(transformPose));
   body->setWorldTransform(t);
   body->setInterpolationWorldTransform(t);
   motion->setWorldTransform(t);
@@ -129,7 +130,7 @@ void BodyLink::Build(const std::vector<Collider*>& members) {
   } else if (!parts.empty()) {
     compound = std::make_unique<btCompoundShape>();
     for (const Part& p : parts) {
-      compound->addChildShape(Pose{p.local.position - com, p.local.rotation}.bt(), p.shape);
+      compound->addChildShape(ToBt(Pose{p.local.position - com, p.local.rotation}), p.shape);
     }
     shape = compound.get();
   }
@@ -181,7 +182,7 @@ void BodyLink::Push(bool forStep) {
     const Pose target{movePosition.value_or(now.position), moveRotation.value_or(now.rotation)};
     // A kinematic body sweeps to its target during the step, with the speed that takes;
     // a dynamic one jumps there and simulates on.
-    if (owner.isKinematic_) motion->setWorldTransform(BulletPose(target).bt());
+    if (owner.isKinematic_) motion->setWorldTransform(ToBt(BulletPose(target)));
     else Teleport(target);
     return;
   }
@@ -225,7 +226,7 @@ void BodyLink::Pull() {
   moveRotation.reset();
   if (owner.isKinematic_) stepVelocity = FromBt(body->getLinearVelocity());
   if (owner.isKinematic_ && !moved) return;
-  const Pose bullet = Pose::Of(body->getWorldTransform());
+  const Pose bullet = FromBt(body->getWorldTransform());
   owner.transform()->SetPositionAndRotation(bullet.position - bullet.rotation * com, bullet.rotation);
   pose = TransformPose();
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/Pose.h"
 
 class btCompoundShape;
 class btCollisionShape;

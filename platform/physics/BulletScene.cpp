@@ -18,6 +18,8 @@ constexpr float kBounceThreshold = 2.0f;
 constexpr float kSlidingSpeed = 0.01f;
 // How long a body must stay below its sleep threshold before it sleeps.
 constexpr float kSleepDelay = 0.4f;
+// Cloth meets spheres through a sampled distance field; its cells must be fine for a ball.
+constexpr float kClothFieldCell = 0.02f;
 
 Vector3 PointVelocity(const btCollisionObject* object, const btVector3& point) {
   const btRigidBody* body = btRigidBody::upcast(object);
@@ -92,6 +94,8 @@ BulletScene::BulletScene(const LayerMatrix& layers)
   gContactAddedCallback = MixMaterials;
   parts_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&parts_->filter);
   world_->getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
+  world_->getWorldInfo().m_sparsesdf.setDefaultVoxelsz(kClothFieldCell);
+  world_->getWorldInfo().m_sparsesdf.Reset();
 }
 
 BulletScene::~BulletScene() {

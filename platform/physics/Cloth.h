@@ -71,7 +71,7 @@ class Cloth : public Component {
   float stretching_ = 1.0f;
   float bending_ = 0.5f;
   float damping_ = 0.05f;
-  float mass_ = 0.1f;
+  float mass_ = 0.5f;
 };
 
 }  // namespace sv

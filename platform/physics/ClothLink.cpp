@@ -11,9 +11,11 @@
 namespace sv {
 namespace {
 
-// Friction of the cloth on what it catches, and solver passes per step.
+// Friction of the cloth on what it catches, solver passes per step, and how far from a sphere
+// a vertex already touches it (Bullet's default suits sheets metres wide, not nets).
 constexpr float kFriction = 0.5f;
-constexpr int kIterations = 4;
+constexpr int kIterations = 10;
+constexpr float kMargin = 0.01f;
 
 }  // namespace
 
@@ -39,6 +41,7 @@ ClothLink::ClothLink(Cloth& owner, btSoftBodyWorldInfo& info) : owner(owner) {
   body->m_cfg.kDP = owner.damping();
   body->m_cfg.kDF = kFriction;
   body->m_cfg.piterations = kIterations;
+  body->getCollisionShape()->setMargin(kMargin);
   body->setTotalMass(owner.mass());
   for (int i : owner.pinned()) body->setMass(i, 0);
   Tag(*body, BulletKind::Cloth, &owner);

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BodyLink.h"
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletTags.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,7 +20,17 @@ ColliderLink::~ColliderLink() = default;
 
 bool ColliderLink::NeedsPlacing() const {
   const Transform* t = owner.transform();
-  return t->parent() != parent || !SameVector(t->lossyScale(), scale);
+  if (t->parent() != parent || !SameVector(t->lossyScale(), scale)) return true;
+  return !object && body && ChainToBody() != chain;
+}
+
+std::vector<Pose> ColliderLink::ChainToBody() const {
+  std::vector<Pose> poses;
+  const Transform* stop = body ? body->transform() : nullptr;
+  for (const Transform* t = owner.transform(); t && t != stop; t = t->parent()) {
+    poses.push_back({t->localPosition(), t->localRotation()});
+  }
+  return poses;
 }
 
 void ColliderLink::BuildShape() {
@@ -43,7 +54,7 @@ void ColliderLink::MakeObject() {
   object->setCollisionFlags(flags);
   Tag(*object, BulletKind::Collider, &owner);
   pose = WorldShapePose();
-  object->setWorldTransform(pose.bt());
+  object->setWorldTransform(ToBt(pose));
   moved = true;
 }
 
@@ -52,7 +63,7 @@ bool ColliderLink::SyncPose() {
   const Pose now = WorldShapePose();
   if (now == pose) return false;
   pose = now;
-  object->setWorldTransform(pose.bt());
+  object->setWorldTransform(ToBt(pose));
   moved = true;
   return true;
 }
@@ -69,7 +80,7 @@ bool ColliderLink::resting() const {
 
 Bounds ColliderLink::WorldBounds() const {
   btVector3 min, max;
-  shape->getAabb(WorldShapePose().bt(), min, max);
+  shape->getAabb(ToBt(WorldShapePose()), min, max);
   Bounds bounds;
   bounds.SetMinMax(FromBt(min), FromBt(max));
   return bounds;

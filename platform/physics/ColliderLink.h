@@ -1,8 +1,9 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/math/Bounds.h"
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/Pose.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -31,11 +32,16 @@ struct ColliderLink {
   Transform* parent = nullptr;
   // The separate object's pose as Bullet last got it.
   Pose pose;
+  // For a part of a body's shape: the local poses of the transforms between it and the body,
+  // which place it in the body's shape.
+  std::vector<Pose> chain;
   // The separate object moved since the last contact pass.
   bool moved = false;
 
   bool standalone() const { return object != nullptr; }
+  // Its scale, its parent or (for a part of a body) its place on the body changed.
   bool NeedsPlacing() const;
+  std::vector<Pose> ChainToBody() const;
   void BuildShape();
   // The shape's centre in the world, turned as the transform is.
   Pose WorldShapePose() const;

@@ -80,6 +80,7 @@ void PhysicsWorld::Place(Collider& collider) {
   link.BuildShape();
   link.body = BodyFor(collider);
   if (link.body && collider.joinsBody() && !collider.isTrigger()) {
+    link.chain = link.ChainToBody();
     Rebuild(*link.body);
     return;
   }

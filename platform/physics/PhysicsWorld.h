@@ -5,7 +5,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/Pose.h"
 #include "platform/physics/ColliderPointer.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerMatrix.h"

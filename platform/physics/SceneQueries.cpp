@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletTags.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -105,7 +106,7 @@ std::vector<Collider*> OverlapShape(btCollisionWorld& world, btCollisionShape& s
   };
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
-  probe.setWorldTransform(pose.bt());
+  probe.setWorldTransform(ToBt(pose));
   Collector collector(probe, filter);
   world.contactTest(&probe, collector);
   return collector.found;

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/math/Ray.h"
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/Pose.h"
 #include "platform/physics/RaycastHit.h"
 
 class btCollisionShape;
