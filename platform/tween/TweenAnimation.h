@@ -7,6 +7,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/tween/RotateTween.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/BoundEvent.h"
 
 namespace sv {
@@ -33,7 +34,7 @@ class TweenAnimation : public Component {
   sv::Color endColor = sv::Color::white();
   float endAlpha = 0;
   std::string endText;
-  float duration = 1;
+  float duration = Tweens::kDefaultDuration;
   float delay = 0;
   Ease ease = Ease::OutQuad;
   int loops = 1;

@@ -27,6 +27,9 @@ class Transform;
 // component takes that component as its target.
 class Tweens {
  public:
+  // The duration a step uses when it names none.
+  static constexpr float kDefaultDuration = 1.0f;
+
   // Transforms: moves and rotations in world or local (parent) space, scales.
   static Tween Move(Transform& t, Vector3 to, float duration);
   static Tween MoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, to, duration, false); }
