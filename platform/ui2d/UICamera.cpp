@@ -28,11 +28,15 @@ Vector3 UICamera::ScreenToWorldPoint(Vector2 screen) const {
 }
 
 Vector2 UICamera::WorldToScreenPoint(const Vector3& world) const {
+  return worldToScreenMatrix().MultiplyPoint3x4(world);
+}
+
+Matrix4x4 UICamera::worldToScreenMatrix() const {
   const Vector3 eye = transform()->position();
-  const float halfH = orthographicSize;
-  const float halfW = halfH * Aspect();
-  return {((world.x - eye.x) / halfW + 1) * 0.5f * Screen::width(),
-          ((world.y - eye.y) / halfH + 1) * 0.5f * Screen::height()};
+  const float halfW = Screen::width() * 0.5f, halfH = Screen::height() * 0.5f;
+  const Vector3 scale{halfW / (orthographicSize * Aspect()), halfH / orthographicSize, 1};
+  return Matrix4x4::Translate({halfW, halfH, 0}) * Matrix4x4::Scale(scale) *
+         Matrix4x4::Translate(-eye);
 }
 
 Rect UICamera::worldView() const {

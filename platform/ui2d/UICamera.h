@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -12,10 +13,11 @@ class UIRoot;
 // The orthographic camera of a 2D root: it sees `orthographicSize` world units above and below
 // its position (the width follows the screen's aspect), converts between screen pixels and
 // world points, and reports the touches on its root's hit areas. Roots with a higher camera
-// depth are drawn later and take touches first.
+// depth are drawn later (the depth is their sort key among all screen drawing) and take touches
+// first.
 class UICamera : public Component {
  public:
-  float depth = 0;
+  int depth = 0;
   float orthographicSize = 1;
 
   // Pixels that a touch must move before it drags, and beyond which it is no longer a click.
@@ -25,6 +27,8 @@ class UICamera : public Component {
   UIRoot* root() const;
   Vector3 ScreenToWorldPoint(Vector2 screen) const;
   Vector2 WorldToScreenPoint(const Vector3& world) const;
+  // World points to screen pixels (z kept), for converting many points at once.
+  Matrix4x4 worldToScreenMatrix() const;
   // What the camera sees, in world units.
   Rect worldView() const;
   // The top-most enabled hit area of this camera's root under a screen point, or null.

@@ -55,16 +55,17 @@ class Builder {
   Builder(const UICamera& camera, std::vector<UIDrawCommand>& out)
       : camera_(camera),
         out_(out),
-        screen_(0, 0, float(Screen::width()), float(Screen::height())) {}
+        screen_(0, 0, float(Screen::width()), float(Screen::height())),
+        worldToScreen_(camera.worldToScreenMatrix()) {}
 
   void Group(const UIDrawGroup& group) {
     clip_ = ScreenClip(group.panel, camera_);
-    for (UIWidget* w : group.widgets) Widget(*w);
+    for (const UIDrawItem& item : group.widgets) Widget(*item.widget, item.alpha);
   }
 
  private:
   Vector2 ToScreen(const Vector2& local) const {
-    return camera_.WorldToScreenPoint(matrix_.MultiplyPoint3x4({local.x, local.y, 0}));
+    return matrix_.MultiplyPoint3x4({local.x, local.y, 0});
   }
 
   bool Visible(const std::array<Vector2, 4>& corners) const {
@@ -82,12 +83,12 @@ class Builder {
     return c;
   }
 
-  void Widget(UIWidget& w) {
+  void Widget(UIWidget& w, float alpha) {
     const Color& own = w.color();
-    tint_ = {own.r, own.g, own.b, w.finalAlpha()};
+    tint_ = {own.r, own.g, own.b, alpha};
     if (tint_.a <= 0.001f) return;
     const UIGeometry& g = w.geometry();
-    matrix_ = w.transform()->localToWorldMatrix();
+    matrix_ = worldToScreen_ * w.transform()->localToWorldMatrix();
     for (const UIQuad& q : g.quads) {
       UIDrawCommand c = Start(w, q.color);
       for (int i = 0; i < 4; ++i) c.corners[i] = ToScreen(q.corners[i]);
@@ -114,7 +115,9 @@ class Builder {
   const UICamera& camera_;
   std::vector<UIDrawCommand>& out_;
   Rect screen_;
+  Matrix4x4 worldToScreen_;
   std::optional<Rect> clip_;
+  // The widget's local units to screen pixels.
   Matrix4x4 matrix_;
   Color tint_;
 };

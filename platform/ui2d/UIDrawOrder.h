@@ -7,11 +7,17 @@ class UIPanel;
 class UIRoot;
 class UIWidget;
 
+// A widget to draw and its final alpha (its own times everything above it).
+struct UIDrawItem {
+  UIWidget* widget;
+  float alpha;
+};
+
 // The widgets of one panel in the order they are drawn.
 struct UIDrawGroup {
   // Null for the widgets of the root that sit in no panel.
   UIPanel* panel = nullptr;
-  std::vector<UIWidget*> widgets;
+  std::vector<UIDrawItem> widgets;
 };
 
 // The draw order of a root: panels by depth, the widgets of each panel by depth; ties keep the

@@ -1,6 +1,5 @@
 #include "platform/ui2d/UIFont.h"
 
-#include <string>
 #include <unordered_map>
 
 #include "platform/render/Font.h"
@@ -44,12 +43,13 @@ char32_t UIFont::NextCodePoint(std::string_view s, size_t& i) {
 }
 
 float UIFont::Advance(std::string_view glyph) {
-  static std::unordered_map<std::string, float> advances;
-  std::string key(glyph);
-  auto it = advances.find(key);
+  static std::unordered_map<char32_t, float> advances;
+  size_t at = 0;
+  const char32_t cp = glyph.empty() ? U' ' : NextCodePoint(glyph, at);
+  auto it = advances.find(cp);
   if (it != advances.end()) return it->second;
   const float value = float(Font::Width(glyph, kReferenceSize, false)) / kReferenceSize;
-  advances.emplace(std::move(key), value);
+  advances.emplace(cp, value);
   return value;
 }
 

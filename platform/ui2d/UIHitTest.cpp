@@ -16,7 +16,7 @@ std::unordered_map<const UIWidget*, int> DrawRanks(const UIRoot& root) {
   std::unordered_map<const UIWidget*, int> ranks;
   int rank = 0;
   for (const UIDrawGroup& group : UIDrawOrder::Collect(root)) {
-    for (const UIWidget* w : group.widgets) ranks[w] = rank++;
+    for (const UIDrawItem& item : group.widgets) ranks[item.widget] = rank++;
   }
   return ranks;
 }

@@ -46,6 +46,7 @@ class UIPanel : public UIRect {
   // Rebuilds every widget this panel draws before the next frame is drawn.
   void Refresh() { MarkAsChanged(); }
   void MarkAsChanged() override;
+  UIPanel* asPanel() override { return this; }
 
  private:
   float alpha_ = 1;

@@ -3,10 +3,16 @@
 
 namespace sv {
 
+class UIPanel;
+class UIWidget;
+
 // Base of what the 2D toolkit draws or groups: widgets and panels. Alphas multiply down the
 // hierarchy, so fading a panel fades everything inside it.
 class UIRect : public Component {
  public:
+  // Which of the two this rect is, without a cast.
+  virtual UIWidget* asWidget() { return nullptr; }
+  virtual UIPanel* asPanel() { return nullptr; }
   virtual float alpha() const = 0;
   virtual void SetAlpha(float alpha) = 0;
   // Own alpha times the final alpha of the rect this one sits in.

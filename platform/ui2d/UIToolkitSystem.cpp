@@ -15,7 +15,7 @@
 namespace sv {
 namespace {
 
-float CameraDepth(const UIRoot& root) {
+int CameraDepth(const UIRoot& root) {
   UICamera* camera = root.uiCamera();
   return camera ? camera->depth : 0;
 }
@@ -91,7 +91,13 @@ void UIToolkitSystem::Draw() {
   if (!ScreenDraw::recording()) return;
   std::vector<UIRoot*> roots = rootsTopFirst();
   std::reverse(roots.begin(), roots.end());
-  for (UIRoot* root : roots) UIDrawList::Build(*root).Submit();
+  // A root sorts among the other rooms' screen drawing by its camera's depth.
+  const int kept = ScreenDraw::sortKey();
+  for (UIRoot* root : roots) {
+    ScreenDraw::SetSortKey(CameraDepth(*root));
+    UIDrawList::Build(*root).Submit();
+  }
+  ScreenDraw::SetSortKey(kept);
 }
 
 }  // namespace sv

@@ -16,7 +16,7 @@ class UIRoot;
 // re-runs the anchors when the screen size changed, and routes the touches to the hit areas
 // (telling the pointer that the UI took a touch, so colliders behind it get nothing). When
 // drawing it submits each root's draw list, lowest camera depth first, to the drawing room's
-// screen-space list (before the drawing system draws it).
+// screen-space list (before the drawing system draws it), the camera depth as the sort key.
 class UIToolkitSystem : public EngineSystem {
  public:
   static UIToolkitSystem& Get();

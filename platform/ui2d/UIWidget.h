@@ -33,6 +33,7 @@ class UIWidget : public UIRect {
   void SetAlpha(float alpha) override { color_.a = alpha; }
   UIRect* parentRect() const override;
   void MarkAsChanged() override { dirty_ = true; }
+  UIWidget* asWidget() override { return this; }
 
   // The rectangle in local units: the pivot sits at the origin.
   Rect localRect() const;
