@@ -58,5 +58,22 @@ TEST_F(AudioManagerTest, ASoundStillPlayingIsNotRestartedButTakesTheNewVolume) {
   EXPECT_FALSE(cheer.isPlaying());
 }
 
+TEST_F(AudioManagerTest, EverySoundIdHasASound) {
+  LoadRootScene("menu", [](sv::Scene&) {
+    auto* audio = sv::GameObject::Create("Audio")->AddComponent<AudioManager>();
+    for (int id = 0; id < SoundIdCount; ++id) audio->AddSound(static_cast<SoundIds>(id));
+  });
+  const AudioManager& audio = *AudioManager::instance;
+  ASSERT_EQ(audio.audioSources.size(), static_cast<size_t>(SoundIdCount));
+  for (int id = 0; id < SoundIdCount; ++id) {
+    const sv::AudioSource& source = *audio.audioSources[id];
+    EXPECT_EQ(source.gameObject()->name(), SoundIdName(static_cast<SoundIds>(id)));
+    ASSERT_TRUE(source.clip) << id;
+    EXPECT_GT(source.clip->length(), 0) << id;
+    EXPECT_EQ(source.loop, id >= static_cast<int>(SoundIds::BgmMenu)) << id;
+  }
+  EXPECT_EQ(SoundIdName(SoundIds::Ui_LevelUp), "Ui_LevelUp");
+}
+
 }  // namespace
 }  // namespace baseball::testing
