@@ -21,8 +21,9 @@ struct ClothSphereColliderPair {
 
 // A sheet of cloth moved by the physics step: a mesh in the transform's local space whose
 // pinned vertices hold fast to the transform while the rest hang under gravity. It collides
-// with the sphere colliders of its pairs and nothing else, pushing them as lightly as its small
-// mass does. Changing a setting while it hangs starts it again from its rest shape.
+// with the sphere colliders of its pairs and nothing else, and slows a ball that passes through
+// it as its mass (half a kilogram unless set) takes up the push. Changing a setting while it
+// hangs starts it again from its rest shape.
 class Cloth : public Component {
  public:
   Cloth();

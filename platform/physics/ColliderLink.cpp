@@ -68,11 +68,6 @@ bool ColliderLink::SyncPose() {
   return true;
 }
 
-const btCollisionObject* ColliderLink::bulletObject() const {
-  if (object) return object.get();
-  return body ? body->link()->body.get() : nullptr;
-}
-
 bool ColliderLink::resting() const {
   const bool bodyResting = !body || !body->link()->body->isActive();
   return bodyResting && !(object && moved);

@@ -48,8 +48,6 @@ struct ColliderLink {
   void MakeObject();
   // Hands the transform's pose to the separate object; true when it had moved.
   bool SyncPose();
-  // The Bullet object it touches through: its own or its body's.
-  const btCollisionObject* bulletObject() const;
   // At rest: neither moved by hand nor carried by an awake body.
   bool resting() const;
   Bounds WorldBounds() const;

@@ -365,3 +365,34 @@ TEST(Destroyed, NoEventReachesADestroyedComponentOrLeavesForADestroyedObject) {
   EXPECT_FALSE(ball);
   EXPECT_EQ(Count(journal, "Exit"), 0);
 }
+
+class Landing : public ::testing::TestWithParam<float> {};
+
+TEST_P(Landing, EntersInTheStepTheBallReachesTheFloorAndABounceExits) {
+  const float bounciness = GetParam();
+  std::vector<std::string> journal;
+  TestApp t;
+  t.LoadScene("land", [&](Scene&) {
+    MakeFloor();
+    auto* ball = MakeBall("ball", {0, 3, 0});
+    PhysicMaterial material;
+    material.bounciness = bounciness;
+    material.bounceCombine = PhysicMaterialCombine::Maximum;
+    ball->GetComponent<SphereCollider>()->SetMaterial(material);
+    ball->AddComponent<ContactLog>(&journal);
+    ball->AddComponent<StepCounter>();
+  });
+  const int landing = FirstStep(3, [](double y) { return y - 0.5 <= 0; });
+  StepTo(t, landing + 30);
+  const auto changes = Changes(journal);
+  ASSERT_GE(changes.size(), 1u);
+  EXPECT_EQ(changes[0], At(landing, "ball.OnCollisionEnter floor"));
+  if (bounciness > 0) {
+    ASSERT_GE(changes.size(), 2u);
+    EXPECT_EQ(changes[1].substr(changes[1].find(' ')), " ball.OnCollisionExit floor");
+  } else {
+    EXPECT_EQ(changes.size(), 1u) << ::testing::PrintToString(changes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounciness, Landing, ::testing::Values(0.0f, 0.6f, 1.0f));
