@@ -373,12 +373,7 @@ TEST_P(Landing, EntersInTheStepTheBallReachesTheFloorAndABounceExits) {
   std::vector<std::string> journal;
   TestApp t;
   t.LoadScene("land", [&](Scene&) {
-    MakeFloor();
-    auto* ball = MakeBall("ball", {0, 3, 0});
-    PhysicMaterial material;
-    material.bounciness = bounciness;
-    material.bounceCombine = PhysicMaterialCombine::Maximum;
-    ball->GetComponent<SphereCollider>()->SetMaterial(material);
+    auto* ball = MakeFloorAndBall({0, 3, 0}, bounciness);
     ball->AddComponent<ContactLog>(&journal);
     ball->AddComponent<StepCounter>();
   });

@@ -64,13 +64,7 @@ float PeakAfterLanding(float bounciness) {
   std::vector<Vector3> samples;
   TestApp t;
   t.LoadScene("bounce", [&](Scene&) {
-    MakeFloor();
-    auto* ball = MakeBall("ball", {0, 3, 0});
-    PhysicMaterial bouncy;
-    bouncy.bounciness = bounciness;
-    bouncy.bounceCombine = PhysicMaterialCombine::Maximum;
-    ball->GetComponent<SphereCollider>()->SetMaterial(bouncy);
-    ball->AddComponent<PoseSampler>(&samples);
+    MakeFloorAndBall({0, 3, 0}, bounciness)->AddComponent<PoseSampler>(&samples);
   });
   t.StepSeconds(2.5f);
   auto lower = [](const Vector3& a, const Vector3& b) { return a.y < b.y; };

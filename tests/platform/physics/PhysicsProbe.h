@@ -77,4 +77,15 @@ inline GameObject* MakeBlock(const std::string& name, const Vector3& at, const V
 // A static floor whose top face is at height 0.
 inline GameObject* MakeFloor() { return MakeBlock("floor", {0, -0.5f, 0}, {20, 1, 20}); }
 
+// A ball of radius 0.5 over a floor, bouncing as the material says however hard the floor is.
+inline GameObject* MakeFloorAndBall(const Vector3& at, float bounciness) {
+  MakeFloor();
+  auto* ball = MakeBall("ball", at);
+  PhysicMaterial material;
+  material.bounciness = bounciness;
+  material.bounceCombine = PhysicMaterialCombine::Maximum;
+  ball->GetComponent<SphereCollider>()->SetMaterial(material);
+  return ball;
+}
+
 }  // namespace sv::test
