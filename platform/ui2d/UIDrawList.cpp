@@ -171,12 +171,4 @@ void UIDrawList::Submit() const {
   for (const UIDrawCommand& c : commands_) ScreenDraw::Submit(ScreenCommand(c));
 }
 
-std::vector<std::string> UIDrawList::texts() const {
-  std::vector<std::string> out;
-  for (const UIDrawCommand& c : commands_) {
-    if (c.kind == UIDrawCommand::Kind::Text) out.push_back(c.text);
-  }
-  return out;
-}
-
 }  // namespace sv

@@ -42,8 +42,6 @@ class UIDrawList {
   void Submit() const;
 
   const std::vector<UIDrawCommand>& commands() const { return commands_; }
-  // The texts that were drawn, in order.
-  std::vector<std::string> texts() const;
 
  private:
   std::vector<UIDrawCommand> commands_;

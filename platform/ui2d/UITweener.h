@@ -31,14 +31,11 @@ class UITweener : public Component {
   float tweenFactor() const { return factor_; }
   void SetTweenFactor(float factor);
   bool playingForward() const { return forward_; }
-  // Whether the tween has begun counting its time since it was last played or reset.
-  bool started() const { return started_; }
 
   // Enables the tween and runs it towards its end (forward) or its beginning.
   void Play(bool forward = true);
   void PlayForward() { Play(true); }
   void PlayReverse() { Play(false); }
-  void Toggle() { Play(!forward_); }
   // Back to the start of the current direction, sampled there; the delay counts again.
   void ResetToBeginning();
   // Applies the value at a factor (0..1) without moving the tween's own factor.
