@@ -80,6 +80,11 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
   SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
   window->UpdateScreenSize();
   window->backend_ = std::make_unique<GLBackend>();
+  // Mesa keeps process-wide state in the GL driver that unloading would orphan (and the next
+  // window would load it all again), so once a window has opened, SDL's video and the driver
+  // stay loaded until the process ends.
+  static const bool driverKept = SDL_GL_LoadLibrary(nullptr) == 0;
+  window->keepVideo_ = driverKept;
   return window;
 }
 
@@ -87,7 +92,7 @@ Window::~Window() {
   backend_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!keepVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::Poll() {

@@ -64,6 +64,7 @@ class Window {
   std::map<long long, int> fingers_;
   int sceneIndex_ = -2;
   bool open_ = true;
+  bool keepVideo_ = false;
 };
 
 }  // namespace sv
