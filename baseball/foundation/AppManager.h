@@ -49,9 +49,51 @@ class AppManager : public sv::Component {
   using GameManagerFactory = std::function<std::shared_ptr<GameManager>()>;
   static void SetGameManagerFactory(GameManagerFactory factory);
 
+  // Books one finished game of the current career exactly once: task events, team counters,
+  // the quick-game difficulty, the cup round or the season, the open quick game, then saves.
+  // sc1 and sc2 are the user's and the opponent's runs of an automatic game (isAuto); a played
+  // game's score is read from ActiveGame. `hit` is passed by the callers and not read.
+  void StoreMatchupGameResult(EMatchType matchType, bool isVictory, bool isAuto, int sc1, int sc2,
+                              int hit);
+  // Simulates nine innings between two rosters; true when roster 1 wins (it wins every tie, by
+  // one run more than it scored).
+  bool AutoGame(const RosterData& roster1, const RosterData& roster2, int& score1,
+                int& score2) const;
+  // The runs of one scoring inning of the simulation, 1..10.
+  int GetScore() const;
+  // The user's and the opponent's runs in ActiveGame; the opponent's is -1 without a game.
+  int GetUserScore() const;
+  int GetOpScore() const;
+  // The user's starter pitched all of ActiveGame.
+  bool IsCompleteGame() const;
+  // A fresh result of a finished season stage or cup in the career, replacing any other.
+  void SetResult(int type, int rank, int winNum, bool isFinal, bool isShort) const;
+  void SetResult(int type, int rank, bool isShort) const;
+  void SetResult(int type, int rank) const;
+  bool ShouldLevelUp() const;
+  // Money (or, one time in ten, an item of pack 9) for the game just played.
+  RewardData GetGameReward(bool isWin) const;
+  RewardData GetRegularSeasonMoney(int winNum, bool isShort) const;
+  RewardData GetRegularSeasonAuto(int winNum, bool isShort) const;
+  RewardData GetPlayoffsGem(int rank, bool isShort) const;
+  RewardData GetPlayoffsReward() const;
+  // A pitcher's full stamina points; 0 for an id the pitcher table does not know.
+  int GetVitality(int pitcherId) const;
+  // Schedules the three local notifications when the player leaves; nothing without a root.
+  static void SetNotification();
+
  private:
   // The run weights of the automatic game.
   std::array<int, 10> score = {50, 20, 10, 5, 4, 3, 3, 2, 2, 1};
+
+  void StoreSeasonGameResult(MyTeamData& team, bool isVictory) const;
+  void StoreRegularSeasonGame(MyTeamData& team, MySeasonData& season, bool isVictory) const;
+  void StorePlayoffGame(MyTeamData& team, MySeasonData& season, bool isVictory) const;
+  void StoreCupGame(MyTeamData& team, bool isVictory) const;
+  // The factor the season's rewards scale with, in tenths: 10 + 2 per difficulty step above 1.
+  // The rewards are its exact integer part (1.4 x 7 x 50 pays 490, where the product in
+  // binary floating point would truncate to 489).
+  int SeasonRewardTenths() const;
 };
 
 }  // namespace baseball

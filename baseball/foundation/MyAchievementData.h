@@ -14,6 +14,9 @@ class MyAchievementData {
   std::vector<int> lockNum = std::vector<int>(AchievementCount);
   std::vector<int> collcetNum = std::vector<int>(AchievementCount);
 
+  // Achievements of the achievement table whose reached grade is not yet collected.
+  int GetCollcetNum() const;
+
   static const MemberList<MyAchievementData>& Members();
 };
 

@@ -1,0 +1,168 @@
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
+#include "baseball/foundation/Career.h"
+#include "baseball/foundation/PlayerDraw.h"
+#include "baseball/foundation/StorageManager.h"
+#include "platform/log/Debug.h"
+
+// StorageManager's draws for the draft roulette and its free-agent searches.
+namespace baseball {
+namespace {
+
+using Pos = EPlayerPosition;
+using Accept = std::function<bool(const PlayerData&)>;
+
+constexpr int kWeights = 10;  // pack weights, entry 0 for 10 stars
+
+bool IsOneOf(Pos position, std::initializer_list<Pos> positions) {
+  return std::find(positions.begin(), positions.end(), position) != positions.end();
+}
+
+bool IsPitcherPosition(Pos position) {
+  return IsOneOf(position, {Pos::Starter, Pos::LongRelief, Pos::MiddleRelief, Pos::ShortRelief});
+}
+
+// A random player of the tables (in order) whom `accept` takes and who is not on the user's
+// team, at the rating or the nearest one that has a candidate; none (logged) when nobody is left.
+const PlayerData* DrawFree(const StorageManager& storage, int rating,
+                           std::initializer_list<const PlayerDataList*> tables,
+                           const Accept& accept, const char* operation) {
+  PlayerDraw draw;
+  for (const PlayerDataList* table : tables) {
+    for (const PlayerData& player : table->Players()) {
+      if (accept(player) && !storage.IsPlayerAlreadyOnThisUsersRoster(player.ID)) draw.Add(player);
+    }
+  }
+  const PlayerData* picked = draw.Pick(rating);
+  if (!picked) {
+    sv::Debug::LogError(std::string("StorageManager.") + operation + ": no player is left to draw");
+  }
+  return picked;
+}
+
+int IdOf(const PlayerData* player) { return player ? player->ID : 0; }
+
+const std::optional<std::vector<float>>* WeightsOf(const DraftData& pack, EDraftStyle style) {
+  switch (style) {
+    case EDraftStyle::first: return &pack.firstProbability;
+    case EDraftStyle::threeDay: return &pack.threeDaysProbability;
+    case EDraftStyle::dayFirst: return &pack.dayFirstProbability;
+    case EDraftStyle::normal: return &pack.normalProbability;
+  }
+  return nullptr;
+}
+
+using RatingRule = std::function<int(std::span<const float>)>;
+
+// The draft roulette's draw for pack 1..4: the rating the rule takes from the weights of the
+// career's current draft style, then a random player of it.
+const PlayerData* DraftPick(const StorageManager& storage, int packId,
+                            std::span<const int> exclusions, const RatingRule& rating) {
+  const Career career = Career::Current();
+  const auto& packs = storage.DraftDataList.Drafts;
+  if (!career || packId < 1 || packId > static_cast<int>(packs.size())) {
+    sv::Debug::LogError("StorageManager: no draft pack " + std::to_string(packId) +
+                        (career ? "" : " (no career is loaded)"));
+    return nullptr;
+  }
+  const EDraftStyle style = career.team->draftTypeData.GetDraftStyle();
+  const auto* weights = WeightsOf(packs[static_cast<size_t>(packId - 1)], style);
+  if (!weights || !*weights) {
+    sv::Debug::LogError("StorageManager: draft pack " + std::to_string(packId) +
+                        " has no weights for style " + std::to_string(static_cast<int>(style)));
+    return nullptr;
+  }
+  return storage.GetRandomPlayerWithGivenStarRating(rating(**weights), exclusions);
+}
+
+}  // namespace
+
+bool StorageManager::IsBatter(EPlayerPosition position) { return !IsPitcherPosition(position); }
+
+bool StorageManager::IsBatter(ERosterPositionType slot) {
+  const int index = static_cast<int>(slot);
+  return index < static_cast<int>(ERosterPositionType::SP1) ||
+         index > static_cast<int>(ERosterPositionType::Closer);
+}
+
+int StorageManager::GetDraftMaxStar(std::span<const float> weights) {
+  const size_t count = std::min(weights.size(), static_cast<size_t>(kWeights));
+  for (size_t i = 0; i < count; ++i) {
+    if (weights[i] > 0) return kWeights - static_cast<int>(i);
+  }
+  return 1;
+}
+
+int StorageManager::GetDraftMinStar(std::span<const float> weights) {
+  const size_t count = std::min(weights.size(), static_cast<size_t>(kWeights));
+  for (size_t i = count; i-- > 0;) {
+    if (weights[i] > 0) return kWeights - static_cast<int>(i);
+  }
+  return kWeights;
+}
+
+const PlayerData* StorageManager::GetRandomPlayerWithGivenStarRating(
+    int rating, std::span<const int> exclusions) const {
+  return DrawFree(
+      *this, rating, {&PitcherDataList, &BatterDataList},
+      [&](const PlayerData& p) {
+        return std::find(exclusions.begin(), exclusions.end(), p.ID) == exclusions.end();
+      },
+      "GetRandomPlayerWithGivenStarRating");
+}
+
+const PlayerData* StorageManager::GetPlayerFromDraftPick(int packId,
+                                                         std::span<const int> exclusions) const {
+  return DraftPick(*this, packId, exclusions,
+                   [](std::span<const float> w) { return GetDraftStar(w, false); });
+}
+
+const PlayerData* StorageManager::GetLowestRatingPlayerFromDraftPick(
+    int packId, std::span<const int> exclusions) const {
+  return DraftPick(*this, packId, exclusions, GetDraftMinStar);
+}
+
+const PlayerData* StorageManager::GetHighestRatingPlayerFromDraftPick(
+    int packId, std::span<const int> exclusions) const {
+  return DraftPick(*this, packId, exclusions, GetDraftMaxStar);
+}
+
+int StorageManager::FindRandomFreeAgentHitterAtGivenPositionAndStarLevel(bool outfield, int rating,
+                                                                         int excludedId) const {
+  const std::initializer_list<Pos> field =
+      outfield ? std::initializer_list<Pos>{Pos::LeftField, Pos::CenterField, Pos::RightField,
+                                            Pos::Outfield}
+               : std::initializer_list<Pos>{Pos::FirstBase, Pos::SecondBase, Pos::ThirdBase,
+                                            Pos::Shortstop};
+  return IdOf(DrawFree(
+      *this, rating, {&BatterDataList},
+      [&](const PlayerData& p) { return p.ID != excludedId && IsOneOf(p.PlayerPosition, field); },
+      "FindRandomFreeAgentHitterAtGivenPositionAndStarLevel"));
+}
+
+int StorageManager::FindRandomFreeAgentPitcherAtGivenStarLevel(int rating, bool starter,
+                                                               int excludedId) const {
+  return IdOf(DrawFree(
+      *this, rating, {&PitcherDataList},
+      [&](const PlayerData& p) {
+        const bool role = starter ? p.PlayerPosition == Pos::Starter
+                                  : IsOneOf(p.PlayerPosition,
+                                            {Pos::LongRelief, Pos::MiddleRelief, Pos::ShortRelief});
+        return p.ID != excludedId && role;
+      },
+      "FindRandomFreeAgentPitcherAtGivenStarLevel"));
+}
+
+int StorageManager::FindRandomFreeAgentPositionAtGivenStarLevel(int rating,
+                                                                EPlayerPosition position) const {
+  const PlayerDataList* table = IsPitcherPosition(position)
+                                    ? static_cast<const PlayerDataList*>(&PitcherDataList)
+                                    : &BatterDataList;
+  return IdOf(DrawFree(
+      *this, rating, {table}, [&](const PlayerData& p) { return p.PlayerPosition == position; },
+      "FindRandomFreeAgentPositionAtGivenStarLevel"));
+}
+
+}  // namespace baseball
