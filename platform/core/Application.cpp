@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Pointer.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -16,6 +17,7 @@ Application::Application() {
   current = this;
   Time::Reset();
   Input::Reset();
+  Pointer::SetOverUI(false);
 }
 
 Application::~Application() {
@@ -55,6 +57,8 @@ void Application::EachSystem(F&& call) {
 void Application::Frame(float realDelta) {
   Time::BeginFrame(realDelta);
   Input::BeginFrame();
+  // The UI systems claim the pointer afresh every frame, before colliders read it.
+  Pointer::SetOverUI(false);
   EachSystem([](EngineSystem& s) { s.AfterInput(); });
 
   world_.RunStarts();
