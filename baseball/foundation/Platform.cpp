@@ -7,15 +7,7 @@
 #include "platform/services/HostBridge.h"
 
 namespace baseball {
-namespace {
-
 using sv::HostBridge;
-
-void Send(const std::string& method, const sv::HostActivity::Arguments& arguments = {}) {
-  HostBridge::Call(method, arguments);
-}
-
-}  // namespace
 
 const std::array<std::string, 3> Platform::notification = {
     "New chips in your field, COME and COLLECT them!",
@@ -26,32 +18,39 @@ const std::array<std::string, 3> Platform::notification = {
 void Platform::FlurryLogEvent(Flurry category, FlurryType kind, int number) {
   sv::Debug::LogDebug(std::string(FlurryName(category)) + " " + std::string(FlurryTypeName(kind)) +
                       " " + std::to_string(number));
-  Send("flurryLogEvent", {static_cast<int>(category), static_cast<int>(kind), number});
+  HostBridge::Call("flurryLogEvent", {static_cast<int>(category), static_cast<int>(kind), number});
 }
 
-void Platform::ShowInterstitialAd() { Send("showAdInterstitial"); }
-void Platform::ShowFeatureView() { Send("internalShowFeatureView"); }
-void Platform::HideFeatureView() { Send("internalHideFeatureView"); }
+void Platform::ShowInterstitialAd() { HostBridge::Call("showAdInterstitial"); }
+void Platform::ShowFeatureView() { HostBridge::Call("internalShowFeatureView"); }
+void Platform::HideFeatureView() { HostBridge::Call("internalHideFeatureView"); }
 
 void Platform::ShowMoreGames() {
   FlurryLogEvent(Flurry::View, FlurryType::More_Game, 0);
-  Send("internalMoreGames");
+  HostBridge::Call("internalMoreGames");
 }
 
 void Platform::ShowFullScreenSmall() {
   FlurryLogEvent(Flurry::View, FlurryType::Ads_show, 0);
-  Send("internalShowFullScreenSmall");
+  HostBridge::Call("internalShowFullScreenSmall");
 }
 
 void Platform::ShowFullScreenExitSmall() {
   FlurryLogEvent(Flurry::View, FlurryType::Ads_show, 0);
-  Send("internalShowFullScreenExitSmall");
+  HostBridge::Call("internalShowFullScreenExitSmall");
 }
 
-void Platform::Rating() { Send("internalRating"); }
-bool Platform::IsFullScreenSmallReady() { return HostBridge::CallBool("internalIsFulScreenSmallReady"); }
-bool Platform::IsFullScreenSmallShowing() { return HostBridge::CallBool("internalIsFullScreenSmallShowing"); }
-void Platform::HideFullScreenSmall() { Send("internalHideFullScreenSmall"); }
+void Platform::Rating() { HostBridge::Call("internalRating"); }
+
+bool Platform::IsFullScreenSmallReady() {
+  return HostBridge::CallBool("internalIsFulScreenSmallReady");
+}
+
+bool Platform::IsFullScreenSmallShowing() {
+  return HostBridge::CallBool("internalIsFullScreenSmallShowing");
+}
+
+void Platform::HideFullScreenSmall() { HostBridge::Call("internalHideFullScreenSmall"); }
 std::string Platform::GetPhoneModel() { return HostBridge::CallString("getModel"); }
 int64_t Platform::GetTimeLeft() { return HostBridge::CallLong("internalGetTimeLeft"); }
 
@@ -60,37 +59,37 @@ int64_t Platform::GetServerTime() {
   return seconds == -1 ? -1 : seconds * 10'000'000;
 }
 
-void Platform::HideFakeLoading() { Send("internalHideFakeLoading"); }
+void Platform::HideFakeLoading() { HostBridge::Call("internalHideFakeLoading"); }
 int Platform::GetBonusDayCount() { return HostBridge::CallInt("internalGetBonusDayCount"); }
-void Platform::SetBonusDay() { Send("internalSetBonusDay"); }
+void Platform::SetBonusDay() { HostBridge::Call("internalSetBonusDay"); }
 int Platform::GetBonusAlreadyGet() { return HostBridge::CallInt("internalGetBonusAlreadyGet"); }
 
 void Platform::setNotification(int id, bool ready, int64_t delay, const std::string& message) {
   const StoreManager* store = StoreManager::Current();
   if (store && !store->settingData->notification) return;
-  Send("internalSetNotification", {id, ready ? 1 : 0, delay, Title, message});
+  HostBridge::Call("internalSetNotification", {id, ready ? 1 : 0, delay, Title, message});
 }
 
-void Platform::cancleNotification(int id) { Send("internalCancelNotification", {id}); }
+void Platform::cancleNotification(int id) { HostBridge::Call("internalCancelNotification", {id}); }
 
 void Platform::cancleAllNotification() {
   for (int id = 0; id < static_cast<int>(notification.size()); ++id) cancleNotification(id);
 }
 
-void Platform::showNotSupport() { Send("internalShowNotSupport"); }
-void Platform::showNotDaily() { Send("internalShowNotDaily"); }
-void Platform::showNotNetwork() { Send("internalShowNotNetwork"); }
-void Platform::showMaxLevel() { Send("internalShowMaxLevel"); }
+void Platform::showNotSupport() { HostBridge::Call("internalShowNotSupport"); }
+void Platform::showNotDaily() { HostBridge::Call("internalShowNotDaily"); }
+void Platform::showNotNetwork() { HostBridge::Call("internalShowNotNetwork"); }
+void Platform::showMaxLevel() { HostBridge::Call("internalShowMaxLevel"); }
 bool Platform::IsVexaAdsReady() { return HostBridge::CallBool("isAdReadyToDisplay"); }
 
 void Platform::ShowVexaAds() {
   if (!HostBridge::attached()) return;
   rewardPending_ = true;
-  Send("playRewarded");
+  HostBridge::Call("playRewarded");
 }
 
 bool Platform::CanShowVexaAds() { return HostBridge::CallBool("CanShowAdsVersion"); }
-void Platform::LinkFacebook() { Send("internalShowFacebook"); }
+void Platform::LinkFacebook() { HostBridge::Call("internalShowFacebook"); }
 void Platform::init() {}
 
 void Platform::OnVexaAdsSuccess(std::string message) {
