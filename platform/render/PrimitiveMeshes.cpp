@@ -44,14 +44,23 @@ struct Builder {
     Triangle(a, c, d);
   }
 
-  // A flat face from corner `origin` along `u` (right) and `v` (up) as seen from its front.
-  void Face(const Vector3& origin, const Vector3& u, const Vector3& v) {
-    Vector3 n = Vector3::Cross(v, u).normalized();
-    int a = Add(origin, n, {0, 0});
-    int b = Add(origin + u, n, {1, 0});
-    int c = Add(origin + u + v, n, {1, 1});
-    int d = Add(origin + v, n, {0, 1});
-    Quad(a, b, c, d);
+  // A flat face from corner `origin` along `u` (right) and `v` (up) as seen from its front,
+  // cut into cells x cells squares (light and fog are worked out at the corners).
+  void Face(const Vector3& origin, const Vector3& u, const Vector3& v, int cells = 1) {
+    const Vector3 n = Vector3::Cross(v, u).normalized();
+    const int first = static_cast<int>(vertices.size());
+    for (int j = 0; j <= cells; ++j) {
+      for (int i = 0; i <= cells; ++i) {
+        const float x = static_cast<float>(i) / cells, y = static_cast<float>(j) / cells;
+        Add(origin + u * x + v * y, n, {x, y});
+      }
+    }
+    for (int j = 0; j < cells; ++j) {
+      for (int i = 0; i < cells; ++i) {
+        const int a = first + j * (cells + 1) + i;
+        Quad(a, a + 1, a + cells + 2, a + cells + 1);
+      }
+    }
   }
 
   // Rows of vertices around y, from top to bottom: each row is (radius, y, normal tilt).
@@ -144,7 +153,7 @@ std::shared_ptr<Mesh> Build(PrimitiveType type, const Tessellation& steps) {
       b.Face({-0.5f, -0.5f, 0}, {1, 0, 0}, {0, 1, 0});
       return b.Make("Quad");
     case PrimitiveType::Plane:
-      b.Face({-5, 0, -5}, {10, 0, 0}, {0, 0, 10});
+      b.Face({-5, 0, -5}, {10, 0, 0}, {0, 0, 10}, 10);
       return b.Make("Plane");
     case PrimitiveType::Sphere:
       b.Lathe(RoundRows(0, steps.rings));
