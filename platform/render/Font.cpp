@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 512;
+// Each open size holds a face and its glyph cache; sizes tried once (a best fit) make way.
+constexpr size_t kOpenSizes = 24;
 
 const char* const kRegular[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                 "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
@@ -29,10 +31,16 @@ std::string FindFile(const char* const (&paths)[N]) {
   return {};
 }
 
+struct OpenFont {
+  TTF_Font* font = nullptr;
+  long lastUse = 0;
+};
+
 struct Fonts {
   bool triedInit = false;
   bool ready = false;
-  std::map<std::pair<int, bool>, TTF_Font*> open;
+  long uses = 0;
+  std::map<std::pair<int, bool>, OpenFont> open;
 };
 
 Fonts& State() {
@@ -58,14 +66,24 @@ bool Init() {
 TTF_Font* Open(int pixels, bool bold) {
   if (!Init()) return nullptr;
   pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
-  auto& open = State().open;
+  Fonts& f = State();
   auto key = std::make_pair(pixels, bold);
-  if (auto it = open.find(key); it != open.end()) return it->second;
+  if (auto it = f.open.find(key); it != f.open.end()) {
+    it->second.lastUse = ++f.uses;
+    return it->second.font;
+  }
+  if (f.open.size() >= kOpenSizes) {
+    auto oldest = std::min_element(f.open.begin(), f.open.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUse < b.second.lastUse;
+    });
+    if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+    f.open.erase(oldest);
+  }
   std::string path = bold ? FindFile(kBold) : "";
   if (path.empty()) path = FindFile(kRegular);
   TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
   if (!font) Debug::LogError("Font: cannot open " + path + ": " + TTF_GetError());
-  open[key] = font;
+  f.open[key] = {font, ++f.uses};
   return font;
 }
 
@@ -119,8 +137,8 @@ Font::Coverage Font::Render(std::string_view line, int pixels, bool bold) {
 
 void Font::CloseAll() {
   Fonts& f = State();
-  for (auto& [key, font] : f.open) {
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, open] : f.open) {
+    if (open.font) TTF_CloseFont(open.font);
   }
   f.open.clear();
   if (f.ready) TTF_Quit();

@@ -102,5 +102,17 @@ TEST(ScreenDrawMeasure, LinesWrapAndStack) {
   EXPECT_EQ(ScreenDraw::MeasureText("", style), Vector2(0, 0));
 }
 
+TEST(ScreenDrawMeasure, ManySizesMeasureAlikeWhenAskedAgain) {
+  // More sizes than the font keeps open: the first ones are closed and opened again.
+  std::vector<float> widths;
+  for (int size = 8; size < 48; ++size) widths.push_back(ScreenDraw::MeasureText("Home run", {float(size)}).x);
+  for (int size = 8; size < 48; ++size) {
+    EXPECT_EQ(ScreenDraw::MeasureText("Home run", {float(size)}).x, widths[size - 8]) << size;
+    if (size > 8) {
+      EXPECT_GE(widths[size - 8], widths[size - 9]);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sv
