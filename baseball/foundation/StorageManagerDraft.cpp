@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -16,13 +17,19 @@ using Accept = std::function<bool(const PlayerData&)>;
 
 constexpr int kWeights = 10;  // pack weights, entry 0 for 10 stars
 
-bool IsOneOf(Pos position, std::initializer_list<Pos> positions) {
+constexpr std::array kPitcherPositions = {Pos::Starter, Pos::LongRelief, Pos::MiddleRelief,
+                                          Pos::ShortRelief};
+constexpr std::array kRelieverPositions = {Pos::LongRelief, Pos::MiddleRelief, Pos::ShortRelief};
+constexpr std::array kInfieldPositions = {Pos::FirstBase, Pos::SecondBase, Pos::ThirdBase,
+                                          Pos::Shortstop};
+constexpr std::array kOutfieldPositions = {Pos::LeftField, Pos::CenterField, Pos::RightField,
+                                           Pos::Outfield};
+
+bool IsOneOf(Pos position, std::span<const Pos> positions) {
   return std::find(positions.begin(), positions.end(), position) != positions.end();
 }
 
-bool IsPitcherPosition(Pos position) {
-  return IsOneOf(position, {Pos::Starter, Pos::LongRelief, Pos::MiddleRelief, Pos::ShortRelief});
-}
+bool IsPitcherPosition(Pos position) { return IsOneOf(position, kPitcherPositions); }
 
 // A random player of the tables (in order) whom `accept` takes and who is not on the user's
 // team, at the rating or the nearest one that has a candidate; none (logged) when nobody is left.
@@ -131,11 +138,8 @@ const PlayerData* StorageManager::GetHighestRatingPlayerFromDraftPick(
 
 int StorageManager::FindRandomFreeAgentHitterAtGivenPositionAndStarLevel(bool outfield, int rating,
                                                                          int excludedId) const {
-  const std::initializer_list<Pos> field =
-      outfield ? std::initializer_list<Pos>{Pos::LeftField, Pos::CenterField, Pos::RightField,
-                                            Pos::Outfield}
-               : std::initializer_list<Pos>{Pos::FirstBase, Pos::SecondBase, Pos::ThirdBase,
-                                            Pos::Shortstop};
+  const std::span<const Pos> field =
+      outfield ? std::span<const Pos>(kOutfieldPositions) : std::span<const Pos>(kInfieldPositions);
   return IdOf(DrawFree(
       *this, rating, {&BatterDataList},
       [&](const PlayerData& p) { return p.ID != excludedId && IsOneOf(p.PlayerPosition, field); },
@@ -148,8 +152,7 @@ int StorageManager::FindRandomFreeAgentPitcherAtGivenStarLevel(int rating, bool 
       *this, rating, {&PitcherDataList},
       [&](const PlayerData& p) {
         const bool role = starter ? p.PlayerPosition == Pos::Starter
-                                  : IsOneOf(p.PlayerPosition,
-                                            {Pos::LongRelief, Pos::MiddleRelief, Pos::ShortRelief});
+                                  : IsOneOf(p.PlayerPosition, kRelieverPositions);
         return p.ID != excludedId && role;
       },
       "FindRandomFreeAgentPitcherAtGivenStarLevel"));
