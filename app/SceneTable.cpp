@@ -2,6 +2,7 @@
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "hub/HomeScene.h"
+#include "hub/ballpump/BallPumpScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace slugvane {
@@ -13,6 +14,7 @@ void RegisterScenes() {
   // index logs one error and stays in the current scene.
   sv::SceneManager::Register(
       {hub::HomeScene::kBuildIndex, hub::HomeScene::kName, &hub::HomeScene::Build});
+  hub::BallPumpScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
 }

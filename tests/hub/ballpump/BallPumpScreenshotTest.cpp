@@ -1,0 +1,32 @@
+#include "tests/hub/ballpump/PumpFixture.h"
+
+namespace hub::test {
+namespace {
+
+bool Red(sv::Color32 p) { return p.r > 150 && p.g < 80 && p.b < 80; }
+bool Ink(sv::Color32 p) { return p.r < 60 && p.g < 60 && p.b < 70; }
+bool White(sv::Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+bool Blue(sv::Color32 p) { return p.b > 200 && p.r < 120 && p.g > 140; }
+bool Green(sv::Color32 p) { return p.g > 180 && p.r < 120 && p.b < 120; }
+
+using PumpPicture = PumpTest;
+
+TEST_P(PumpPicture, TheBallSwellsOnThePumpAsTheGaugeRises) {
+  Picture picture;
+  picture.Open();
+  Enter();
+  Hold();
+  t.Step(27);
+  picture.Shoot(t, "ballpump_pumping.png");
+  EXPECT_GT(picture.Count({310, 400, 150, 150}, White), 4000) << "the football";
+  EXPECT_GT(picture.Count({310, 400, 150, 150}, Ink), 800) << "its patches";
+  EXPECT_GT(picture.Count({90, 330, 70, 250}, Red), 8000) << "the pump's barrel";
+  EXPECT_GT(picture.Count({180, 110, 180, 160}, Red), 9000) << "the pump button";
+  EXPECT_GT(picture.Count({30, 300, 36, 200}, Blue), 5000) << "the air in the gauge";
+  EXPECT_GT(picture.Count({30, 560, 36, 40}, Green), 600) << "the winning window above it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawn, PumpPicture, ::testing::Values(60), RateName);
+
+}  // namespace
+}  // namespace hub::test
