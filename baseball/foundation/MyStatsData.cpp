@@ -1,9 +1,7 @@
 #include "baseball/foundation/MyStatsData.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "baseball/foundation/RecordCodec.h"
+#include "baseball/foundation/Utils.h"
 
 namespace baseball {
 namespace {
@@ -13,16 +11,6 @@ int At(const std::vector<int>& counters, ETeamStats stat) {
   return index < counters.size() ? counters[index] : 0;
 }
 
-// "{0:#.000}": three decimals rounded half away from zero, no digit before the point below 1.
-std::string ThreeDecimals(float x) {
-  const long long thousandths = std::llround(std::fabs(static_cast<double>(x)) * 1000.0);
-  const long long whole = thousandths / 1000;
-  char fraction[8];
-  std::snprintf(fraction, sizeof fraction, ".%03lld", thousandths % 1000);
-  const std::string sign = x < 0 && thousandths != 0 ? "-" : "";
-  return sign + (whole ? std::to_string(whole) : "") + fraction;
-}
-
 }  // namespace
 
 std::string MyStatsData::GetStatsByArry(const std::vector<int>& counters, ETeamStats stat) {
@@ -30,7 +18,7 @@ std::string MyStatsData::GetStatsByArry(const std::vector<int>& counters, ETeamS
   const int wins = At(counters, ETeamStats::Wins);
   switch (stat) {
     case ETeamStats::PCT:
-      return ThreeDecimals(games == 0 ? 1.0f : static_cast<float>(wins) / games);
+      return Utils::FormatNumber(games == 0 ? 1.0f : static_cast<float>(wins) / games, "#.000");
     case ETeamStats::Losses:
       return std::to_string(games - wins);
     default:

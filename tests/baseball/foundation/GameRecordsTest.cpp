@@ -195,6 +195,9 @@ TEST_F(GameRecords, TeamCounterTexts) {
       {{3, 1, 0, 0, 0}, ETeamStats::PCT, ".333"},
       {{3, 2, 0, 0, 0}, ETeamStats::PCT, ".667"},
       {{16, 1, 0, 0, 0}, ETeamStats::PCT, ".063"},  // half away from zero
+      {{80, 7, 0, 0, 0}, ETeamStats::PCT, ".088"},  // 0.0875f is stored below 0.0875
+      {{8, 1, 0, 0, 0}, ETeamStats::PCT, ".125"},
+      {{162, 100, 0, 0, 0}, ETeamStats::PCT, ".617"},
       {{4, 4, 0, 0, 0}, ETeamStats::PCT, "1.000"},
       {{10, 6, 0, 0, 2}, ETeamStats::Losses, "4"},
       {{10, 6, 0, 0, 2}, ETeamStats::Champions, "2"},
