@@ -2,13 +2,17 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "baseball/foundation/Career.h"
+#include "baseball/foundation/GlobeData.h"
 #include "baseball/foundation/PlayerDraw.h"
 #include "baseball/foundation/StorageManager.h"
 #include "platform/log/Debug.h"
 
-// StorageManager's draws for the draft roulette and its free-agent searches.
+// StorageManager's draws for the draft roulette, its free-agent searches and the slot search
+// of drawn rosters.
 namespace baseball {
 namespace {
 
@@ -35,7 +39,7 @@ bool IsPitcherPosition(Pos position) { return IsOneOf(position, kPitcherPosition
 // team, at the rating or the nearest one that has a candidate; none (logged) when nobody is left.
 const PlayerData* DrawFree(const StorageManager& storage, int rating,
                            std::initializer_list<const PlayerDataList*> tables,
-                           const Accept& accept, const char* operation) {
+                           const Accept& accept, std::string_view operation) {
   PlayerDraw draw;
   for (const PlayerDataList* table : tables) {
     for (const PlayerData& player : table->Players()) {
@@ -44,12 +48,17 @@ const PlayerData* DrawFree(const StorageManager& storage, int rating,
   }
   const PlayerData* picked = draw.Pick(rating);
   if (!picked) {
-    sv::Debug::LogError(std::string("StorageManager.") + operation + ": no player is left to draw");
+    sv::Debug::LogError("StorageManager." + std::string(operation) + ": no player is left to draw");
   }
   return picked;
 }
 
 int IdOf(const PlayerData* player) { return player ? player->ID : 0; }
+
+bool FitsSlot(const PlayerData& player, ERosterPositionType slot) {
+  const int mask = GlobeData::RosterPositionNum[static_cast<size_t>(slot)];
+  return (mask & static_cast<int>(player.PlayerPosition)) != 0;
+}
 
 const std::optional<std::vector<float>>* WeightsOf(const DraftData& pack, EDraftStyle style) {
   switch (style) {
@@ -166,6 +175,17 @@ int StorageManager::FindRandomFreeAgentPositionAtGivenStarLevel(int rating,
   return IdOf(DrawFree(
       *this, rating, {table}, [&](const PlayerData& p) { return p.PlayerPosition == position; },
       "FindRandomFreeAgentPositionAtGivenStarLevel"));
+}
+
+int StorageManager::FindRandomPlayerAtStarLevel(int rating, ERosterPositionType slot) const {
+  const int index = static_cast<int>(slot);
+  if (index < 0 || index >= RosterData::SlotCount) return 0;
+  const PlayerDataList* table = IsBatter(slot)
+                                    ? static_cast<const PlayerDataList*>(&BatterDataList)
+                                    : &PitcherDataList;
+  return IdOf(DrawFree(
+      *this, rating, {table}, [&](const PlayerData& p) { return FitsSlot(p, slot); },
+      "FindRandomPlayerAtStarLevel for slot " + std::to_string(index)));
 }
 
 }  // namespace baseball
