@@ -211,10 +211,16 @@ TEST_F(PointerScene, APressDraggedOffGoesOnDraggingAndIsNoButtonPress) {
   EXPECT_THAT(journal, ElementsAre("left.Down", "left.Drag", "left.Up"));
 }
 
+// Stands in for a UI event system that has the pointer over one of its elements.
+struct ClaimingUi : EngineSystem {
+  bool claim = true;
+  void AfterInput() override { Pointer::SetOverUI(claim); }
+};
+
 TEST_F(PointerScene, NothingHappensOverTheUiOrOverEmptySpace) {
-  Pointer::SetOverUI(true);
+  auto& ui = t.app().System<ClaimingUi>();
   t.Tap({100, 100});
-  Pointer::SetOverUI(false);
+  ui.claim = false;
   t.Tap({500, 500});
   EXPECT_TRUE(journal.empty());
   Pointer::SetRayProvider(nullptr);
