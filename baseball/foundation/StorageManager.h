@@ -90,7 +90,8 @@ class StorageManager {
   // The user's first team: drawn, adjusted, named GlobeData::UserName, id and logo 0.
   RosterData GetInitRoster() const;
   // Pays a watched rewarded video to the current career and saves: a gem (counted against the
-  // daily allowance) when AppManager::isChips, else 100 money.
+  // daily allowance) when AppManager::isChips, else 100 money. An attached shell redraws its
+  // currency header and shows what was paid.
   void GetAdsPurchase() const;
 
   // Purchases of the current career. Each compares the currency it needs with the price first:

@@ -1,4 +1,5 @@
 #include "baseball/foundation/AppManager.h"
+#include "baseball/foundation/ShellBridge.h"
 #include "baseball/foundation/StorageManager.h"
 #include "baseball/foundation/StoreManager.h"
 
@@ -10,11 +11,16 @@ void StorageManager::GetAdsPurchase() const {
   if (!store) return;
   MyTeamData& career = *store->myTeamData;
   const AppManager* app = AppManager::instance.get();
-  if (app && app->isChips) {
+  const bool isChips = app && app->isChips;
+  if (isChips) {
     career.gem += 1;
     career.adsData.AddAdsNum();
   } else {
     career.money += 100;
+  }
+  if (ShellBridge* shell = ShellBridge::Current()) {
+    shell->RefreshTopMenu();
+    shell->ShowDialogVideoReward(isChips);
   }
   store->Save();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EconomyFixture.h"
 #include "RootFixture.h"
 #include "baseball/foundation/Platform.h"
 #include "platform/log/Debug.h"
@@ -102,6 +103,26 @@ TEST_F(PlatformTest, AWatchedVideoPaysOnlyWhenOneWasAskedFor) {
   EXPECT_EQ(career.gem, 1);
   EXPECT_EQ(career.adsData.getNum, 1);
   EXPECT_EQ(career.money, 100);
+}
+
+TEST_F(PlatformTest, AWatchedVideoRedrawsTheShellAndShowsWhatItPaid) {
+  AttachHost();
+  LoadRootScene("menu", [](sv::Scene&) {
+    sv::GameObject::Create("Platform")->AddComponent<Platform>();
+    sv::GameObject::Create("ShellManager")->AddComponent<RecordingShell>();
+  });
+  app->Step();
+  auto* shell = static_cast<RecordingShell*>(ShellBridge::Current());
+  ASSERT_NE(shell, nullptr);
+  const int refreshesBefore = shell->topMenuRefreshes;
+  for (bool chips : {false, true}) {
+    AppManager::instance->isChips = chips;
+    Platform::ShowVexaAds();
+    sv::HostBridge::Send("Platform", "OnVexaAdsSuccess", "");
+    app->Step();
+  }
+  EXPECT_EQ(shell->videoRewards, (std::vector<bool>{false, true}));
+  EXPECT_EQ(shell->topMenuRefreshes, refreshesBefore + 2);
 }
 
 TEST_F(PlatformTest, ALaterBridgeObjectRemovesItself) {
