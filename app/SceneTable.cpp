@@ -3,6 +3,7 @@
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
+#include "hub/fingerspin/FingerSpinScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace slugvane {
@@ -15,6 +16,7 @@ void RegisterScenes() {
   sv::SceneManager::Register(
       {hub::HomeScene::kBuildIndex, hub::HomeScene::kName, &hub::HomeScene::Build});
   hub::BallPumpScene::Register();
+  hub::FingerSpinScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
 }
