@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "CountingStore.h"
 #include "baseball/foundation/AppManager.h"
 #include "baseball/foundation/BackKeyManager.h"
 #include "baseball/foundation/Clock.h"
 #include "baseball/foundation/QualityManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/PrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/HostBridge.h"
 #include "tests/support/TestApp.h"
@@ -54,19 +54,6 @@ class FakeHost : public sv::HostActivity {
     for (const Sent& s : sent) n += s.method == method;
     return n;
   }
-};
-
-// A store that counts its flushes: every StoreManager.Save flushes once.
-class CountingStore : public sv::PrefStore {
- public:
-  explicit CountingStore(int* flushes) : flushes_(flushes) {}
-  bool Flush() override {
-    ++*flushes_;
-    return true;
-  }
-
- private:
-  int* flushes_;
 };
 
 // A headless run on an empty counting store, a fixed clock, a known quality tier and no host.

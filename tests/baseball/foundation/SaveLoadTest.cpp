@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "CountingStore.h"
 #include "SaveFixture.h"
 #include "baseball/foundation/GameDataList.h"
 #include "baseball/foundation/MyTeamData.h"
@@ -13,19 +14,6 @@
 
 namespace baseball::testing {
 namespace {
-
-// A store that counts its flushes.
-class CountingStore : public sv::PrefStore {
- public:
-  explicit CountingStore(int* flushes) : flushes_(flushes) {}
-  bool Flush() override {
-    ++*flushes_;
-    return true;
-  }
-
- private:
-  int* flushes_;
-};
 
 std::shared_ptr<RosterData> Roster(const std::string& name, int firstId) {
   auto roster = std::make_shared<RosterData>();
