@@ -30,4 +30,18 @@ constexpr EPlayerPosition operator&(EPlayerPosition a, EPlayerPosition b) {
   return static_cast<EPlayerPosition>(static_cast<int>(a) & static_cast<int>(b));
 }
 
+// Exactly one of the four pitcher positions; every other value, a set of several positions
+// too, counts as a batter's.
+constexpr bool IsPitcherPosition(EPlayerPosition position) {
+  switch (position) {
+    case EPlayerPosition::Starter:
+    case EPlayerPosition::LongRelief:
+    case EPlayerPosition::MiddleRelief:
+    case EPlayerPosition::ShortRelief:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace baseball

@@ -14,17 +14,7 @@ bool PlayerData::Init() {
   return true;
 }
 
-bool PlayerData::IsBatter() const {
-  switch (PlayerPosition) {
-    case EPlayerPosition::Starter:
-    case EPlayerPosition::LongRelief:
-    case EPlayerPosition::MiddleRelief:
-    case EPlayerPosition::ShortRelief:
-      return false;
-    default:
-      return true;
-  }
-}
+bool PlayerData::IsBatter() const { return !IsPitcherPosition(PlayerPosition); }
 
 void PlayerData::Read(const RowReader& row) {
   row.Int("ID", ID);

@@ -21,8 +21,6 @@ using Accept = std::function<bool(const PlayerData&)>;
 
 constexpr int kWeights = 10;  // pack weights, entry 0 for 10 stars
 
-constexpr std::array kPitcherPositions = {Pos::Starter, Pos::LongRelief, Pos::MiddleRelief,
-                                          Pos::ShortRelief};
 constexpr std::array kRelieverPositions = {Pos::LongRelief, Pos::MiddleRelief, Pos::ShortRelief};
 constexpr std::array kInfieldPositions = {Pos::FirstBase, Pos::SecondBase, Pos::ThirdBase,
                                           Pos::Shortstop};
@@ -32,8 +30,6 @@ constexpr std::array kOutfieldPositions = {Pos::LeftField, Pos::CenterField, Pos
 bool IsOneOf(Pos position, std::span<const Pos> positions) {
   return std::find(positions.begin(), positions.end(), position) != positions.end();
 }
-
-bool IsPitcherPosition(Pos position) { return IsOneOf(position, kPitcherPositions); }
 
 // A random player of the tables (in order) whom `accept` takes and who is not on the user's
 // team, at the rating or the nearest one that has a candidate; none (logged) when nobody is left.
