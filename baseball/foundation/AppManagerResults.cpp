@@ -16,7 +16,6 @@ namespace {
 constexpr int kInnings = 9;
 constexpr int kCupFinal = 3;
 constexpr int kCupChampion = 5;
-constexpr int kCupResult = 2;
 
 void Event(MyTeamData& team, ETask kind, int count, int p1 = -1, int p2 = -1) {
   team.levelDataAndDailyTask.UpdateLevelUpAndDailyTask(kind, count, p1, p2);
@@ -148,11 +147,11 @@ void AppManager::StoreCupGame(MyTeamData& team, bool isVictory) const {
   const int round = cup.roundNum;
   if (!isVictory) {
     sv::Debug::Log("Lose " + std::to_string(round + 1));
-    SetResult(kCupResult, round + 1);
+    SetResult(MatchResultData::Cup, round + 1);
     Event(team, ETask::CupRound, round + 1);
   } else if (round >= kCupFinal) {
     sv::Debug::Log("Win xxxxxxxxxxxxx");
-    SetResult(kCupResult, kCupChampion);
+    SetResult(MatchResultData::Cup, kCupChampion);
     Count(team.statsData.cup, ETeamStats::Champions);
     Event(team, ETask::CupRound, kCupChampion);
   } else {

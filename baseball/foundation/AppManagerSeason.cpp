@@ -8,8 +8,6 @@
 namespace baseball {
 namespace {
 
-constexpr int kRegularSeasonResult = 0;
-constexpr int kPlayoffResult = 1;
 constexpr int kChampionRank = 4;
 constexpr int kFinal = 3;
 
@@ -48,7 +46,7 @@ void AppManager::StoreRegularSeasonGame(MyTeamData& team, MySeasonData& season,
     tasks.UpdateLevelUpAndDailyTask(ETask::SeasonFianl, -1, -1, -1);
     if (team.seasonDiffNum <= 7) team.seasonDiffNum += 1;
   }
-  SetResult(kRegularSeasonResult, season.GetRank(0), season.victory[0], qualified,
+  SetResult(MatchResultData::RegularSeason, season.GetRank(0), season.victory[0], qualified,
             season.IsShort());
   sv::Debug::Log(qualified ? "in Final" : "Not in Final");
   if (!qualified) team.seasonData = nullptr;
@@ -67,7 +65,7 @@ void AppManager::StorePlayoffGame(MyTeamData& team, MySeasonData& season, bool i
   if (!isVictory) {
     if (++season.finalLose[round] < need) return;
     static constexpr std::array<const char*, 4> kOut = {"", "First", "Second", "Third"};
-    SetResult(kPlayoffResult, static_cast<int>(round), isShort);
+    SetResult(MatchResultData::Playoffs, static_cast<int>(round), isShort);
     if (round == kFinal)
       team.levelDataAndDailyTask.UpdateLevelUpAndDailyTask(ETask::SeasonRank, 1, -1, -1);
     sv::Debug::Log(kOut[round]);
@@ -82,7 +80,7 @@ void AppManager::StorePlayoffGame(MyTeamData& team, MySeasonData& season, bool i
     team.levelDataAndDailyTask.UpdateLevelUpAndDailyTask(ETask::SeasonRank, 0, -1, -1);
     team.statsData.season[static_cast<size_t>(ETeamStats::Champions)] += 1;
     sv::Debug::Log("Champion");
-    SetResult(kPlayoffResult, kChampionRank, isShort);
+    SetResult(MatchResultData::Playoffs, kChampionRank, isShort);
     team.seasonData = nullptr;
   }
 }
