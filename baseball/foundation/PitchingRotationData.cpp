@@ -22,9 +22,8 @@ auto PitchingRotationData::BookOf(Self& self, EMatchType type) {
 void PitchingRotationData::Set(int playerId, EMatchType type) {
   const auto book = BookOf(*this, type);
   if (!book.starts) return;
-  const std::string key = std::to_string(playerId);
-  const int* last = book.starts->Find(key);
-  if (!last || *book.counter >= *last + RestStarts) book.starts->Set(key, *book.counter);
+  // A start while still resting keeps the earlier start as the one he rests from.
+  if (IsActive(playerId, type)) book.starts->Set(std::to_string(playerId), *book.counter);
   ++*book.counter;
 }
 
