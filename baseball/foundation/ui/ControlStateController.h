@@ -47,7 +47,6 @@ class ControlStateController : public sv::Component {
   void Init();
 
   ControlState State() const { return state; }
-  void SetState(ControlState value) { state = value; }
 
   void Awake() override { Gather(); }
   void Update() override;
