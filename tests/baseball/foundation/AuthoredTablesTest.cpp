@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "AuthoredTables.h"
 #include "TableFixture.h"
 #include "baseball/foundation/GlobeData.h"
 #include "baseball/foundation/TableError.h"
@@ -11,14 +12,7 @@
 namespace baseball {
 namespace {
 
-const StorageManager& Authored() {
-  static const StorageManager storage = [] {
-    StorageManager s;
-    EXPECT_TRUE(s.LoadPlayerData());
-    return s;
-  }();
-  return storage;
-}
+using testing::AuthoredTables;
 
 // Collects what is wrong, so one run lists every broken rule.
 class Problems {
@@ -62,7 +56,7 @@ std::string At(const char* table, size_t row) {
 
 TEST(AuthoredTables, PlayersAreUniqueAndComplete) {
   Problems problems;
-  const StorageManager& s = Authored();
+  const StorageManager& s = AuthoredTables();
   std::set<int> ids;
   std::set<std::string> names;
   auto common = [&](const PlayerData& p, const char* table, size_t row) {
@@ -106,7 +100,7 @@ TEST(AuthoredTables, PlayersAreUniqueAndComplete) {
 int Count(int rating, const std::function<bool(const PlayerData&)>& fits) {
   int n = 0;
   for (const auto* table :
-       {&Authored().BatterDataList.Players(), &Authored().PitcherDataList.Players()}) {
+       {&AuthoredTables().BatterDataList.Players(), &AuthoredTables().PitcherDataList.Players()}) {
     for (const PlayerData& p : *table) n += p.OverallRating == rating && fits(p);
   }
   return n;
@@ -148,7 +142,7 @@ TEST(AuthoredTables, EveryDrawFindsCandidatesAtEveryRating) {
 
 TEST(AuthoredTables, PitchTypesInPitchTypeOrder) {
   Problems problems;
-  const PitchTypeDataList& table = Authored().PitchTypeDataList;
+  const PitchTypeDataList& table = AuthoredTables().PitchTypeDataList;
   problems.Check(table.PitchTypeData.size() == kPitchTypeCount, "PitchTypeDataList: not 19 rows");
   for (int k = 0; k < static_cast<int>(table.PitchTypeData.size()); ++k) {
     problems.Lookup("pitch type " + std::to_string(k), [&] {
@@ -180,7 +174,7 @@ bool ValidReward(int type, int id, int num) {
 
 TEST(AuthoredTables, UserLevels) {
   Problems problems;
-  const LevelDataList& levels = Authored().LevelDataList;
+  const LevelDataList& levels = AuthoredTables().LevelDataList;
   problems.Check(levels.LevelData.size() >= GlobeData::MaxLevel,
                  "LevelDataList: fewer than 50 rows");
   int coach = 2;  // a career starts at coach level 2
@@ -218,7 +212,7 @@ TEST(AuthoredTables, UserLevels) {
 
 TEST(AuthoredTables, DailyTasksFillTheirThreeBands) {
   Problems problems;
-  const DailyTaskDataList& daily = Authored().DailyTaskDataList;
+  const DailyTaskDataList& daily = AuthoredTables().DailyTaskDataList;
   problems.Check(daily.DailyTaskData.size() >= 20, "DailyTaskDataList: fewer than 20 rows");
   for (int id = 0; id < 20; ++id) {
     std::string at = "daily task " + std::to_string(id);
@@ -233,7 +227,7 @@ TEST(AuthoredTables, DailyTasksFillTheirThreeBands) {
 
 TEST(AuthoredTables, SeasonsAreEightBlocksWithTheDistrictLayout) {
   Problems problems;
-  const StorageManager& s = Authored();
+  const StorageManager& s = AuthoredTables();
   const SeasonDataList& season = s.SeasonDataList;
   int difficulties = static_cast<int>(s.TeamDifficultyDataList.TeamDifficultyData.size());
   problems.Check(season.SeasonData.size() == 8 * 17, "SeasonDataList: not 8 blocks of 17");
@@ -269,7 +263,7 @@ TEST(AuthoredTables, SeasonsAreEightBlocksWithTheDistrictLayout) {
 
 TEST(AuthoredTables, CupsTeamDifficultiesAndRewardPacks) {
   Problems problems;
-  const StorageManager& s = Authored();
+  const StorageManager& s = AuthoredTables();
   int difficulties = static_cast<int>(s.TeamDifficultyDataList.TeamDifficultyData.size());
   problems.Check(difficulties >= 21, "TeamDifficultyDataList: fewer than 21 rows");
   for (int level = 1; level <= difficulties; ++level) {
@@ -311,7 +305,7 @@ TEST(AuthoredTables, CupsTeamDifficultiesAndRewardPacks) {
 
 TEST(AuthoredTables, Achievements) {
   Problems problems;
-  const AchievementDataList& table = Authored().AchievementDataList;
+  const AchievementDataList& table = AuthoredTables().AchievementDataList;
   problems.Check(table.AchievementData.size() == AchievementDataList::MaxAchievements,
                  "AchievementDataList: not 32 rows");
   for (int n = 0; n < static_cast<int>(table.AchievementData.size()); ++n) {
@@ -335,7 +329,7 @@ TEST(AuthoredTables, Achievements) {
 
 TEST(AuthoredTables, ShopRowsAndPrices) {
   Problems problems;
-  const StorageManager& s = Authored();
+  const StorageManager& s = AuthoredTables();
   problems.Check(s.DraftDataList.Drafts.size() == 4, "DraftDataList: not 4 packs");
   for (size_t i = 0; i < s.DraftDataList.Drafts.size(); ++i) {
     const DraftData& d = s.DraftDataList.Drafts[i];

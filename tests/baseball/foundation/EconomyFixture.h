@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "AuthoredTables.h"
 #include "RootFixture.h"
 #include "baseball/foundation/Clock.h"
 #include "baseball/foundation/MyLevelDataAndDailyTask.h"
@@ -18,16 +19,6 @@
 #include "platform/prefs/Prefs.h"
 
 namespace baseball::testing {
-
-// The game's own tables, read once for the whole test program (they never change).
-inline const StorageManager& AuthoredTables() {
-  static const StorageManager tables = [] {
-    StorageManager loaded;
-    EXPECT_TRUE(loaded.LoadPlayerData());
-    return loaded;
-  }();
-  return tables;
-}
 
 // Records every task event raised while it lives.
 class TaskEventLog {
