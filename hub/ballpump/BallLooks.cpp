@@ -33,9 +33,9 @@ Vector3 Direction(float u, float v) {
 Color32 Football(const Vector3& d, float) {
   static const std::array<Vector3, 12> corners = [] {
     const float g = (1 + std::sqrt(5.0f)) / 2;
-    std::array<Vector3, 12> c{Vector3(-1, g, 0), Vector3(1, g, 0),  Vector3(-1, -g, 0),
-                              Vector3(1, -g, 0), Vector3(0, -1, g), Vector3(0, 1, g),
-                              Vector3(0, -1, -g), Vector3(0, 1, -g), Vector3(g, 0, -1),
+    std::array<Vector3, 12> c{Vector3(-1, g, 0),  Vector3(1, g, 0),   Vector3(-1, -g, 0),
+                              Vector3(1, -g, 0),  Vector3(0, -1, g),  Vector3(0, 1, g),
+                              Vector3(0, -1, -g), Vector3(0, 1, -g),  Vector3(g, 0, -1),
                               Vector3(g, 0, 1),   Vector3(-g, 0, -1), Vector3(-g, 0, 1)};
     for (Vector3& corner : c) corner = corner.normalized();
     return c;
@@ -74,9 +74,9 @@ Color32 Volleyball(const Vector3& d, float) {
 
 Color32 BeachBall(const Vector3& d, float u) {
   if (std::abs(d.y) > 0.93f) return kWhite;
-  static const std::array<Color32, 6> gores{Color32{226, 44, 44, 255}, kWhite,
+  static const std::array<Color32, 6> gores{Color32{226, 44, 44, 255},  kWhite,
                                             Color32{40, 104, 222, 255}, Color32{252, 214, 40, 255},
-                                            Color32{48, 176, 76, 255}, kWhite};
+                                            Color32{48, 176, 76, 255},  kWhite};
   return gores[static_cast<size_t>(u * gores.size()) % gores.size()];
 }
 
@@ -101,8 +101,8 @@ sv::TexturePtr Paint(const Painter& painter) {
 
 sv::TexturePtr Cover(BallKind kind) {
   static std::array<sv::TexturePtr, kKinds> covers;
-  static const std::array<Painter, kKinds> painters{Football, Basketball, RugbyBall,
-                                                    Volleyball, BeachBall, TennisBall};
+  static const std::array<Painter, kKinds> painters{Football,   Basketball, RugbyBall,
+                                                    Volleyball, BeachBall,  TennisBall};
   auto& cover = covers[static_cast<size_t>(kind)];
   if (!cover) {
     cover = Paint(painters[static_cast<size_t>(kind)]);

@@ -117,7 +117,8 @@ void BallPumpManager::Bursted() {
 
 void BallPumpManager::Down() {
   sv::GameObject* ball = Shown(Balls);
-  if (auto* animator = ball ? ball->GetComponent<sv::Animator>() : nullptr) animator->SetEnabled(true);
+  sv::Animator* animator = ball ? ball->GetComponent<sv::Animator>() : nullptr;
+  if (animator) animator->SetEnabled(true);
 }
 
 void BallPumpManager::next() {
@@ -135,8 +136,7 @@ float BallPumpManager::Gauge() const { return Airslide ? Airslide->value() : 0; 
 void BallPumpManager::RunPump(bool pumping) {
   if (Pump) Pump->SetEnabled(pumping);
   if (PumpSound && pumping != PumpSound->isPlaying()) {
-    if (pumping) PumpSound->Play();
-    else PumpSound->Stop();
+    pumping ? PumpSound->Play() : PumpSound->Stop();
   }
   if (!pumping) return;
   Show(TutorialCanvas.get(), false);
@@ -159,7 +159,8 @@ void BallPumpManager::Swell() {
   sv::Transform* ball = BallTransform();
   if (!ball) return;
   swell_.Kill();
-  swell_ = sv::Tweens::Scale(*ball, Ballcount == kLongBall ? kLongSwollen : kSwollen, kSwellSeconds);
+  swell_ =
+      sv::Tweens::Scale(*ball, Ballcount == kLongBall ? kLongSwollen : kSwollen, kSwellSeconds);
 }
 
 sv::Transform* BallPumpManager::BallTransform() const {

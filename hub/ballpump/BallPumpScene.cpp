@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
 #include "hub/HandOffs.h"
-#include "hub/CanvasKit.h"
 #include "hub/ballpump/BallLooks.h"
 #include "hub/ballpump/BallPumpManager.h"
 #include "hub/ballpump/CasualStage.h"
@@ -36,7 +36,7 @@ constexpr std::array<BallKind, 5> kBalls{BallKind::Football, BallKind::Basketbal
 // Where a ball sits: the top of its stand.
 const Vector3 kBallSpot{0.72f, 0.62f, 0};
 const Vector3 kPumpSpot{-0.9f, 0, 0};
-constexpr float kStroke = 0.5f;       // how far the handle goes down
+constexpr float kStroke = 0.5f;  // how far the handle goes down
 constexpr float kStrokeSeconds = 0.36f;
 
 const Color kSky{0.55f, 0.78f, 0.95f};
@@ -44,6 +44,8 @@ const Color kGrass{0.36f, 0.62f, 0.3f};
 const Color kPumpRed{0.82f, 0.16f, 0.14f};
 const Color kMetal{0.7f, 0.72f, 0.76f};
 const Color kRubber{0.12f, 0.12f, 0.13f};
+// A cylinder laid down along x.
+const Vector3 kAcross{0, 0, 90};
 
 // The sphere with one blend shape: at weight 100 the ball lies deflated, flat and narrow on
 // its bottom; at 0 it is round; weights below 0 swell it beyond round.
@@ -51,7 +53,9 @@ sv::MeshPtr DeflatingBall() {
   static sv::MeshPtr mesh = [] {
     sv::MeshPtr ball = sv::Mesh::Primitive(PrimitiveType::Sphere)->Clone();
     std::vector<Vector3> deltas;
-    for (const Vector3& v : ball->vertices()) deltas.push_back({-0.2f * v.x, -0.6f * (v.y + 0.5f), -0.2f * v.z});
+    for (const Vector3& v : ball->vertices()) {
+      deltas.push_back({-0.2f * v.x, -0.6f * (v.y + 0.5f), -0.2f * v.z});
+    }
     ball->AddBlendShape("Deflated", std::move(deltas));
     return ball;
   }();
@@ -60,7 +64,8 @@ sv::MeshPtr DeflatingBall() {
 
 std::shared_ptr<sv::AnimationClip> Wobble() {
   auto clip = std::make_shared<sv::AnimationClip>("Wobble");
-  clip->SetRotationKeys("Ball", {{0, {0, 0, 0}}, {0.15f, {0, 0, 5}}, {0.45f, {0, 0, -5}}, {0.6f, {0, 0, 0}}});
+  clip->SetRotationKeys(
+      "Ball", {{0, {0, 0, 0}}, {0.15f, {0, 0, 5}}, {0.45f, {0, 0, -5}}, {0.6f, {0, 0, 0}}});
   return clip;
 }
 
@@ -96,10 +101,10 @@ sv::GameObject& MakeBurst(int index) {
                                     Vector3(0.45f, 0.03f, 0.1f), Vector3(0.1f, 0.03f, -0.45f)};
   for (size_t i = 0; i < rags.size(); ++i) {
     const float size = i == 0 ? 0.9f : 0.32f;
-    sv::GameObject& rag = CasualStage::Shape(PrimitiveType::Sphere, "Rag", burst.transform(),
-                                             rags[i], {size, 0.12f, size * 0.8f}, Color::white());
+    sv::GameObject& rag =
+        CasualStage::Shape(PrimitiveType::Sphere, "Rag", burst.transform(), rags[i],
+                           {size, 0.12f, size * 0.8f}, Color::white(), {0, 35.0f * i, 0});
     rag.GetComponent<sv::MeshRenderer>()->SetMaterial(BallLooks::Material(kind));
-    rag.transform()->SetLocalEulerAngles({0, 35.0f * i, 0});
   }
   sv::GameObject& puff = *sv::GameObject::Create("Puff", burst.transform());
   puff.transform()->SetLocalPosition({0, 0.5f, 0});
@@ -119,16 +124,18 @@ sv::GameObject& MakePump(sv::GameObject& controller) {
   sv::GameObject& pump = *sv::GameObject::Create("MainPump", controller.transform());
   pump.transform()->SetPosition(kPumpSpot);
   sv::Transform* base = pump.transform();
-  CasualStage::Shape(PrimitiveType::Cube, "Foot", base, {0, 0.04f, 0}, {0.9f, 0.08f, 0.5f}, kRubber);
-  CasualStage::Shape(PrimitiveType::Cylinder, "Barrel", base, {0, 0.9f, 0}, {0.36f, 0.8f, 0.36f}, kPumpRed);
+  CasualStage::Shape(PrimitiveType::Cube, "Foot", base, {0, 0.04f, 0}, {0.9f, 0.08f, 0.5f},
+                     kRubber);
+  CasualStage::Shape(PrimitiveType::Cylinder, "Barrel", base, {0, 0.9f, 0}, {0.36f, 0.8f, 0.36f},
+                     kPumpRed);
   sv::GameObject& handle = *sv::GameObject::Create("Handle", base);
-  CasualStage::Shape(PrimitiveType::Cylinder, "Rod", handle.transform(), {0, 1.95f, 0}, {0.07f, 0.35f, 0.07f}, kMetal);
-  CasualStage::Shape(PrimitiveType::Cylinder, "Grip", handle.transform(), {0, 2.3f, 0}, {0.13f, 0.45f, 0.13f}, kRubber)
-      .transform()->SetLocalEulerAngles({0, 0, 90});
+  CasualStage::Shape(PrimitiveType::Cylinder, "Rod", handle.transform(), {0, 1.95f, 0},
+                     {0.07f, 0.35f, 0.07f}, kMetal);
+  CasualStage::Shape(PrimitiveType::Cylinder, "Grip", handle.transform(), {0, 2.3f, 0},
+                     {0.13f, 0.45f, 0.13f}, kRubber, kAcross);
   const float hoseLength = kBallSpot.x - kPumpSpot.x - 0.3f;
   CasualStage::Shape(PrimitiveType::Cylinder, "Hose", base, {0.15f + hoseLength / 2, 0.08f, 0},
-                     {0.07f, hoseLength / 2, 0.07f}, kRubber)
-      .transform()->SetLocalEulerAngles({0, 0, 90});
+                     {0.07f, hoseLength / 2, 0.07f}, kRubber, kAcross);
   pump.SetActive(false);  // the first visit shows the tutorial instead
   return pump;
 }
@@ -136,8 +143,9 @@ sv::GameObject& MakePump(sv::GameObject& controller) {
 // The handle goes down and up again; the ball wakes at the bottom of each stroke.
 std::shared_ptr<sv::AnimationClip> Stroke() {
   auto clip = std::make_shared<sv::AnimationClip>("PumpStroke");
-  clip->SetPositionKeys("MainPump/Handle", {{0, {0, 0, 0}}, {kStrokeSeconds / 2, {0, -kStroke, 0}},
-                                            {kStrokeSeconds, {0, 0, 0}}});
+  clip->SetPositionKeys(
+      "MainPump/Handle",
+      {{0, {0, 0, 0}}, {kStrokeSeconds / 2, {0, -kStroke, 0}}, {kStrokeSeconds, {0, 0, 0}}});
   clip->AddEvent(kStrokeSeconds / 2, "Down");
   return clip;
 }
@@ -165,16 +173,17 @@ sv::ParticleSystem& MakeStars() {
 
 // The gauge from 0 to the top, with the winning window marked green and the bursting range red.
 sv::Slider& MakeGauge(sv::Transform& canvas) {
-  sv::Slider& gauge = CasualStage::Gauge("Airslide", canvas, {46, 470}, {-222, 30},
-                                         BallPumpManager::kTop, sv::Slider::Direction::BottomToTop,
-                                         {0.3f, 0.72f, 1.0f});
+  sv::Slider& gauge =
+      CasualStage::Gauge("Airslide", canvas, {46, 470}, {-222, 30}, BallPumpManager::kTop,
+                         sv::Slider::Direction::BottomToTop, {0.3f, 0.72f, 1.0f});
   auto mark = [&](const char* name, float from, float to, const Color& color) {
     auto& band = sv::RectTransform::Create(name, gauge.transform());
     band.SetAnchors({0, from / BallPumpManager::kTop}, {1, to / BallPumpManager::kTop});
     band.SetSizeDelta({});
     CanvasKit::Fill(band, color, false);
   };
-  mark("Window", BallPumpManager::kWinAbove, BallPumpManager::kBurstAbove, {0.2f, 0.9f, 0.3f, 0.75f});
+  mark("Window", BallPumpManager::kWinAbove, BallPumpManager::kBurstAbove,
+       {0.2f, 0.9f, 0.3f, 0.75f});
   mark("Danger", BallPumpManager::kBurstAbove, BallPumpManager::kTop, {0.95f, 0.25f, 0.2f, 0.35f});
   CasualStage::Hint("AirLabel", canvas, "AIR", {90, 40}, {-222, -230}, 26);
   return gauge;
@@ -196,8 +205,8 @@ sv::Button& MakePumpButton(sv::Transform& canvas, BallPumpManager& pump) {
 sv::GameObject& MakeTutorial(sv::Transform& canvas) {
   auto& card = CanvasKit::Box("TutorialCanvas", canvas, {470, 130}, {0, 250});
   CanvasKit::Fill(card, {0.1f, 0.14f, 0.3f, 0.8f}, false);
-  CasualStage::Hint("HowTo", *card.transform(), "HOLD PUMP TO FILL THE BALL\nLET GO IN THE GREEN ZONE",
-                    {460, 120}, {}, 24);
+  CasualStage::Hint("HowTo", *card.transform(),
+                    "HOLD PUMP TO FILL THE BALL\nLET GO IN THE GREEN ZONE", {460, 120}, {}, 24);
   return *card.gameObject();
 }
 
@@ -215,7 +224,8 @@ void Furnish(BallPumpManager& pump, MainCanvasScript& chain) {
   sv::Transform& canvas = CasualStage::Canvas();
   pump.Airslide = &MakeGauge(canvas);
   pump.PumpButton = &MakePumpButton(canvas, pump);
-  pump.TutorialText = CasualStage::Hint("TutorialText", canvas, "HOLD", {200, 40}, {0, -155}, 30).gameObject();
+  pump.TutorialText =
+      CasualStage::Hint("TutorialText", canvas, "HOLD", {200, 40}, {0, -155}, 30).gameObject();
   pump.TutorialCanvas = &MakeTutorial(canvas);
   pump.CoinText = &CasualStage::CoinCounter(canvas);
 

@@ -18,8 +18,8 @@
 
 namespace hub {
 
-sv::Camera& CasualStage::View(const sv::Vector3& eye, const sv::Vector3& target,
-                              float fieldOfView, const sv::Color& sky) {
+sv::Camera& CasualStage::View(const sv::Vector3& eye, const sv::Vector3& target, float fieldOfView,
+                              const sv::Color& sky) {
   sv::GameObject& view = *sv::GameObject::Create("Main Camera");
   view.SetTag("MainCamera");
   auto& camera = *view.AddComponent<sv::Camera>();
@@ -38,9 +38,11 @@ sv::Camera& CasualStage::View(const sv::Vector3& eye, const sv::Vector3& target,
 
 sv::GameObject& CasualStage::Shape(sv::PrimitiveType type, const std::string& name,
                                    sv::Transform* parent, const sv::Vector3& position,
-                                   const sv::Vector3& scale, const sv::Color& color) {
+                                   const sv::Vector3& scale, const sv::Color& color,
+                                   const sv::Vector3& euler) {
   sv::GameObject& shape = *sv::Primitives::Create(type, name, parent);
   shape.transform()->SetLocalPosition(position);
+  shape.transform()->SetLocalEulerAngles(euler);
   shape.transform()->SetLocalScale(scale);
   shape.GetComponent<sv::MeshRenderer>()->material()->color = color;
   return shape;
@@ -83,15 +85,14 @@ sv::Text& CasualStage::CoinCounter(sv::Transform& canvas) {
                           std::to_string(CasualProgress::Coins()), 30, sv::Color::white());
 }
 
-sv::Text& CasualStage::Hint(const std::string& name, sv::Transform& parent,
-                            const std::string& text, sv::Vector2 size, sv::Vector2 position,
-                            int fontSize) {
+sv::Text& CasualStage::Hint(const std::string& name, sv::Transform& parent, const std::string& text,
+                            sv::Vector2 size, sv::Vector2 position, int fontSize) {
   return CanvasKit::Label(CanvasKit::Box(name, parent, size, position), text, fontSize,
                           sv::Color::white());
 }
 
-sv::Animator& CasualStage::Looping(sv::GameObject& object,
-                                   std::shared_ptr<sv::AnimationClip> clip, bool enabled) {
+sv::Animator& CasualStage::Looping(sv::GameObject& object, std::shared_ptr<sv::AnimationClip> clip,
+                                   bool enabled) {
   clip->SetWrapMode(sv::WrapMode::Loop);
   auto controller = std::make_shared<sv::AnimatorController>(clip->name());
   controller->AddState(clip->name(), clip);

@@ -30,17 +30,19 @@ class CasualStage {
   // the games pulse through.
   static sv::Camera& View(const sv::Vector3& eye, const sv::Vector3& target, float fieldOfView,
                           const sv::Color& sky);
-  // A primitive shape of a plain colour, placed in `parent` (the scene's root when null).
+  // A primitive shape of a plain colour, placed and turned in `parent` (the scene's root when
+  // null).
   static sv::GameObject& Shape(sv::PrimitiveType type, const std::string& name,
                                sv::Transform* parent, const sv::Vector3& position,
-                               const sv::Vector3& scale, const sv::Color& color);
+                               const sv::Vector3& scale, const sv::Color& color,
+                               const sv::Vector3& euler = {});
   // The game's own overlay canvas, drawn below the chain canvas.
   static sv::Transform& Canvas();
   // A gauge that only the game moves: a dark track and a fill from the start of `direction`,
   // from 0 to `maxValue`.
   static sv::Slider& Gauge(const std::string& name, sv::Transform& parent, sv::Vector2 size,
-                           sv::Vector2 position, float maxValue,
-                           sv::Slider::Direction direction, const sv::Color& fill);
+                           sv::Vector2 position, float maxValue, sv::Slider::Direction direction,
+                           const sv::Color& fill);
   // The coin count in the top right corner; returns the text that shows the amount.
   static sv::Text& CoinCounter(sv::Transform& canvas);
   // A hint in the canvas's units that lets the pointer through.

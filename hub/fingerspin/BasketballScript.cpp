@@ -71,7 +71,10 @@ void BasketballScript::Update() {
     TiltTime -= sv::Time::deltaTime();
     return;
   }
-  if (Parent) sv::TweenAnimation::RestartById(*Parent, sv::Random::Range(0, 2) == 0 ? kRightSide : kLeftSide);
+  if (Parent) {
+    const bool right = sv::Random::Range(0, 2) == 0;
+    sv::TweenAnimation::RestartById(*Parent, right ? kRightSide : kLeftSide);
+  }
   Say(TiltSound);
   SpinningStart = false;
 }

@@ -48,7 +48,8 @@ const Color kSleeve{0.2f, 0.36f, 0.7f};
 
 std::shared_ptr<sv::AnimationClip> Twirl() {
   auto clip = std::make_shared<sv::AnimationClip>("Twirl");
-  clip->SetRotationKeys("Wrist", {{0, {0, 0, 0}}, {0.3f, {0, 14, 0}}, {0.9f, {0, -14, 0}}, {1.2f, {0, 0, 0}}});
+  clip->SetRotationKeys(
+      "Wrist", {{0, {0, 0, 0}}, {0.3f, {0, 14, 0}}, {0.9f, {0, -14, 0}}, {1.2f, {0, 0, 0}}});
   return clip;
 }
 
@@ -56,18 +57,22 @@ std::shared_ptr<sv::AnimationClip> Twirl() {
 void MakeHand(Rotate& level) {
   sv::GameObject& hand = *sv::GameObject::Create("Hand");
   sv::Transform* wrist = sv::GameObject::Create("Wrist", hand.transform())->transform();
-  sv::GameObject& finger = CasualStage::Shape(PrimitiveType::Capsule, "Finger", wrist,
-                                              {0, -kTipBelowCentre - 0.5f, 0}, {0.2f, 0.5f, 0.2f}, kSkin);
+  sv::GameObject& finger =
+      CasualStage::Shape(PrimitiveType::Capsule, "Finger", wrist, {0, -kTipBelowCentre - 0.5f, 0},
+                         {0.2f, 0.5f, 0.2f}, kSkin);
   level.FingerCollider = finger.AddComponent<sv::CapsuleCollider>();
-  CasualStage::Shape(PrimitiveType::Sphere, "Palm", wrist, {0.08f, -1.85f, 0}, {0.62f, 0.72f, 0.36f}, kSkin);
+  CasualStage::Shape(PrimitiveType::Sphere, "Palm", wrist, {0.08f, -1.85f, 0},
+                     {0.62f, 0.72f, 0.36f}, kSkin);
   for (int i = 0; i < 3; ++i) {
     CasualStage::Shape(PrimitiveType::Sphere, "Knuckle", wrist, {0.12f + 0.15f * i, -1.5f, -0.12f},
                        {0.2f, 0.22f, 0.22f}, kSkin);
   }
-  CasualStage::Shape(PrimitiveType::Capsule, "Thumb", wrist, {-0.26f, -1.62f, -0.06f}, {0.17f, 0.3f, 0.17f}, kSkin)
-      .transform()->SetLocalEulerAngles({0, 0, -35});
-  CasualStage::Shape(PrimitiveType::Cylinder, "Arm", wrist, {0.08f, -2.8f, 0}, {0.42f, 0.7f, 0.36f}, kSkin);
-  CasualStage::Shape(PrimitiveType::Cylinder, "Sleeve", wrist, {0.08f, -3.4f, 0}, {0.55f, 0.4f, 0.48f}, kSleeve);
+  CasualStage::Shape(PrimitiveType::Capsule, "Thumb", wrist, {-0.26f, -1.62f, -0.06f},
+                     {0.17f, 0.3f, 0.17f}, kSkin, {0, 0, -35});
+  CasualStage::Shape(PrimitiveType::Cylinder, "Arm", wrist, {0.08f, -2.8f, 0}, {0.42f, 0.7f, 0.36f},
+                     kSkin);
+  CasualStage::Shape(PrimitiveType::Cylinder, "Sleeve", wrist, {0.08f, -3.4f, 0},
+                     {0.55f, 0.4f, 0.48f}, kSleeve);
   level.FingerAnim = &CasualStage::Looping(hand, Twirl(), false);
 }
 
@@ -90,10 +95,13 @@ sv::GameObject& MakePivot(BasketballScript& ball) {
   pivot.transform()->SetPosition({0, -kTipBelowCentre, 0});
   for (auto [id, degrees] : {std::pair{BasketballScript::kRightSide, -kTiltDegrees},
                              std::pair{BasketballScript::kLeftSide, kTiltDegrees}}) {
-    Tilt(pivot, id, degrees, kTiltSeconds, sv::Ease::InQuad).onComplete.Bind(ball, "DoneWithTheBall");
+    Tilt(pivot, id, degrees, kTiltSeconds, sv::Ease::InQuad)
+        .onComplete.Bind(ball, "DoneWithTheBall");
   }
   // Made afresh each time, so it straightens from wherever the ball leans now.
-  Tilt(pivot, BasketballScript::kResetSide, 0, kStraightenSeconds, sv::Ease::OutQuad).autoKill = true;
+  sv::TweenAnimation& straighten =
+      Tilt(pivot, BasketballScript::kResetSide, 0, kStraightenSeconds, sv::Ease::OutQuad);
+  straighten.autoKill = true;
   return pivot;
 }
 
@@ -107,7 +115,8 @@ BasketballScript& MakeBall(Rotate& level) {
   body.SetAngularDrag(0.8f);
   body.SetMaxAngularVelocity(25);
   for (BallKind kind : kBalls) {
-    sv::GameObject& look = *sv::Primitives::Create(PrimitiveType::Sphere, BallLooks::Name(kind), ball.transform());
+    sv::GameObject& look =
+        *sv::Primitives::Create(PrimitiveType::Sphere, BallLooks::Name(kind), ball.transform());
     look.GetComponent<sv::MeshRenderer>()->SetMaterial(BallLooks::Material(kind));
     level.Balls.push_back(&look);
   }
@@ -135,8 +144,9 @@ void MakeCanvas(Rotate& level, BasketballScript& ball) {
   level.SpeedSlide = &gauge;
   ball.Score = &gauge;
   level.coinsText = &CasualStage::CoinCounter(canvas);
-  ball.TutorialText = CasualStage::Hint("TutorialText", canvas, "SWIPE ACROSS THE BALL\nTO SPIN IT",
-                                        {480, 90}, {0, 250}, 28).gameObject();
+  sv::Text& hint = CasualStage::Hint("TutorialText", canvas, "SWIPE ACROSS THE BALL\nTO SPIN IT",
+                                     {480, 90}, {0, 250}, 28);
+  ball.TutorialText = hint.gameObject();
   level.WinLoseText = &CasualStage::Hint("WinLoseText", canvas, "", {500, 120}, {0, 170}, 26);
 }
 

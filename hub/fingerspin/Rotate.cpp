@@ -31,7 +31,7 @@ void Rotate::Start() {
   for (auto& ball : Balls) {
     if (ball) ball->SetActive(false);
   }
-  if (sv::GameObject* shown = Balls.empty() ? nullptr : Balls[ballCount].get()) shown->SetActive(true);
+  if (!Balls.empty() && Balls[ballCount]) Balls[ballCount]->SetActive(true);
 }
 
 void Rotate::slideValue() { Slidevalueset(); }

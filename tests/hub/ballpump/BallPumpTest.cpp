@@ -51,8 +51,8 @@ TEST_P(PumpTest, OnlyAReleaseStrictlyInsideTheWindowWins) {
     float gauge;
     bool decided;
   };
-  for (const Case& c : {Case{140, false}, Case{140.5f, true}, Case{169.5f, true},
-                        Case{170, false}, Case{170.5f, true}}) {
+  for (const Case& c : {Case{140, false}, Case{140.5f, true}, Case{169.5f, true}, Case{170, false},
+                        Case{170.5f, true}}) {
     SCOPED_TRACE(c.gauge);
     Enter();
     pump().Airslide->SetValue(c.gauge);

@@ -42,7 +42,8 @@ int PumpTest::Pulses(sv::HapticPulse pulse) const {
 }
 
 sv::Vector2 PumpTest::Button() const {
-  return sv::test::UiHelpers::ScreenCenter(*pump().PumpButton->gameObject()).value_or(sv::Vector2{});
+  return sv::test::UiHelpers::ScreenCenter(*pump().PumpButton->gameObject())
+      .value_or(sv::Vector2{});
 }
 
 }  // namespace hub::test

@@ -4,7 +4,9 @@ namespace hub::test {
 namespace {
 
 bool Orange(sv::Color32 p) { return p.r > 170 && p.g > 60 && p.g < 140 && p.b < 70; }
-bool Skin(sv::Color32 p) { return p.r > 180 && p.g > 120 && p.b > 90 && p.r > p.b + 25 && p.g < 235; }
+bool Skin(sv::Color32 p) {
+  return p.r > 180 && p.g > 120 && p.b > 90 && p.r > p.b + 25 && p.g < 235;
+}
 bool GaugeFill(sv::Color32 p) { return p.r > 220 && p.g > 110 && p.g < 170 && p.b < 70; }
 
 using SpinPicture = SpinTest;

@@ -144,9 +144,8 @@ TEST_P(SpinTest, LosingTheBallWithAMessageShowsTheFailPanel) {
     ASSERT_TRUE(t.Call(method));
     EXPECT_TRUE(level().football->useGravity());
     EXPECT_TRUE(level().FingerCollider->isTrigger());
-    EXPECT_EQ(level().WinLoseText->text(), std::string(method) == "Rotate.LessSpeed"
-                                               ? Rotate::kTooSlow
-                                               : Rotate::kTooHard);
+    EXPECT_EQ(level().WinLoseText->text(),
+              std::string(method) == "Rotate.LessSpeed" ? Rotate::kTooSlow : Rotate::kTooHard);
     t.StepSeconds(1.1f);
     EXPECT_TRUE(FailShown());
     EXPECT_FALSE(WinShown());

@@ -32,7 +32,9 @@ void SpinTest::Swipe(float length, float seconds, int direction) {
   const sv::Vector2 half{direction * length * PixelsPerUnit() / 2, 0};
   const int frames = std::max(1, static_cast<int>(std::lround(seconds / t.frameTime)));
   t.Press(centre - half);
-  for (int i = 1; i < frames; ++i) t.Drag(sv::Vector2::Lerp(centre - half, centre + half, float(i) / frames));
+  for (int i = 1; i < frames; ++i) {
+    t.Drag(sv::Vector2::Lerp(centre - half, centre + half, float(i) / frames));
+  }
   t.Release(centre + half);
 }
 
