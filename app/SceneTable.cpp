@@ -4,6 +4,7 @@
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/fingerspin/FingerSpinScene.h"
+#include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace slugvane {
@@ -17,6 +18,7 @@ void RegisterScenes() {
       {hub::HomeScene::kBuildIndex, hub::HomeScene::kName, &hub::HomeScene::Build});
   hub::BallPumpScene::Register();
   hub::FingerSpinScene::Register();
+  hub::PairDropScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
 }

@@ -1,0 +1,53 @@
+#include "hub/pairdrop/PairDropLevels.h"
+
+#include <array>
+#include <numeric>
+#include <random>
+#include <utility>
+
+namespace hub {
+namespace {
+
+using K = PairToys::Kind;
+
+// Four columns by four rows of places on the far part of the table, away from the drop zone.
+constexpr std::array<float, 4> kColumns{-2.7f, -0.9f, 0.9f, 2.7f};
+constexpr std::array<float, 4> kRows{5.0f, 7.0f, 9.0f, 11.0f};
+constexpr int kPlaces = static_cast<int>(kColumns.size() * kRows.size());
+constexpr float kJitter = 0.3f;
+
+}  // namespace
+
+const std::vector<PairDropLevels::Level>& PairDropLevels::All() {
+  static const std::vector<Level> levels{
+      {50, {K::Ball, K::Cube, K::Can}},
+      {55, {K::Pill, K::Coin, K::Bar, K::Ball}},
+      {60, {K::Snowman, K::Mushroom, K::Cube, K::Coin, K::Dumbbell}},
+      {70, {K::Tower, K::Can, K::Pill, K::Snowman, K::Bar, K::Mushroom}},
+      {80, {K::Dumbbell, K::Ball, K::Tower, K::Coin, K::Cube, K::Pill, K::Can}},
+      {90, {K::Snowman, K::Bar, K::Mushroom, K::Dumbbell, K::Tower, K::Ball, K::Cube, K::Coin}},
+  };
+  return levels;
+}
+
+// A fixed shuffle of the places per level (the standard library's minimal generator, seeded by
+// the level, draws the same numbers on every platform), with a little jitter so no row looks
+// ruled.
+std::vector<PairDropLevels::Spot> PairDropLevels::Spots(int level) {
+  std::minstd_rand draw(static_cast<unsigned>(level) * 7919u + 17u);
+  std::array<int, kPlaces> order;
+  std::iota(order.begin(), order.end(), 0);
+  for (int i = kPlaces - 1; i > 0; --i) std::swap(order[i], order[draw() % (i + 1)]);
+  auto jitter = [&draw] { return (static_cast<int>(draw() % 61) - 30) / 30.0f * kJitter; };
+  const int items = static_cast<int>(All().at(level).pairs.size()) * 2;
+  std::vector<Spot> spots;
+  for (int i = 0; i < items; ++i) {
+    const int place = order[i];
+    spots.push_back({kColumns[place % kColumns.size()] + jitter(),
+                     kRows[place / kColumns.size()] + jitter(),
+                     static_cast<float>(draw() % 360)});
+  }
+  return spots;
+}
+
+}  // namespace hub
