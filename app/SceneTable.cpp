@@ -3,6 +3,8 @@
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
+#include "hub/ballsort/BallSortScenes.h"
+#include "hub/dragsort/DragSortScenes.h"
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
@@ -18,6 +20,8 @@ void RegisterScenes() {
       {hub::HomeScene::kBuildIndex, hub::HomeScene::kName, &hub::HomeScene::Build});
   hub::BallPumpScene::Register();
   hub::FingerSpinScene::Register();
+  hub::BallSortScenes::Register();
+  hub::DragSortScenes::Register();
   hub::PairDropScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
