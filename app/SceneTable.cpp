@@ -4,6 +4,8 @@
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
+#include "hub/cardflip/CardFlipScene.h"
+#include "hub/cardflip/PairPickScene.h"
 #include "hub/dragsort/DragSortScenes.h"
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
@@ -23,6 +25,8 @@ void RegisterScenes() {
   hub::BallSortScenes::Register();
   hub::DragSortScenes::Register();
   hub::PairDropScene::Register();
+  hub::CardFlipScene::Register();
+  hub::PairPickScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
 }

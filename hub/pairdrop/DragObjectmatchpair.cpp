@@ -45,8 +45,8 @@ void DragObjectmatchpair::Update() {
     }
   }
   const float scale = isDown ? kHeldScale : kRestScale;
-  t.SetLocalScale(sv::Vector3::Lerp(t.localScale(), {scale, scale, scale},
-                                    kScaleRate * sv::Time::deltaTime()));
+  t.SetLocalScale(
+      sv::Vector3::Lerp(t.localScale(), {scale, scale, scale}, kScaleRate * sv::Time::deltaTime()));
   if (isDown) t.SetPosition(Lifted(t.position()));
 }
 

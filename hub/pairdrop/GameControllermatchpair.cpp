@@ -28,7 +28,6 @@ void Constrain(sv::Rigidbody* body, sv::RigidbodyConstraints constraints) {
 
 }  // namespace
 
-
 bool GameControllermatchpair::IsDropZone() const { return gameObject()->name() == kDropZone; }
 
 void GameControllermatchpair::OnCollisionEnter(const sv::Collision& collision) {
@@ -49,14 +48,21 @@ void GameControllermatchpair::ItemDropped(sv::GameObject& item) {
   const int id = pass ? pass->id : 0;
   if (Pairs::obj1 != 0) {
     Pairs::obj2 = id;
-    if (Pairs::obj1 == Pairs::obj2 && isFinish) Match(item, true);
-    else Refuse(item);
+    if (Pairs::obj1 == Pairs::obj2 && isFinish) {
+      Match(item, true);
+    } else {
+      Refuse(item);
+    }
     return;
   }
   sv::Debug::Log("ELSE");
   Pairs::obj1 = id;
-  if (Pairs::obj2 != 0 && Pairs::obj1 == Pairs::obj2 && isFinish) Match(item, false);
-  else if (Pairs::obj2 != 0) Refuse(item);
+  if (Pairs::obj2 == 0) return;
+  if (Pairs::obj1 == Pairs::obj2 && isFinish) {
+    Match(item, false);
+  } else {
+    Refuse(item);
+  }
 }
 
 // The pair's tweens (their id is the items' name) carry both items to the collector.
@@ -110,8 +116,8 @@ void GameControllermatchpair::DelayForSomeTime() {
     sounds->PlayOneShot(sounds->MergeSuccessSound);
   }
   if (imgMove) imgMove->SetTrigger("Go");
-  for (const auto* stars : {&StarParticle_1, &StarParticle_2, &StarParticle_3, &StarParticle_4,
-                            &StarParticle_5}) {
+  for (const auto* stars :
+       {&StarParticle_1, &StarParticle_2, &StarParticle_3, &StarParticle_4, &StarParticle_5}) {
     if (*stars) (*stars)->Play();
   }
   if (ClickBlocker) ClickBlocker->SetActive(true);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "hub/ChainProgress.h"
-#include "hub/MainCanvasScript.h"
 #include "hub/pairdrop/GameOver.h"
 #include "hub/pairdrop/LevelHandlermatchpair.h"
+#include "hub/pairdrop/PairPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
@@ -17,25 +17,6 @@ namespace {
 
 constexpr int kHomeScene = 0;
 constexpr int kFirstGame = 1;
-
-sv::GameObject* WinPanel() {
-  MainCanvasScript* canvas = MainCanvasScript::instance.get();
-  return canvas ? canvas->LevelComplete.get() : nullptr;
-}
-
-sv::GameObject* FailPanel() {
-  MainCanvasScript* canvas = MainCanvasScript::instance.get();
-  return canvas ? canvas->LevelFailed.get() : nullptr;
-}
-
-bool Showing(const sv::GameObject* panel) { return panel && panel->activeInHierarchy(); }
-
-void Show(sv::GameObject* panel) {
-  if (panel) panel->SetActive(true);
-}
-
-bool WinShowing() { return Showing(WinPanel()); }
-bool FailShowing() { return Showing(FailPanel()); }
 
 }  // namespace
 
@@ -63,7 +44,7 @@ bool GameManagermatchpair::LevelPassed() const {
 // Moving on from a failed attempt is refused, except when the chain has counted the level as
 // passed all the same: a watched video skips it, and must not be spent on nothing.
 void GameManagermatchpair::Next() {
-  if (FailShowing() && !LevelPassed()) return;
+  if (PairPanels::FailShowing() && !LevelPassed()) return;
   LevelHandlermatchpair* handler = LevelHandlermatchpair::Instance.get();
   if (handler && handler->levelsUnlocked < static_cast<int>(handler->levels.size()) - 1) {
     levelNo += 1;
@@ -99,8 +80,8 @@ void GameManagermatchpair::ShowFailPanel() { Invoke("DelayForFail", kFailDelay);
 // An attempt that already ended on the fail panel (its time ran out while the last pair was
 // still on its way) stays failed: the win panel never joins the fail panel.
 void GameManagermatchpair::DelayForWin() {
-  if (!WinShowing() && !FailShowing()) {
-    Show(WinPanel());
+  if (!PairPanels::WinShowing() && !PairPanels::FailShowing()) {
+    PairPanels::ShowWin();
     if (Confatii) Confatii->SetActive(true);
     GameOver::isGameOver = false;
   }
@@ -108,11 +89,11 @@ void GameManagermatchpair::DelayForWin() {
 }
 
 void GameManagermatchpair::DelayForFail() {
-  if (!WinShowing()) Show(FailPanel());
+  if (!PairPanels::WinShowing()) PairPanels::ShowFail();
 }
 
 void GameManagermatchpair::TimeIsOver() {
-  if (!WinShowing()) Show(FailPanel());
+  if (!PairPanels::WinShowing()) PairPanels::ShowFail();
   if (GameOverCollider) GameOverCollider->SetActive(true);
 }
 

@@ -6,9 +6,8 @@
 
 #include "hub/pairdrop/GameManagermatchpair.h"
 #include "hub/pairdrop/GameOver.h"
+#include "hub/pairdrop/PairLayouts.h"
 #include "platform/core/GameObject.h"
-#include "platform/log/Debug.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 
@@ -24,14 +23,9 @@ void LevelHandlermatchpair::OnEnable() {
   sv::Time::SetTimeScale(1);
 }
 
-// A stored index with no layout behind it (a damaged store) plays the first layout.
 void LevelHandlermatchpair::UnlockedLevel() {
-  levelsUnlocked = sv::Prefs::GetInt(GameManagermatchpair::kLevelsUnlocked, 0);
-  if (levelsUnlocked < 0 || levelsUnlocked >= static_cast<int>(levels.size())) {
-    sv::Debug::LogWarning("LevelsUnlocked " + std::to_string(levelsUnlocked) + " names none of the " +
-                          std::to_string(levels.size()) + " pair-drop layouts; playing the first");
-    levelsUnlocked = 0;
-  }
+  levelsUnlocked =
+      PairLayouts::Stored(GameManagermatchpair::kLevelsUnlocked, static_cast<int>(levels.size()));
   LevelManager* level = current();
   if (level && level->levelNO) level->levelNO->SetActive(true);
 }
@@ -72,10 +66,11 @@ std::string LevelHandlermatchpair::ClockText(float seconds) {
 }
 
 const sv::MethodTable& LevelHandlermatchpair::Methods() const {
-  static const sv::MethodTable table = sv::MethodTable::Of<LevelHandlermatchpair>()
-                                           .Add("UnlockedLevel", &LevelHandlermatchpair::UnlockedLevel)
-                                           .Add("TimeDisplay", &LevelHandlermatchpair::TimeDisplay)
-                                           .Add("TapToStart", &LevelHandlermatchpair::TapToStart);
+  static const sv::MethodTable table =
+      sv::MethodTable::Of<LevelHandlermatchpair>()
+          .Add("UnlockedLevel", &LevelHandlermatchpair::UnlockedLevel)
+          .Add("TimeDisplay", &LevelHandlermatchpair::TimeDisplay)
+          .Add("TapToStart", &LevelHandlermatchpair::TapToStart);
   return table;
 }
 

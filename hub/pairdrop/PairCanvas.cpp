@@ -24,14 +24,24 @@ sv::RectTransform& PairCanvas::TopBox(const std::string& name, sv::Transform& pa
   return box;
 }
 
-sv::Text& PairCanvas::Counter(const std::string& name, sv::Transform& parent,
-                              sv::Vector2 position, const sv::Color& icon) {
+sv::Text& PairCanvas::Counter(const std::string& name, sv::Transform& parent, sv::Vector2 position,
+                              const sv::Color& icon) {
   auto& box = TopBox(name, parent, {150, 56}, position);
   CanvasKit::Fill(box, {0, 0, 0, 0.4f}, false);
   auto& badge = CanvasKit::Box("Icon", *box.transform(), {40, 40}, {-48, 0});
   CanvasKit::Fill(badge, icon, false).SetSprite(sv::Sprite::Named("Circle"));
   return CanvasKit::Label(CanvasKit::Box("Value", *box.transform(), {90, 50}, {22, 0}), "0", 30,
                           sv::Color::white());
+}
+
+sv::GameObject& PairCanvas::Hint(sv::Transform& parent, const std::string& text) {
+  auto& box = CanvasKit::Box("TutorialText", parent, {500, 56});
+  box.SetAnchors({0.5f, 0}, {0.5f, 0});
+  box.SetPivot({0.5f, 0});
+  box.SetAnchoredPosition({0, 84});
+  CanvasKit::Fill(box, {0, 0, 0, 0.4f}, false);
+  CanvasKit::Label(CanvasKit::Cover("Text", *box.transform()), text, 26, sv::Color::white());
+  return *box.gameObject();
 }
 
 sv::GameObject& PairCanvas::Blocker(const std::string& name, sv::Transform& parent) {

@@ -25,6 +25,8 @@ class PairCanvas {
   // A round icon and a number beside it; returns the number's label.
   static sv::Text& Counter(const std::string& name, sv::Transform& parent, sv::Vector2 position,
                            const sv::Color& icon);
+  // A line of advice near the bottom of the screen, above the banner.
+  static sv::GameObject& Hint(sv::Transform& parent, const std::string& text);
   // A hidden screen-wide sheet that, once shown, keeps the pointer from the game beneath.
   static sv::GameObject& Blocker(const std::string& name, sv::Transform& parent);
 };

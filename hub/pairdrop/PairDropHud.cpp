@@ -23,13 +23,15 @@ const sv::Color kAgain{0.33f, 0.44f, 0.68f};
 void TopRow(GameManagermatchpair& gm, LevelHandlermatchpair& handler, sv::Transform& canvas) {
   auto& level = PairCanvas::TopBox("LevelLabel", canvas, {150, 56}, {-185, -100});
   CanvasKit::Fill(level, {0, 0, 0, 0.4f}, false);
-  gm.levelText = &CanvasKit::Label(CanvasKit::Cover("Text", *level.transform()), "Level 1", 28, kInk);
+  gm.levelText =
+      &CanvasKit::Label(CanvasKit::Cover("Text", *level.transform()), "Level 1", 28, kInk);
   auto& clock = PairCanvas::TopBox("Clock", canvas, {170, 64}, {0, -96});
   CanvasKit::Fill(clock, {0, 0, 0, 0.5f}, false);
-  handler.timeText = &CanvasKit::Label(CanvasKit::Cover("Text", *clock.transform()), "00:00", 44, kGold);
+  handler.timeText =
+      &CanvasKit::Label(CanvasKit::Cover("Text", *clock.transform()), "00:00", 44, kGold);
   gm.starText = &PairCanvas::Counter("Stars", canvas, {185, -100}, kGold);
-  auto& pause = CanvasKit::MakeButton("PauseButton", canvas, "II", kAgain, {64, 64}, {}, gm,
-                                      "PauseBtn");
+  auto& pause =
+      CanvasKit::MakeButton("PauseButton", canvas, "II", kAgain, {64, 64}, {}, gm, "PauseBtn");
   auto& corner = *pause.GetComponent<sv::RectTransform>();
   corner.SetAnchors({0, 1}, {0, 1});
   corner.SetAnchoredPosition({48, -56});
@@ -39,8 +41,8 @@ void TopRow(GameManagermatchpair& gm, LevelHandlermatchpair& handler, sv::Transf
 void StartSheet(LevelHandlermatchpair& handler, sv::Transform& canvas) {
   auto& sheet = CanvasKit::Cover("TapToStart", canvas);
   CanvasKit::Fill(sheet, {0, 0, 0, 0.45f}, true);
-  CanvasKit::Label(CanvasKit::Box("Title", *sheet.transform(), {500, 80}, {0, 60}),
-                   "TAP TO START", 54, kGold);
+  CanvasKit::Label(CanvasKit::Box("Title", *sheet.transform(), {500, 80}, {0, 60}), "TAP TO START",
+                   54, kGold);
   CanvasKit::Label(CanvasKit::Box("Hint", *sheet.transform(), {500, 90}, {0, -20}),
                    "Drag two matching toys\nonto the glowing pad", 28, kInk);
   auto& button = *sheet.gameObject()->AddComponent<sv::Button>();

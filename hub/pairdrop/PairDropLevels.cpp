@@ -1,9 +1,8 @@
 #include "hub/pairdrop/PairDropLevels.h"
 
 #include <array>
-#include <numeric>
-#include <random>
-#include <utility>
+
+#include "hub/pairdrop/PairShuffle.h"
 
 namespace hub {
 namespace {
@@ -30,22 +29,17 @@ const std::vector<PairDropLevels::Level>& PairDropLevels::All() {
   return levels;
 }
 
-// A fixed shuffle of the places per level (the standard library's minimal generator, seeded by
-// the level, draws the same numbers on every platform), with a little jitter so no row looks
-// ruled.
+// A fixed shuffle of the places per level, with a little jitter so no row looks ruled.
 std::vector<PairDropLevels::Spot> PairDropLevels::Spots(int level) {
-  std::minstd_rand draw(static_cast<unsigned>(level) * 7919u + 17u);
-  std::array<int, kPlaces> order;
-  std::iota(order.begin(), order.end(), 0);
-  for (int i = kPlaces - 1; i > 0; --i) std::swap(order[i], order[draw() % (i + 1)]);
-  auto jitter = [&draw] { return (static_cast<int>(draw() % 61) - 30) / 30.0f * kJitter; };
+  PairShuffle shuffle(static_cast<unsigned>(level));
+  const std::vector<int> order = shuffle.Order(kPlaces);
   const int items = static_cast<int>(All().at(level).pairs.size()) * 2;
   std::vector<Spot> spots;
   for (int i = 0; i < items; ++i) {
     const int place = order[i];
-    spots.push_back({kColumns[place % kColumns.size()] + jitter(),
-                     kRows[place / kColumns.size()] + jitter(),
-                     static_cast<float>(draw() % 360)});
+    const float x = kColumns[place % kColumns.size()] + shuffle.Between(-kJitter, kJitter);
+    const float z = kRows[place / kColumns.size()] + shuffle.Between(-kJitter, kJitter);
+    spots.push_back({x, z, shuffle.Between(0, 360)});
   }
   return spots;
 }

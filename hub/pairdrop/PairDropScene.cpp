@@ -25,9 +25,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/Primitives.h"
 #include "platform/render/TextMesh.h"
 #include "platform/services/Haptics.h"
 #include "platform/tween/TweenAnimation.h"
@@ -106,7 +104,8 @@ LevelHandlermatchpair& Levels() {
       Item(levels[i].pairs[k / 2], static_cast<int>(k % 2), spots[k], *layout.transform());
     }
     layout.SetActive(false);
-    handler.levels.push_back({&layout, levels[i].seconds, static_cast<int>(levels[i].pairs.size())});
+    handler.levels.push_back(
+        {&layout, levels[i].seconds, static_cast<int>(levels[i].pairs.size())});
   }
   return handler;
 }
@@ -126,15 +125,6 @@ std::shared_ptr<const sv::AnimatorController> ZoneAnimation() {
     return std::shared_ptr<const sv::AnimatorController>(made);
   }();
   return controller;
-}
-
-sv::GameObject& Slab(const std::string& name, sv::Transform& parent, Vector3 position, Vector3 size,
-                     const sv::Color& color) {
-  sv::GameObject& slab = *sv::Primitives::Create(sv::PrimitiveType::Cube, name, &parent);
-  slab.transform()->SetLocalPosition(position);
-  slab.transform()->SetLocalScale(size);
-  slab.GetComponent<sv::MeshRenderer>()->material()->color = color;
-  return slab;
 }
 
 sv::GameObject& Hint(sv::Transform& zone) {
@@ -159,13 +149,13 @@ void DropZone(sv::GameObject& carrying) {
   pad.SetSize(kPadSize);
   pad.SetCenter({0, kPadSize.y / 2, 0});
   sv::Transform& base = *zone.transform();
-  Slab("Rim", base, {0, kPadSize.y / 2 - 0.02f, 0}, kPadSize + Vector3(0.3f, -0.02f, 0.3f), kGlow);
-  Slab("Pad", base, {0, kPadSize.y / 2, 0}, kPadSize, kPad);
+  const auto cube = sv::PrimitiveType::Cube;
+  PairTable::Piece(cube, "Rim", base, {0, kPadSize.y / 2 - 0.02f, 0},
+                   kPadSize + Vector3(0.3f, -0.02f, 0.3f), kGlow);
+  PairTable::Piece(cube, "Pad", base, {0, kPadSize.y / 2, 0}, kPadSize, kPad);
   for (float x : {-kSlotX, kSlotX}) {
-    sv::GameObject& slot = *sv::Primitives::Create(sv::PrimitiveType::Cylinder, "Slot", &base);
-    slot.transform()->SetLocalPosition({x, kPadSize.y, 0});
-    slot.transform()->SetLocalScale({1.6f, 0.01f, 1.6f});
-    slot.GetComponent<sv::MeshRenderer>()->material()->color = kGlow;
+    PairTable::Piece(sv::PrimitiveType::Cylinder, "Slot", base, {x, kPadSize.y, 0},
+                     {1.6f, 0.01f, 1.6f}, kGlow);
   }
   // A guard behind the collector, above anything carried, that turns solid with the first
   // match so a pair flying up does not overshoot it.
@@ -186,8 +176,8 @@ void DropZone(sv::GameObject& carrying) {
   controller.ClickBlocker = &carrying;
   const float dx = kPadSize.x / 2;
   const float dz = kPadSize.z / 2;
-  const Vector3 corners[5] = {{0, 0.3f, 0}, {-dx, 0.3f, -dz}, {dx, 0.3f, -dz}, {-dx, 0.3f, dz},
-                              {dx, 0.3f, dz}};
+  const Vector3 corners[5] = {
+      {0, 0.3f, 0}, {-dx, 0.3f, -dz}, {dx, 0.3f, -dz}, {-dx, 0.3f, dz}, {dx, 0.3f, dz}};
   sv::Ref<sv::ParticleSystem>* stars[5] = {&controller.StarParticle_1, &controller.StarParticle_2,
                                            &controller.StarParticle_3, &controller.StarParticle_4,
                                            &controller.StarParticle_5};
@@ -220,7 +210,8 @@ sv::GameObject& Confetti() {
 
 void PairDropScene::Register() {
   sv::SceneManager::Register({kBuildIndex, kName, &PairDropScene::Build});
-  HandOffs::Register(GameManagermatchpair::kGame, GameManagermatchpair::gm, &GameManagermatchpair::Next);
+  HandOffs::Register(GameManagermatchpair::kGame, GameManagermatchpair::gm,
+                     &GameManagermatchpair::Next);
 }
 
 void PairDropScene::Build(sv::Scene&) {

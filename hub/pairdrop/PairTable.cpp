@@ -41,6 +41,17 @@ sv::GameObject& PairTable::Table(const Top& top) {
   return table;
 }
 
+sv::GameObject& PairTable::Piece(sv::PrimitiveType shape, const std::string& name,
+                                 sv::Transform& parent, sv::Vector3 position, sv::Vector3 scale,
+                                 const sv::Color& color, sv::Vector3 euler) {
+  sv::GameObject& piece = *sv::Primitives::Create(shape, name, &parent);
+  piece.transform()->SetLocalPosition(position);
+  piece.transform()->SetLocalEulerAngles(euler);
+  piece.transform()->SetLocalScale(scale);
+  piece.GetComponent<sv::MeshRenderer>()->material()->color = color;
+  return piece;
+}
+
 sv::ParticleSystem& PairTable::Sparkle(const std::string& name, sv::Vector3 at, sv::Color color,
                                        int count) {
   sv::GameObject& object = *sv::GameObject::Create(name);

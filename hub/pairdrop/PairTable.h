@@ -1,13 +1,15 @@
 #pragma once
+#include <string>
+
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
-
-#include <string>
+#include "platform/render/Mesh.h"
 
 namespace sv {
 class Camera;
 class GameObject;
 class ParticleSystem;
+class Transform;
 }  // namespace sv
 
 namespace hub {
@@ -31,6 +33,10 @@ class PairTable {
   static sv::Camera& Stage(const Look& look);
   // A solid table; its top face is centred on `top.centre`.
   static sv::GameObject& Table(const Top& top);
+  // A coloured shape placed under `parent`.
+  static sv::GameObject& Piece(sv::PrimitiveType shape, const std::string& name,
+                               sv::Transform& parent, sv::Vector3 position, sv::Vector3 scale,
+                               const sv::Color& color, sv::Vector3 euler = {});
   // A burst of `count` sparks at `at` that waits to be played.
   static sv::ParticleSystem& Sparkle(const std::string& name, sv::Vector3 at, sv::Color color,
                                      int count);

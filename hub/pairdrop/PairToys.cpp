@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "hub/pairdrop/PairTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Color.h"
@@ -10,8 +11,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PrimitiveCollider.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
+#include "platform/render/Mesh.h"
 
 namespace hub {
 namespace {
@@ -57,6 +57,7 @@ const sv::Color kSteel{0.55f, 0.57f, 0.6f};
 const sv::Color kLime{0.62f, 0.9f, 0.12f};
 
 const std::array<Toy, PairToys::kKinds>& Toys() {
+  // clang-format off
   static const std::array<Toy, PairToys::kKinds> toys{{
       {"Ball", 0.4f, {Fit::Sphere, {0.4f, 0, 0}},
        {{PrimitiveType::Sphere, {}, Even(0.8f), {}, kRed}}},
@@ -85,6 +86,7 @@ const std::array<Toy, PairToys::kKinds>& Toys() {
        {{PrimitiveType::Cube, {0, -0.15f, 0}, Even(0.6f), {}, kLime},
         {PrimitiveType::Cube, {0, 0.3f, 0}, Even(0.34f), {0, 45, 0}, kLime}}},
   }};
+  // clang-format on
   return toys;
 }
 
@@ -115,14 +117,26 @@ sv::PrimitiveCollider& AddCollider(const Fit& fit, sv::GameObject& toy) {
 
 const char* PairToys::Name(Kind kind) { return Toys()[kind].name; }
 
+Vector3 PairToys::Size(Kind kind) {
+  const Fit& fit = Toys()[kind].fit;
+  const float across = 2 * fit.size.x;
+  switch (fit.shape) {
+    case Fit::Box:
+      return fit.size;
+    case Fit::Sphere:
+      return Even(across);
+    case Fit::Capsule:
+      return fit.size.z == 0 ? Vector3(fit.size.y, across, across)
+                             : Vector3(across, fit.size.y, across);
+  }
+  return {};
+}
+
 void PairToys::Model(Kind kind, sv::Transform& parent) {
   const Vector3 lift{0, Toys()[kind].halfHeight, 0};
   for (const Part& part : Toys()[kind].parts) {
-    sv::GameObject& piece = *sv::Primitives::Create(part.shape, {}, &parent);
-    piece.transform()->SetLocalPosition(part.position + lift);
-    piece.transform()->SetLocalScale(part.scale);
-    piece.transform()->SetLocalEulerAngles(part.euler);
-    piece.GetComponent<sv::MeshRenderer>()->material()->color = part.color;
+    PairTable::Piece(part.shape, {}, parent, part.position + lift, part.scale, part.color,
+                     part.euler);
   }
 }
 

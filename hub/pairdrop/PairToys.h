@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/math/Vector3.h"
+
 namespace sv {
 class GameObject;
 class Transform;
@@ -16,6 +18,8 @@ class PairToys {
   enum Kind { Ball, Cube, Can, Pill, Coin, Bar, Snowman, Mushroom, Dumbbell, Tower, kKinds };
 
   static const char* Name(Kind kind);
+  // The box the toy stands in, its base centred on the origin.
+  static sv::Vector3 Size(Kind kind);
   // The visible shape of the toy under `parent`, with nothing that takes part in physics.
   static void Model(Kind kind, sv::Transform& parent);
   // A toy named after its kind: the shape and a collider fitting it, under `parent`.

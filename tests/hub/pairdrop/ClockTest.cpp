@@ -17,8 +17,8 @@ TEST(PairDropClockText, ShowsMinutesAndSecondsTwoDigitsEach) {
     float seconds;
     const char* text;
   };
-  const Case cases[] = {{65, "01:05"},      {0, "00:00"},      {59.99f, "00:59"}, {9.5f, "00:09"},
-                        {600, "10:00"},     {3599.5f, "59:59"}, {-0.02f, "00:00"}};
+  const Case cases[] = {{65, "01:05"},  {0, "00:00"},       {59.99f, "00:59"}, {9.5f, "00:09"},
+                        {600, "10:00"}, {3599.5f, "59:59"}, {-0.02f, "00:00"}};
   for (const Case& c : cases) {
     EXPECT_EQ(LevelHandlermatchpair::ClockText(c.seconds), c.text) << c.seconds;
   }

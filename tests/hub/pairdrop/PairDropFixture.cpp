@@ -2,15 +2,15 @@
 
 #include "hub/HandOffs.h"
 #include "hub/MainCanvasScript.h"
-#include "hub/pairdrop/GameControllermatchpair.h"
 #include "hub/pairdrop/DragObjectmatchpair.h"
+#include "hub/pairdrop/GameControllermatchpair.h"
 #include "hub/pairdrop/GameManagermatchpair.h"
 #include "hub/pairdrop/PairDropLevels.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/services/AdsSystem.h"
 #include "platform/services/SimulatedAdNetwork.h"
@@ -37,9 +37,7 @@ void PairDropTest::Enter(int layout) {
   t.Step();
 }
 
-void PairDropTest::TapToStart() {
-  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "TapToStart"));
-}
+void PairDropTest::TapToStart() { ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "TapToStart")); }
 
 GameManagermatchpair& PairDropTest::gm() const { return *GameManagermatchpair::gm; }
 
@@ -76,7 +74,8 @@ void PairDropTest::Carry(sv::GameObject& toy, sv::Vector3 to, bool settle) {
   sv::Vector2 pointer = OnScreen(from);
   t.Press(pointer);
   const sv::Vector2 path = OnScreen({to.x, from.y, to.z}) - pointer;
-  for (int i = 1; i <= kCarrySteps; ++i) t.Drag(pointer + path * (static_cast<float>(i) / kCarrySteps));
+  for (int i = 1; i <= kCarrySteps; ++i)
+    t.Drag(pointer + path * (static_cast<float>(i) / kCarrySteps));
   pointer = pointer + path;
   const sv::Vector3 over{to.x, DragObjectmatchpair::kCarryHeight, to.z};
   for (int nudge = 0; nudge < kNudges; ++nudge) {
@@ -93,9 +92,11 @@ void PairDropTest::Carry(sv::GameObject& toy, sv::Vector3 to, bool settle) {
 void PairDropTest::Settle(sv::GameObject& toy) {
   const sv::Ref<sv::GameObject> dropped = &toy;
   t.StepSeconds(0.3f);
-  t.StepUntil([&dropped] {
-    return !dropped || dropped->GetComponent<sv::Rigidbody>()->velocity().magnitude() < 0.05f;
-  }, 3);
+  t.StepUntil(
+      [&dropped] {
+        return !dropped || dropped->GetComponent<sv::Rigidbody>()->velocity().magnitude() < 0.05f;
+      },
+      3);
 }
 
 // Onto a marked place of the pad that no toy takes yet.

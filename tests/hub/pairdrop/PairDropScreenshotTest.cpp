@@ -27,7 +27,8 @@ TEST_F(PairDropTest, TheTableTheToysThePadAndTheClockReadAsAGame) {
   TapToStart();
   DropOnZone(*Toys("Ball")[0]);
   t.Step(2);
-  ASSERT_TRUE(window->Screenshot((std::filesystem::current_path() / "pairdrop_game3.png").string()));
+  ASSERT_TRUE(
+      window->Screenshot((std::filesystem::current_path() / "pairdrop_game3.png").string()));
   const auto pixels = window->ReadPixels();
 
   const sv::Vector2 pad =
