@@ -25,6 +25,7 @@ struct Pointer {
   bool pressedNow = false;
   bool releasedNow = false;
   bool cancelled = false;
+  bool swallowed = false;
   Vector2 position;
   Vector2 previous;
   float heldTime = 0;
@@ -56,7 +57,7 @@ void Apply(State& s, const RawEvent& e) {
   switch (e.kind) {
     case RawKind::Down: {
       Pointer& p = s.pointers[e.id];
-      p = Pointer{true, true, false, false, e.position, e.position, 0};
+      p = Pointer{true, true, false, false, false, e.position, e.position, 0};
       break;
     }
     case RawKind::Move: {
@@ -105,6 +106,7 @@ int ChannelOf(const RawEvent& e) {
 void BuildTouches(State& s) {
   s.touches.clear();
   for (auto& [id, p] : s.pointers) {
+    if (p.swallowed) continue;
     Touch t;
     t.fingerId = id;
     t.position = p.position;
@@ -149,6 +151,12 @@ void Input::BeginFrame() {
   BuildTouches(s);
 }
 
+void Input::SwallowPointers() {
+  State& s = S();
+  for (auto& [id, p] : s.pointers) p.swallowed = true;
+  BuildTouches(s);
+}
+
 void Input::Reset() { StatePtr() = std::make_unique<State>(); }
 
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
@@ -161,7 +169,7 @@ const std::vector<Touch>& Input::touches() { return S().touches; }
 namespace {
 const Pointer* MousePointer() {
   auto it = S().pointers.find(0);
-  return it == S().pointers.end() ? nullptr : &it->second;
+  return it == S().pointers.end() || it->second.swallowed ? nullptr : &it->second;
 }
 }  // namespace
 

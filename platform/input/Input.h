@@ -56,6 +56,10 @@ class Input {
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
 
+  // Hides every pointer now down or pressed from all later readers until it is released, as
+  // an overlay that covers the game (a full-screen ad) takes the touches meant for it.
+  static void SwallowPointers();
+
   static void BeginFrame();
   static void Reset();
 };

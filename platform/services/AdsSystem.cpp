@@ -62,8 +62,12 @@ void AdsSystem::AfterInput() {
       CloseButtonRect().Contains(Vector2(Input::mousePosition()))) {
     network_->Close();
   }
-  // The ad lies over the game: the pointer is the ad's while it shows.
-  if (covered) Pointer::SetOverUI(true);
+  // The ad lies over the game: the pointer is the ad's while it shows, and a press made on the
+  // ad stays the ad's until it is released.
+  if (covered) {
+    Input::SwallowPointers();
+    Pointer::SetOverUI(true);
+  }
   else if (claimedPointer_) Pointer::SetOverUI(false);
   claimedPointer_ = covered;
 }

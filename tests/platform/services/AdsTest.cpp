@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Pointer.h"
+#include "platform/input/Input.h"
 #include "platform/render/ScreenDraw.h"
 #include "platform/services/AdsSystem.h"
 #include "platform/time/Time.h"
@@ -125,6 +127,29 @@ TEST(Ads, InterstitialStaysUntilThePlayerTapsItsCloseButton) {
   EXPECT_EQ(f.interstitial.opened, 1);
   EXPECT_EQ(f.interstitial.closed, 1);
   EXPECT_FALSE(Pointer::overUI());
+}
+
+TEST(Ads, TouchesOnAFullScreenAdNeverReachTheGameNotEvenTheClosingRelease) {
+  struct Reader : Component {
+    int downs = 0, ups = 0, touches = 0;
+    void Update() override {
+      downs += Input::GetMouseButtonDown(0);
+      ups += Input::GetMouseButtonUp(0);
+      touches += Input::touchCount();
+    }
+  };
+  AdsFixture f;
+  auto* reader = GameObject::Create("reader")->AddComponent<Reader>();
+  f.sdk.ShowInterstitial();
+  f.t.Step();
+  f.t.Tap({10, 10});
+  f.t.Tap(AdsSystem::CloseButtonRect().center());
+  f.t.Step(2);
+  EXPECT_EQ(f.network.fullScreen(), FullScreenAd::None);
+  EXPECT_EQ(reader->downs + reader->ups + reader->touches, 0);
+  f.t.Tap({10, 10});
+  EXPECT_EQ(reader->downs, 1);
+  EXPECT_EQ(reader->ups, 1);
 }
 
 TEST(Ads, BannerStripIsShownWhereAskedAndDrawnOverEverything) {
