@@ -72,9 +72,7 @@ void SceneManager::LoadScene(int buildIndex) { Request(buildIndex, std::to_strin
 void SceneManager::LoadScene(std::string_view name) { Request(name, std::string(name)); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-  auto op = Request(buildIndex, std::to_string(buildIndex));
-  if (op) op->allowSceneActivation = true;
-  return op;
+  return Request(buildIndex, std::to_string(buildIndex));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
