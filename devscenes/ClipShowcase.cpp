@@ -4,6 +4,7 @@
 
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
+#include "platform/figure/Figure.h"
 #include "platform/time/Time.h"
 
 namespace devscenes {
@@ -21,6 +22,8 @@ void ClipShowcase::Start() {
 void ClipShowcase::Update() {
   elapsed_ += sv::Time::deltaTime();
   Show();
+  auto* figure = GetComponent<sv::Figure>();
+  if (figure && leftHandOn) figure->SetGoal(sv::AvatarIKGoal::LeftHand, leftHandOn->position(), 1);
 }
 
 void ClipShowcase::Show() {

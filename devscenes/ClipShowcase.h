@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 namespace devscenes {
 
@@ -17,6 +19,8 @@ class ClipShowcase : public sv::Component {
 
   std::string clip;
   float moment = 0;
+  // When set, the left hand reaches for it (the handle of a bat held in the right).
+  sv::Ref<sv::Transform> leftHandOn;
 
   void Start() override;
   void Update() override;

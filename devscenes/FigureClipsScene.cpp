@@ -40,9 +40,9 @@ constexpr std::array<Cell, 19> kCells{{
     {L::kCatchHigh, 0.6f, 25, Holds::Glove},   {L::kCatchMiddle, 0.6f, 35, Holds::Glove},
     {L::kCatchLow, 0.6f, 50, Holds::Glove},    {L::kCatchStretch, 0.6f, 10, Holds::Glove},
     {L::kDive, 0.8f, -80, Holds::Glove},
-    {L::kSlide, 0.8f, 80, Holds::Nothing},     {L::kStance, 0.4f, -70, Holds::Bat},
-    {L::kSwingUp, 0.18f, -70, Holds::Bat},     {L::kSwingDown, 0.18f, -70, Holds::Bat},
-    {L::kBunt, 0.6f, -70, Holds::Bat},
+    {L::kSlide, 0.8f, 80, Holds::Nothing},     {L::kStance, 0.4f, -20, Holds::Bat},
+    {L::kSwingUp, 0.18f, -20, Holds::Bat},     {L::kSwingDown, 0.18f, -20, Holds::Bat},
+    {L::kBunt, 0.6f, -20, Holds::Bat},
     {L::kCelebrate, 0.25f, 15, Holds::Nothing}, {L::kBackAway, 0.5f, -40, Holds::Nothing},
     {L::kHitByPitch, 0.14f, -40, Holds::Nothing}, {L::kFall, 1.2f, 60, Holds::Nothing},
 }};
@@ -60,25 +60,31 @@ sv::FigureKit Kit(int index) {
                                {0.9f, 0.9f, 0.86f}, {0.12f, 0.16f, 0.38f}, {0.1f, 0.1f, 0.1f});
 }
 
-void Hold(sv::Figure& figure, Holds holds) {
+// Puts what the action needs in the figure's hands; a bat gives the left hand a handle to
+// reach for.
+sv::Transform* Hold(sv::Figure& figure, Holds holds) {
   using sv::FigurePoint;
   using sv::FigureProps;
   switch (holds) {
-    case Holds::Nothing: return;
+    case Holds::Nothing: return nullptr;
     case Holds::Ball:
     case Holds::BallLeft:
       figure.Attach(FigureProps::Ball(FigureProps::Paint(Color::white())),
                     *figure.point(holds == Holds::Ball ? FigurePoint::GripR : FigurePoint::GripL));
-      return;
+      return nullptr;
     case Holds::Glove:
       figure.Attach(FigureProps::Glove(FigureProps::Paint({0.55f, 0.32f, 0.14f})),
                     *figure.point(FigurePoint::GripL));
-      return;
-    case Holds::Bat:
-      figure.Attach(FigureProps::Bat(FigureProps::Paint({0.78f, 0.6f, 0.36f})),
-                    *figure.point(FigurePoint::GripR), {}, {90, 0, 0});
-      return;
+      return nullptr;
+    case Holds::Bat: {
+      sv::GameObject& bat = FigureProps::Bat(FigureProps::Paint({0.78f, 0.6f, 0.36f}));
+      figure.Attach(bat, *figure.point(FigurePoint::GripR), {}, {180, 0, 0});
+      sv::GameObject& handle = *sv::GameObject::Create("Handle", bat.transform());
+      handle.transform()->SetLocalPosition({0, 0.09f, 0});
+      return handle.transform();
+    }
   }
+  return nullptr;
 }
 
 void Wear(sv::Figure& figure, Holds holds) {
@@ -115,13 +121,14 @@ void MakeCell(int index, const Cell& cell) {
   figure.transform()->SetEulerAngles({0, 180 + cell.yaw, 0});
   figure.Dress(Kit(index));
   Wear(figure, cell.holds);
-  Hold(figure, cell.holds);
+  sv::Transform* handle = Hold(figure, cell.holds);
   auto& animation = *figure.gameObject()->AddComponent<sv::Animation>();
   animation.playAutomatically = false;
   sv::ClipLibrary::AddTo(animation);
   auto& showcase = *figure.gameObject()->AddComponent<ClipShowcase>();
   showcase.clip = std::string(cell.clip);
   showcase.moment = cell.moment;
+  showcase.leftHandOn = handle;
 }
 
 }  // namespace

@@ -146,15 +146,15 @@ Clip Slide() {
 FigurePose Stance() {
   return {{B::Hips, {0, 0, 0}}, {B::SpineHigh, {12, 0, 0}}, {B::Chest, {0, 20, 0}},
           {B::Head, {0, -70, 0}},
-          {B::UpperArmL, {-55, 35, 25}}, {B::ForearmL, {-95, 0, 0}},
-          {B::UpperArmR, {-20, 0, 45}}, {B::ForearmR, {-120, 0, 0}},
+          {B::UpperArmL, {-70, 0, 40}}, {B::ForearmL, {-60, 0, 0}},
+          {B::UpperArmR, {-45, 0, 30}}, {B::ForearmR, {-120, 0, 0}}, {B::HandR, {20, 0, 0}},
           {B::UpperLegL, {-18, 0, -10}}, {B::LowerLegL, {28, 0, 0}},
           {B::UpperLegR, {-18, 0, 10}}, {B::LowerLegR, {28, 0, 0}}};
 }
 
 Clip StanceClip() {
   const FigurePose stance = Stance();
-  const FigurePose sway = stance.With({{B::Chest, {0, 25, 0}}, {B::UpperArmR, {-20, 0, 50}}});
+  const FigurePose sway = stance.With({{B::Chest, {0, 25, 0}}, {B::UpperArmR, {-45, 0, 27}}});
   return PoseClip::Make("stance", {{0, stance}, {0.9f, sway}, {1.8f, stance}}, WrapMode::Loop);
 }
 
@@ -181,6 +181,7 @@ Clip Bunt() {
                           {B::Head, {0, 0, 0}},
                           {B::UpperArmL, {-75, -10, 10}}, {B::ForearmL, {-20, 0, 0}},
                           {B::UpperArmR, {-60, -10, -5}}, {B::ForearmR, {-55, 0, 0}},
+                          {B::HandR, {0, 0, 80}},
                           {B::UpperLegL, {-30, 0, -10}}, {B::LowerLegL, {45, 0, 0}},
                           {B::UpperLegR, {-30, -40, 10}}, {B::LowerLegR, {45, 0, 0}}};
   return PoseClip::Make("bunt", {{0, Stance()}, {0.3f, square}, {1.0f, square}});
