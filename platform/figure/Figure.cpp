@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/figure/FigureBody.h"
+#include "platform/figure/Ragdoll.h"
 
 namespace sv {
 namespace {
@@ -110,6 +111,8 @@ LimbSolver::Limb Figure::LimbOf(AvatarIKGoal goal) const {
 
 void Figure::LateUpdate() {
   ShadeSkin();
+  // A figure that has gone limp reaches for nothing.
+  if (const Ragdoll* ragdoll = GetComponent<Ragdoll>(); ragdoll && ragdoll->isOn()) return;
   for (int i = 0; i < 4; ++i) {
     const auto goal = static_cast<AvatarIKGoal>(i);
     solvers_[i].Solve(LimbOf(goal), goalPosition(goal), goalWeight(goal));

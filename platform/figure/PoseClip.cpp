@@ -35,9 +35,6 @@ std::shared_ptr<AnimationClip> PoseClip::Make(std::string name, const std::vecto
                      Curve(keys, [&](const PoseKey& k) { return k.pose.turns[b].*Vector3::kAxes[axis]; }));
     }
   }
-  bool shifts = false;
-  for (const PoseKey& k : keys) shifts = shifts || k.pose.shift != Vector3::zero();
-  if (!shifts) return clip;
   const std::string hips = FigureBones::Path(FigureBone::Hips);
   for (int axis = 0; axis < 3; ++axis) {
     clip->SetCurve(hips, static_cast<AnimatedProperty>(static_cast<int>(AnimatedProperty::PositionX) + axis),
