@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/services/HostBridge.h"
+
 namespace baseball {
 namespace {
 
@@ -20,6 +22,11 @@ int64_t SystemLocalTicks() {
   return kUnixEpochTicks + utc + static_cast<int64_t>(local.tm_gmtoff) * Clock::TicksPerSecond;
 }
 
+int64_t HostServerTime() {
+  const int64_t seconds = sv::HostBridge::CallLong("internalGetServerTime");
+  return seconds == -1 ? -1 : seconds * Clock::TicksPerSecond;
+}
+
 Clock::Source& Local() {
   static Clock::Source source;
   return source;
@@ -33,7 +40,7 @@ Clock::Source& Server() {
 }  // namespace
 
 int64_t Clock::LocalTicks() { return Local() ? Local()() : SystemLocalTicks(); }
-int64_t Clock::ServerTime() { return Server() ? Server()() : -1; }
+int64_t Clock::ServerTime() { return Server() ? Server()() : HostServerTime(); }
 void Clock::SetLocalSource(Source source) { Local() = std::move(source); }
 void Clock::SetServerSource(Source source) { Server() = std::move(source); }
 

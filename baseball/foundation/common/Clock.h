@@ -6,8 +6,9 @@ namespace baseball {
 
 // The two clocks of the baseball save, both in 100-nanosecond ticks. Local ticks count the
 // device's local date and time from midnight at the start of year 1. Server time is the host's
-// time, -1 when no host answers. Both can be replaced (tests, the host bridge); an empty source
-// restores the default: the system clock in local time, and no server time.
+// time ("internalGetServerTime", in seconds), -1 when no host answers; it is the one source of
+// server time for every reader. Both can be replaced (tests); an empty source restores the
+// default: the system clock in local time, and the host's answer.
 class Clock {
  public:
   using Source = std::function<int64_t()>;

@@ -1,5 +1,6 @@
 #include "baseball/foundation/root/Platform.h"
 
+#include "baseball/foundation/common/Clock.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/save/StoreManager.h"
 #include "platform/core/GameObject.h"
@@ -54,10 +55,7 @@ void Platform::HideFullScreenSmall() { HostBridge::Call("internalHideFullScreenS
 std::string Platform::GetPhoneModel() { return HostBridge::CallString("getModel"); }
 int64_t Platform::GetTimeLeft() { return HostBridge::CallLong("internalGetTimeLeft"); }
 
-int64_t Platform::GetServerTime() {
-  const int64_t seconds = HostBridge::CallLong("internalGetServerTime");
-  return seconds == -1 ? -1 : seconds * 10'000'000;
-}
+int64_t Platform::GetServerTime() { return Clock::ServerTime(); }
 
 void Platform::HideFakeLoading() { HostBridge::Call("internalHideFakeLoading"); }
 int Platform::GetBonusDayCount() { return HostBridge::CallInt("internalGetBonusDayCount"); }

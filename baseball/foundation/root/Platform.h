@@ -38,7 +38,8 @@ class Platform : public sv::Component {
   static void HideFullScreenSmall();
   static std::string GetPhoneModel();
   static int64_t GetTimeLeft();
-  // The host's seconds as 100-nanosecond ticks; -1 (no server time) as it is.
+  // The host's seconds as 100-nanosecond ticks; -1 (no server time) as it is. The same time
+  // every career rule reads through Clock::ServerTime.
   static int64_t GetServerTime();
   static void HideFakeLoading();
   static int GetBonusDayCount();

@@ -2,7 +2,10 @@
 
 #include "tests/baseball/foundation/fixtures/EconomyFixture.h"
 #include "tests/baseball/foundation/fixtures/RootFixture.h"
+#include "baseball/foundation/common/Clock.h"
 #include "baseball/foundation/root/Platform.h"
+#include "baseball/foundation/save/MyAdsData.h"
+#include "baseball/foundation/save/StadiumData.h"
 #include "platform/log/Debug.h"
 
 namespace baseball::testing {
@@ -25,6 +28,24 @@ TEST_F(PlatformTest, WithoutAHostEveryQueryAnswersItsDefault) {
   EXPECT_FALSE(Platform::IsRewardPending());  // nothing was asked of anybody
   Platform::FlurryLogEvent(Flurry::Season, FlurryType::SeasonStart, 3);
   EXPECT_TRUE(sv::Debug::Contains("Season SeasonStart 3"));
+}
+
+// The career's server-time readers ask the same host as Platform: with a host attached, gem
+// videos pay and the field gets ready.
+TEST_F(PlatformTest, TheHostsServerTimeReachesTheCareerRules) {
+  MyAdsData ads;
+  StadiumData field;
+  EXPECT_FALSE(ads.IsChips());
+  EXPECT_FALSE(field.IsReady());
+  auto host = AttachHost();
+  host->longs["internalGetServerTime"] = 1'715'688'000;
+  EXPECT_EQ(Clock::ServerTime(), 17'156'880'000'000'000);
+  EXPECT_EQ(Platform::GetServerTime(), Clock::ServerTime());
+  EXPECT_TRUE(ads.IsChips());
+  EXPECT_TRUE(field.IsReady());
+  host->longs["internalGetServerTime"] = -1;
+  EXPECT_FALSE(ads.IsChips());
+  EXPECT_FALSE(field.IsReady());
 }
 
 TEST_F(PlatformTest, CallsTheHostByNameWithItsValues) {
