@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "baseball/foundation/save/SaveFormatError.h"
+
 namespace baseball {
 
 // Saved text parsed (strict JSON, by nlohmann's event parser) into a flat list of tokens that the
@@ -33,9 +35,17 @@ class JsonTokens {
   // Consumes a null when one comes next.
   bool TakeNull();
 
+  // Where the reading stands, to come back to the start of a value that did not fit.
+  size_t position() const { return next_; }
+  void Seek(size_t position) { next_ = std::min(position, tokens_.size() - 1); }
+
+  // The values that did not fit their members and were skipped, with their paths.
+  std::vector<SaveFormatError>& faults() { return faults_; }
+
  private:
   std::vector<Token> tokens_ = {Token{}};
   size_t next_ = 0;
+  std::vector<SaveFormatError> faults_;
 };
 
 }  // namespace baseball

@@ -17,14 +17,17 @@ class RWData {
   // Stores the text under the key; the caller flushes the store (StoreManager.Save does).
   void Save(const std::string& prefsKey) const { SaveSlot::Put(prefsKey, ToJsonString()); }
 
-  // The record under the key; a new one when the key is missing or empty, or when its text
-  // cannot be read (that text is then kept aside, see SaveSlot::KeepDamaged).
+  // The record under the key; a new one when the key is missing or empty, or when its text is
+  // not a JSON object (that text is then kept aside, see SaveSlot::KeepDamaged). A member whose
+  // value is of the wrong kind keeps its constructor's value, with an error line naming it.
   static std::shared_ptr<Self> Load(const std::string& prefsKey) {
     auto record = std::make_shared<Self>();
     const std::string text = SaveSlot::Text(prefsKey);
     if (text.empty()) return record;
     try {
-      RecordCodec::FromText(text, *record);
+      for (const SaveFormatError& fault : RecordCodec::FromText(text, *record)) {
+        SaveSlot::ReportMember(prefsKey, fault.what());
+      }
     } catch (const SaveFormatError& e) {
       SaveSlot::KeepDamaged(prefsKey, text, e.what());
       return std::make_shared<Self>();

@@ -117,20 +117,31 @@ struct JsonValue<std::optional<std::string>> {
   }
   static void Read(JsonTokens& in, std::optional<std::string>& value) {
     if (in.TakeNull()) return value.reset();
-    value.emplace();
-    JsonValue<std::string>::Read(in, *value);
+    std::string text;
+    JsonValue<std::string>::Read(in, text);
+    value = std::move(text);
   }
 };
+
+// Runs one read at `place`: a fault thrown by it, and every fault a nested record recorded
+// while it ran, is seen from the enclosing value.
+template <class F>
+void ReadWithin(JsonTokens& in, const std::string& place, F&& read) {
+  const size_t before = in.faults().size();
+  try {
+    read();
+  } catch (const SaveFormatError& e) {
+    throw e.Within(place);
+  }
+  std::vector<SaveFormatError>& faults = in.faults();
+  for (size_t i = before; i < faults.size(); ++i) faults[i] = faults[i].Within(place);
+}
 
 // Reads one element or entry, naming its place when it does not fit.
 template <class T>
 T ReadElement(JsonTokens& in, const std::string& place) {
   T element{};
-  try {
-    JsonValue<T>::Read(in, element);
-  } catch (const SaveFormatError& e) {
-    throw e.Within(place);
-  }
+  ReadWithin(in, place, [&] { JsonValue<T>::Read(in, element); });
   return element;
 }
 
@@ -158,7 +169,9 @@ const Member<R>* FindMember(const MemberList<R>& members, const std::string& nam
   return nullptr;
 }
 
-// Members the text lacks keep their values; members the record does not have are skipped.
+// Members the text lacks keep their values; members the record does not have are skipped. A
+// value of the wrong kind is skipped too and recorded as a fault: its member keeps the value it
+// had (every read assigns only once the whole value fits), and the rest of the record loads.
 template <SavedRecord R>
 void ReadRecord(JsonTokens& in, R& record) {
   Expect(in, JsonKind::BeginObject, "expected an object");
@@ -166,14 +179,17 @@ void ReadRecord(JsonTokens& in, R& record) {
   size_t next = 0;
   for (const JsonToken* t = &in.Next(); t->kind != JsonKind::EndObject; t = &in.Next()) {
     const Member<R>* m = FindMember(members, t->text, next);
+    const size_t start = in.position();
     if (!m) {
       in.SkipValue();
       continue;
     }
     try {
-      m->read(record, in);
+      ReadWithin(in, m->name, [&] { m->read(record, in); });
     } catch (const SaveFormatError& e) {
-      throw e.Within(m->name);
+      in.faults().push_back(e);
+      in.Seek(start);
+      in.SkipValue();
     }
   }
 }
@@ -297,12 +313,14 @@ class RecordCodec {
     WriteRecord(out, record);
     return out.text();
   }
-  // Throws SaveFormatError when the text is not JSON or does not fit the record.
+  // Throws SaveFormatError when the text is not JSON or not an object. Answers the members
+  // whose values did not fit (each kept the value it had), by path ("rosterData.Name").
   template <SavedRecord R>
-  static void FromText(const std::string& text, R& record) {
+  static std::vector<SaveFormatError> FromText(const std::string& text, R& record) {
     JsonTokens in;
     if (!in.Parse(text)) throw SaveFormatError("", "not valid JSON");
     ReadRecord(in, record);
+    return std::move(in.faults());
   }
 };
 

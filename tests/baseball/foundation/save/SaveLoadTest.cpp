@@ -219,34 +219,73 @@ TEST_F(SaveLoad, ThirtyTwoBitNumbersFillSixtyFourBitMembers) {
   EXPECT_EQ(career.firstTime, 638512000000000000);
 }
 
-TEST_F(SaveLoad, TextThatDoesNotFitIsKeptAsideAndTheRecordStartsNew) {
+TEST_F(SaveLoad, TextThatIsNotAJsonObjectIsKeptAsideAndTheRecordStartsNew) {
+  for (const std::string text : {"{\"money\":", "[1,2,3]", "\"lots\""}) {
+    sv::Prefs::DeleteAll();
+    sv::Debug::ClearLines();
+    sv::Prefs::SetString("MyTeamData", text);
+    const auto career = MyTeamData::Load("MyTeamData");
+    EXPECT_EQ(career->ToJsonString(), MyTeamData().ToJsonString()) << text;
+    EXPECT_EQ(sv::Prefs::GetString("MyTeamData.damaged"), text);
+    EXPECT_TRUE(sv::Debug::Contains("\"MyTeamData\"")) << text;
+  }
+}
+
+// A member of the wrong kind keeps its constructor's value, with one error line naming it by
+// its path; every other member of the career loads, and nothing is kept aside.
+TEST_F(SaveLoad, AMistypedMemberKeepsItsDefaultAndTheRestLoads) {
   struct Case {
-    const char* text;
+    const char* member;
     const char* where;
   };
   const Case cases[] = {
-      {"{\"money\":", "not valid JSON"},
-      {"[1,2,3]", "expected an object"},
-      {"{\"money\":\"lots\"}", "money: expected a whole number"},
-      {"{\"money\":1.5}", "money: expected a whole number"},
-      {"{\"money\":4294967296}", "money: number out of range"},
-      {"{\"isFirst\":1}", "isFirst: expected true or false"},
-      {"{\"rosterData\":5}", "rosterData: expected an object"},
-      {"{\"draftNum\":{\"a\":1}}", "draftNum: expected an array"},
-      {"{\"uniformItem\":[true,2]}", "uniformItem[1]: expected true or false"},
-      {"{\"rotationData\":{\"cupGame\":{\"12\":\"x\"}}}", "rotationData.cupGame.12: expected a whole number"},
-      {"{\"rosterData\":{\"Name\":7}}", "rosterData.Name: expected text"},
+      {"\"money\":\"lots\"", "money: expected a whole number"},
+      {"\"money\":1.5", "money: expected a whole number"},
+      {"\"money\":4294967296", "money: number out of range"},
+      {"\"isFirst\":1", "isFirst: expected true or false"},
+      {"\"rosterData\":5", "rosterData: expected an object"},
+      {"\"draftNum\":{\"a\":1}", "draftNum: expected an array"},
+      {"\"uniformItem\":[true,2]", "uniformItem[1]: expected true or false"},
+      {"\"rotationData\":{\"cupGame\":{\"12\":\"x\"}}", "rotationData.cupGame.12: expected a whole number"},
+      {"\"rosterData\":{\"Name\":7,\"SP1\":9}", "rosterData.Name: expected text"},
   };
+  const MyTeamData fresh;
   for (const Case& c : cases) {
     sv::Prefs::DeleteAll();
     sv::Debug::ClearLines();
-    sv::Prefs::SetString("MyTeamData", c.text);
+    sv::Prefs::SetString("MyTeamData", std::string("{\"gem\":7,") + c.member + ",\"seasonYears\":2030}");
     const auto career = MyTeamData::Load("MyTeamData");
-    EXPECT_EQ(career->ToJsonString(), MyTeamData().ToJsonString()) << c.text;
-    EXPECT_EQ(sv::Prefs::GetString("MyTeamData.damaged"), c.text);
-    EXPECT_TRUE(sv::Debug::Contains("\"MyTeamData\"")) << c.text;
-    EXPECT_TRUE(sv::Debug::Contains(c.where)) << c.text;
+    EXPECT_EQ(career->gem, 7) << c.member;
+    EXPECT_EQ(career->seasonYears, 2030) << c.member;
+    EXPECT_EQ(career->money, fresh.money) << c.member;
+    EXPECT_EQ(career->isFirst, fresh.isFirst) << c.member;
+    EXPECT_EQ(career->draftNum, fresh.draftNum) << c.member;
+    EXPECT_EQ(career->uniformItem, fresh.uniformItem) << c.member;
+    EXPECT_FALSE(sv::Prefs::HasKey(SaveSlot::DamagedKey("MyTeamData"))) << c.member;
+    ASSERT_EQ(sv::Debug::Lines().size(), 1u) << c.member;
+    EXPECT_EQ(sv::Debug::Lines()[0].level, sv::LogLevel::Error);
+    EXPECT_TRUE(sv::Debug::Contains("\"MyTeamData\"")) << c.member;
+    EXPECT_TRUE(sv::Debug::Contains(c.where)) << c.member;
   }
+  // The rest of a nested record loads around its mistyped member.
+  EXPECT_EQ(MyTeamData::Load("MyTeamData")->rosterData->SP1, 9);
+}
+
+// Each damaged text is kept: the first under "<key>.damaged", each later different one under
+// the next number; loading the same damaged text again keeps no second copy.
+TEST_F(SaveLoad, TwoDamagedLoadsKeepBothTexts) {
+  const std::string first = "{\"money\":";
+  const std::string second = "{\"gem\":[";
+  sv::Prefs::SetString("MyTeamData", first);
+  MyTeamData::Load("MyTeamData");
+  MyTeamData::Load("MyTeamData");
+  sv::Prefs::SetString("MyTeamData", second);
+  MyTeamData::Load("MyTeamData");
+  EXPECT_EQ(sv::Prefs::GetString(SaveSlot::DamagedKey("MyTeamData")), first);
+  EXPECT_EQ(SaveSlot::DamagedKey("MyTeamData", 2), "MyTeamData.damaged.2");
+  EXPECT_EQ(sv::Prefs::GetString("MyTeamData.damaged.2"), second);
+  EXPECT_FALSE(sv::Prefs::HasKey("MyTeamData.damaged.3"));
+  EXPECT_TRUE(sv::Debug::Contains("kept under \"MyTeamData.damaged.2\""));
 }
 
 TEST_F(SaveLoad, DamagedCareerStartsTheGameAndKeepsTheText) {

@@ -54,9 +54,14 @@ TEST(SaveText, MalformedUtf8IsWrittenAsReplacementCharacters) {
 
 TEST(SaveText, NumbersBeyondSixtyFourBitsAreNotWholeNumbers) {
   RosterData roster;
-  EXPECT_THROW(RecordCodec::FromText("{\"ID\":99999999999999999999}", roster), SaveFormatError);
-  EXPECT_THROW(RecordCodec::FromText("{\"ID\":1e2}", roster), SaveFormatError);
-  RecordCodec::FromText("{\"ID\":-2147483648}", roster);
+  roster.ID = 3;
+  for (const char* text : {"{\"ID\":99999999999999999999}", "{\"ID\":1e2}"}) {
+    const std::vector<SaveFormatError> faults = RecordCodec::FromText(text, roster);
+    ASSERT_EQ(faults.size(), 1u) << text;
+    EXPECT_EQ(faults[0].where(), "ID");
+    EXPECT_EQ(roster.ID, 3);
+  }
+  EXPECT_TRUE(RecordCodec::FromText("{\"ID\":-2147483648}", roster).empty());
   EXPECT_EQ(roster.ID, -2147483648);
 }
 
