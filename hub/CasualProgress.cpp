@@ -1,4 +1,4 @@
-#include "hub/ballpump/CasualProgress.h"
+#include "hub/CasualProgress.h"
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
@@ -18,8 +18,8 @@ int CasualProgress::Layout(const std::string& key, int count) {
 }
 
 void CasualProgress::AdvanceLayout(const std::string& key, int count) {
-  const int shown = Layout(key, count);
-  sv::Prefs::SetInt(key, shown < count - 1 ? shown + 1 : 0);
+  const int stored = sv::Prefs::GetInt(key, 0);
+  sv::Prefs::SetInt(key, stored >= 0 && stored < count - 1 ? stored + 1 : 0);
 }
 
 }  // namespace hub
