@@ -17,7 +17,7 @@ const std::array<std::string, 3> Platform::notification = {
 };
 
 void Platform::FlurryLogEvent(Flurry category, FlurryType kind, int number) {
-  sv::Debug::LogDebug(std::string(FlurryName(category)) + " " + std::string(FlurryTypeName(kind)) +
+  sv::Debug::Log(std::string(FlurryName(category)) + " " + std::string(FlurryTypeName(kind)) +
                       " " + std::to_string(number));
   HostBridge::Call("flurryLogEvent", {static_cast<int>(category), static_cast<int>(kind), number});
 }

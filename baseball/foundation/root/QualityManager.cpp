@@ -82,10 +82,10 @@ void QualityManager::DetectQuality() {
       if (model == weak) currentQuality = Quality::Worst;
     }
   }
-  sv::Debug::LogDebug(QualityName(currentQuality));
-  sv::Debug::LogDebug("Quality :" + std::string(QualityName(currentQuality)));
-  sv::Debug::LogDebug("Mem: " + Figure(Read(MemoryProbe(), &SystemMemoryMB)));
-  sv::Debug::LogDebug("Graphic Mem :" + Figure(Read(GraphicsProbe(), &NoFigure)));
+  sv::Debug::Log(QualityName(currentQuality));
+  sv::Debug::Log("Quality :" + std::string(QualityName(currentQuality)));
+  sv::Debug::Log("Mem: " + Figure(Read(MemoryProbe(), &SystemMemoryMB)));
+  sv::Debug::Log("Graphic Mem :" + Figure(Read(GraphicsProbe(), &NoFigure)));
 }
 
 Quality QualityManager::GetMemoryQuality() {
@@ -101,7 +101,7 @@ Quality QualityManager::GetGMemoryQuality() {
 
 void QualityManager::P() {
   currentQuality = TierOf(sv::Screen::width(), {0, 800, 1000});
-  sv::Debug::LogDebug("[Set Quality] " + std::string(QualityName(currentQuality)));
+  sv::Debug::Log("[Set Quality] " + std::string(QualityName(currentQuality)));
 }
 
 void QualityManager::ForceQuality(Quality quality) {

@@ -28,6 +28,7 @@ TEST_F(PlatformTest, WithoutAHostEveryQueryAnswersItsDefault) {
   EXPECT_FALSE(Platform::IsRewardPending());  // nothing was asked of anybody
   Platform::FlurryLogEvent(Flurry::Season, FlurryType::SeasonStart, 3);
   EXPECT_TRUE(sv::Debug::Contains("Season SeasonStart 3"));
+  EXPECT_EQ(sv::Debug::Lines().back().level, sv::LogLevel::Info);  // shown by default
 }
 
 // The career's server-time readers ask the same host as Platform: with a host attached, gem

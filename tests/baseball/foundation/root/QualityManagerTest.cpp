@@ -41,6 +41,9 @@ TEST_F(QualityManagerTest, DetectedOnceAndLoggedWithTheFigures) {
   EXPECT_TRUE(sv::Debug::Contains("Quality :High"));
   EXPECT_TRUE(sv::Debug::Contains("Mem: 2048"));
   EXPECT_TRUE(sv::Debug::Contains("Graphic Mem :512"));
+  for (const sv::LogLine& line : sv::Debug::Lines()) {
+    EXPECT_EQ(line.level, sv::LogLevel::Info) << line.text;  // shown by default
+  }
 }
 
 TEST_F(QualityManagerTest, WeakModelsAreWorstWhateverTheMemory) {
