@@ -14,6 +14,7 @@ namespace baseball::testing {
 // The match as the task rules read it, set by each test.
 class FakeMatch : public sv::Component, public MatchPlayView {
  public:
+  static constexpr std::string_view kClassName = "FakeMatch";
   bool IsUserBatting() const override { return userBats; }
   int StrikePitchTypeCount() const override { return strikePitchTypes; }
   bool WasPitchAStrike() const override { return strike; }

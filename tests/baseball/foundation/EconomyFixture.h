@@ -88,6 +88,7 @@ class EconomyTest : public ::testing::Test {
 // A shell that records what the rules ask of it; attached while it lives in a scene.
 class RecordingShell : public sv::Component, public ShellBridge {
  public:
+  static constexpr std::string_view kClassName = "RecordingShell";
   void RefreshTopMenu() override { ++topMenuRefreshes; }
   void RefreshDraftAndTeamMenus() override { ++teamMenuRefreshes; }
   void ShowDialogDraftSpin(int packId) override { draftSpins.push_back(packId); }
