@@ -24,6 +24,7 @@ constexpr int kLabels = 20;
 
 // Spins its object so that every frame draws moved geometry.
 struct Spin : Component {
+  static constexpr std::string_view kClassName = "Spin";
   void Update() override { transform()->Rotate({0, 60 * Time::deltaTime(), 0}); }
 };
 

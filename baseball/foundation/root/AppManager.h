@@ -20,6 +20,7 @@ class TestHit;
 // passes the back key on.
 class AppManager : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "AppManager";
   static inline sv::Ref<AppManager> instance;
 
   // The game being played: the stored record of the game list itself.

@@ -13,6 +13,7 @@ namespace baseball {
 // the ids it can play and the source of each.
 class AudioManager : public MonoInstance<AudioManager> {
  public:
+  static constexpr std::string_view kClassName = "AudioManager";
   std::vector<SoundIds> soundIds;
   std::vector<sv::Ref<sv::AudioSource>> audioSources;  // same index as soundIds
 

@@ -7,6 +7,7 @@ namespace baseball {
 // whose class name is its identity on the back-key stack, and that can be closed.
 class BackKeyDialog : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "BackKeyDialog";
   // Closes the dialog; a dialog with its own closing steps overrides it.
   virtual void Close() = 0;
 };

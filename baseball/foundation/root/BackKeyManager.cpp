@@ -9,7 +9,6 @@
 #include "baseball/foundation/root/ClickGate.h"
 #include "baseball/foundation/root/Platform.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/SceneTools.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
@@ -117,9 +116,13 @@ void BackKeyManager::CheckBackKey() {
   }
 }
 
+void BackKeyManager::SetClickGate(sv::Component* screen) { _gate = screen; }
+
+ClickGate* BackKeyManager::Gate() const { return dynamic_cast<ClickGate*>(_gate.get()); }
+
 void BackKeyManager::BackClickInMenu() {
   if (_stack.empty()) {
-    sv::SceneTools::Call("ShellManager.BackPressed");
+    menuBack.Raise();
     return;
   }
   if (AudioManager::instance) AudioManager::instance->PlaySound(SoundIds::ButtonBack);
@@ -128,11 +131,10 @@ void BackKeyManager::BackClickInMenu() {
 
 void BackKeyManager::BackClickInMain() {
   if (_stack.empty()) {
-    sv::SceneTools::Call("GameplayManager.ShowPause");
+    matchBack.Raise();
     return;
   }
-  // Without an in-match screen nothing limits the clicks.
-  auto* gate = dynamic_cast<ClickGate*>(sv::SceneTools::FindByClass("UIPlaying"));
+  ClickGate* gate = Gate();
   if (!gate || gate->ProposeClick(nullptr)) ProcessPopups();
 }
 
@@ -167,8 +169,8 @@ void BackKeyManager::ProcessPopups() {
 }
 
 void BackKeyManager::SceneBackAction() {
-  if (ActiveSceneName() == "main") sv::SceneTools::Call("GameplayManager.ShowPause");
-  else if (ActiveSceneName() == "menu") sv::SceneTools::Call("ShellManager.BackPressed");
+  if (ActiveSceneName() == "main") matchBack.Raise();
+  else if (ActiveSceneName() == "menu") menuBack.Raise();
 }
 
 }  // namespace baseball

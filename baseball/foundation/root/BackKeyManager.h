@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 namespace baseball {
+
+class ClickGate;
 
 // The Android back key in the baseball scenes. Keeps the open dialogs on a stack (each dialog
 // adds itself when it wakes and leaves once its dismiss has finished). On a release of the key
@@ -49,13 +52,24 @@ class BackKeyManager {
 
   const std::vector<PopupStruct>& Stack() const { return _stack; }
 
+  // The scene's own back action with no dialog open: the shell manager answers menuBack
+  // (BackPressed), the match's manager matchBack (ShowPause); each subscribes while enabled.
+  sv::Event<> menuBack;
+  sv::Event<> matchBack;
+  // The in-match screen (UIPlaying) sets itself as the gate while enabled; without one nothing
+  // limits the back key's clicks.
+  void SetClickGate(sv::Component* screen);
+
  private:
   // The scene's own back action, as with no dialog open.
   void SceneBackAction();
 
   static inline std::unique_ptr<BackKeyManager> _instance;
+  ClickGate* Gate() const;
+
   std::vector<PopupStruct> _stack;
   sv::Ref<sv::GameObject> UIRefCam;
+  sv::Ref<sv::Component> _gate;
 };
 
 }  // namespace baseball

@@ -17,6 +17,7 @@ namespace baseball {
 // empty text). The component, kept for the whole run, receives the host's callback.
 class Platform : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "Platform";
   enum class Notification : int { FieldReward = 0, DailyReward = 1, HintLogin = 2 };
   // The notification texts by id.
   static const std::array<std::string, 3> notification;

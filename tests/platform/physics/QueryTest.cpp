@@ -165,6 +165,7 @@ namespace {
 
 // Records the pointer callbacks it gets.
 struct Clicks : Component {
+  static constexpr std::string_view kClassName = "Clicks";
   explicit Clicks(std::vector<std::string>* journal) : journal(journal) {}
   void OnMouseDown() override { Note("Down"); }
   void OnMouseDrag() override { Note("Drag"); }

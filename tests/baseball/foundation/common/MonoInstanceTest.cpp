@@ -9,6 +9,7 @@ namespace {
 
 class CameraManagerStub : public MonoInstance<CameraManagerStub> {
  public:
+  static constexpr std::string_view kClassName = "CameraManagerStub";
   // A manager with its own wake-up step registers first.
   void Awake() override {
     MonoInstance::Awake();
@@ -17,7 +18,10 @@ class CameraManagerStub : public MonoInstance<CameraManagerStub> {
   bool woke = false;
 };
 
-class OtherManagerStub : public MonoInstance<OtherManagerStub> {};
+class OtherManagerStub : public MonoInstance<OtherManagerStub> {
+ public:
+  static constexpr std::string_view kClassName = "OtherManagerStub";
+};
 
 TEST(MonoInstance, RegistersTheFirstWarnsForADuplicateAndClearsOnAnyDestroy) {
   sv::test::TestApp t;

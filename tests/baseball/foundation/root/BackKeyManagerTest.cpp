@@ -17,6 +17,7 @@ std::vector<std::string> answered;
 // A dialog that records which of its operations the back key called; Close finishes at once.
 class TestDialog : public BackKeyDialog {
  public:
+  static constexpr std::string_view kClassName = "TestDialog";
   void Awake() override { BackKeyManager::AddToStack(gameObject()); }
   void Close() override {
     Record("Close");
@@ -44,8 +45,11 @@ class TestDialog : public BackKeyDialog {
   void NoAction() { Record("NoAction"); }
 };
 
-#define SV_TEST_DIALOG(Name) \
-  class Name : public TestDialog {};
+#define SV_TEST_DIALOG(Name)                           \
+  class Name : public TestDialog {                     \
+   public:                                             \
+    static constexpr std::string_view kClassName = #Name; \
+  };
 SV_TEST_DIALOG(DialogBatterInfo)
 SV_TEST_DIALOG(DialogChange)
 SV_TEST_DIALOG(DialogPause)
@@ -70,30 +74,37 @@ SV_TEST_DIALOG(DialogVideoReward)
 SV_TEST_DIALOG(DialogEndOfGame)
 #undef SV_TEST_DIALOG
 
+// Answers the menu's back key while enabled, as the shell's manager does.
 class ShellManager : public sv::Component {
  public:
-  void BackPressed() { answered.push_back("ShellManager.BackPressed"); }
-  const sv::MethodTable& Methods() const override {
-    static const sv::MethodTable t =
-        sv::MethodTable::Of<ShellManager>().Add("BackPressed", &ShellManager::BackPressed);
-    return t;
+  static constexpr std::string_view kClassName = "ShellManager";
+  void OnEnable() override {
+    BackKeyManager::Instance()->menuBack.Subscribe(this, [] {
+      answered.push_back("ShellManager.BackPressed");
+    });
   }
+  void OnDisable() override { BackKeyManager::Instance()->menuBack.Unsubscribe(this); }
 };
 
+// Answers the match's back key while enabled, as the match's manager does.
 class GameplayManager : public sv::Component {
  public:
-  void ShowPause() { answered.push_back("GameplayManager.ShowPause"); }
-  const sv::MethodTable& Methods() const override {
-    static const sv::MethodTable t =
-        sv::MethodTable::Of<GameplayManager>().Add("ShowPause", &GameplayManager::ShowPause);
-    return t;
+  static constexpr std::string_view kClassName = "GameplayManager";
+  void OnEnable() override {
+    BackKeyManager::Instance()->matchBack.Subscribe(this, [] {
+      answered.push_back("GameplayManager.ShowPause");
+    });
   }
+  void OnDisable() override { BackKeyManager::Instance()->matchBack.Unsubscribe(this); }
 };
 
 class UIPlaying : public sv::Component, public ClickGate {
  public:
+  static constexpr std::string_view kClassName = "UIPlaying";
   bool allow = true;
   bool ProposeClick(sv::Collider*) override { return allow; }
+  void OnEnable() override { BackKeyManager::Instance()->SetClickGate(this); }
+  void OnDisable() override { BackKeyManager::Instance()->SetClickGate(nullptr); }
 };
 
 class BackKeyTest : public RootTest {
