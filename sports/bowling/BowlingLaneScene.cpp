@@ -51,7 +51,7 @@ const Color kPinRed{0.85f, 0.1f, 0.12f};
 // The ball may spin as fast as it rolls at the lane's top speed (12 / 0.125 rad/s) and more.
 constexpr float kBallSpinCap = 120;
 constexpr float kBallMass = 1;
-constexpr float kPinMass = 0.35f;
+constexpr float kPinMass = 0.25f;
 constexpr float kLaneLength = L::kFoulLine + 0.4f - L::kDeckEnd;
 constexpr float kLaneCentreZ = (L::kFoulLine + 0.4f + L::kDeckEnd) / 2;
 
@@ -197,8 +197,9 @@ sv::GameObject& MakeBanner(sv::Transform& canvas, const std::string& name, const
   animation.AddClip(clip);
   animation.defaultClip = name;
   animation.playAutomatically = false;
+  // Left shown, so its WordAnimation wakes with the scene; the lane hides the banners it does
+  // not play when it starts.
   banner.AddComponent<WordAnimation>();
-  banner.SetActive(false);
   return banner;
 }
 

@@ -44,7 +44,24 @@ void LaneTest::Flick(sv::Vector2 from, sv::Vector2 to, float seconds) {
 
 void LaneTest::FullPower() {
   const sv::Vector2 from = BallOnScreen();
+  Flick(from, from + sv::Vector2{0, 300}, 0.08f);
+}
+
+void LaneTest::SlideToEdge() {
+  t.Press({5, 100});
+  t.Release({5, 100});
+}
+
+void LaneTest::EdgeThrow() {
+  SlideToEdge();
+  const sv::Vector2 from = BallOnScreen();
   Flick(from, from + sv::Vector2{0, 300}, 0.1f);
+}
+
+void LaneTest::GutterThrow() {
+  SlideToEdge();
+  const sv::Vector2 from = BallOnScreen();
+  Flick(from, from + sv::Vector2{-120, 300}, 0.1f);
 }
 
 float LaneTest::UntilCounted(float maxSeconds) {

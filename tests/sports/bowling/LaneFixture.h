@@ -32,6 +32,12 @@ class LaneTest : public ::testing::Test {
   void Flick(sv::Vector2 from, sv::Vector2 to, float seconds);
   // The fastest straight flick, from the ball up the screen.
   void FullPower();
+  // The far left of the strip slides the ball to the lane's right edge, on the screen's left.
+  void SlideToEdge();
+  // A straight throw from there: it clips the pins on that side and leaves the rest.
+  void EdgeThrow();
+  // A throw from there outward, into the gutter.
+  void GutterThrow();
   // Steps until the throw is counted (the lane waits for the next throw or the attempt is
   // over); returns the seconds it took.
   float UntilCounted(float maxSeconds = 12);

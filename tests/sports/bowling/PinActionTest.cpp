@@ -39,13 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SeededLane, ::testing::Range<uint32_t>(1, 21));
 
 TEST_F(LaneTest, AThrowIntoTheGutterFellsNothing) {
   Enter();
-  // The far left of the strip slides the ball to the lane's right edge, on the screen's left.
-  t.Press({5, 100});
-  t.Release({5, 100});
-  const float edge = ball().position().x;
-  EXPECT_NEAR(edge, 0.482f - 0.125f, 0.01f);
-  const sv::Vector2 from = BallOnScreen();
-  Flick(from, from + sv::Vector2{-120, 300}, 0.1f);
+  GutterThrow();
   ASSERT_TRUE(t.StepUntil([&] { return lane().guttered; }, 3));
   UntilCounted();
   EXPECT_EQ(Down(), 0);
