@@ -11,6 +11,7 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/bowling/BowlingLaneScene.h"
 
 namespace slugvane {
 
@@ -28,6 +29,7 @@ void RegisterScenes() {
   hub::PairDropScene::Register();
   hub::CardFlipScene::Register();
   hub::PairPickScene::Register();
+  bowling::BowlingLaneScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.
