@@ -9,6 +9,7 @@ namespace {
 using B = FigureBone;
 using V = Vector3;
 using Clip = std::shared_ptr<const AnimationClip>;
+using L = ClipLibrary;
 
 FigurePose StandPose() {
   return {{B::UpperArmL, {0, 0, -7}}, {B::UpperArmR, {0, 0, 7}},
@@ -19,11 +20,11 @@ Clip Idle() {
   const FigurePose stand = StandPose();
   const FigurePose breathe = stand.With({{B::Chest, {-3, 0, 0}}, {B::Neck, {2, 0, 0}},
                                          {B::UpperArmL, {0, 0, -9}}, {B::UpperArmR, {0, 0, 9}}});
-  return PoseClip::Make("idle", {{0, stand}, {1.2f, breathe}, {2.4f, stand}}, WrapMode::Loop);
+  return PoseClip::Make(std::string(L::kIdle), {{0, stand}, {1.2f, breathe}, {2.4f, stand}}, WrapMode::Loop);
 }
 
 // A stride with the left leg forward; the other half of the cycle is its mirror.
-Clip Stride(const char* name, float cycle, float leg, float knee, float arm, float elbow,
+Clip Stride(std::string_view name, float cycle, float leg, float knee, float arm, float elbow,
             float lean, float bob) {
   const FigurePose left{{B::SpineLow, {lean, 0, 0}}, {B::Chest, {0, -6, 0}},
                         {B::UpperLegL, {-leg, 0, 0}}, {B::LowerLegL, {knee * 0.3f, 0, 0}},
@@ -39,14 +40,14 @@ Clip Stride(const char* name, float cycle, float leg, float knee, float arm, flo
                                  .Shifted({0, bob, 0});
   const FigurePose right = left.Mirrored();
   const float q = cycle / 4;
-  return PoseClip::Make(name,
+  return PoseClip::Make(std::string(name),
                         {{0, left, Ease::Linear}, {q, passing.Mirrored(), Ease::Linear},
                          {2 * q, right, Ease::Linear}, {3 * q, passing, Ease::Linear},
                          {cycle, left, Ease::Linear}},
                         WrapMode::Loop);
 }
 
-Clip Throw(const char* name, bool left) {
+Clip Throw(std::string_view name, bool left) {
   auto side = [left](const FigurePose& p) { return left ? p.Mirrored() : p; };
   const FigurePose ready = StandPose().With({{B::UpperArmL, {-35, 0, 10}}, {B::ForearmL, {-80, 0, 0}},
                                              {B::UpperArmR, {-35, 0, -10}}, {B::ForearmR, {-80, 0, 0}}});
@@ -67,14 +68,14 @@ Clip Throw(const char* name, bool left) {
                           {B::UpperArmL, {15, 0, -20}}, {B::ForearmL, {-70, 0, 0}},
                           {B::UpperLegL, {-30, 0, 0}}, {B::LowerLegL, {15, 0, 0}},
                           {B::UpperLegR, {35, 0, 0}}, {B::LowerLegR, {70, 0, 0}}};
-  return PoseClip::Make(name, {{0, side(ready)}, {0.35f, side(cocked)},
+  return PoseClip::Make(std::string(name), {{0, side(ready)}, {0.35f, side(cocked)},
                                {0.5f, side(release), Ease::In}, {0.75f, side(follow), Ease::Out},
                                {1.2f, side(StandPose())}});
 }
 
 // From standing into a held catch pose.
-Clip Catch(const char* name, const FigurePose& held, float reach = 0.25f) {
-  return PoseClip::Make(name, {{0, StandPose()}, {reach, held, Ease::Out}, {1.0f, held}});
+Clip Catch(std::string_view name, const FigurePose& held, float reach = 0.25f) {
+  return PoseClip::Make(std::string(name), {{0, StandPose()}, {reach, held, Ease::Out}, {1.0f, held}});
 }
 
 FigurePose CatchHigh() {
@@ -123,7 +124,7 @@ Clip Dive() {
                                      {B::UpperLegL, {5, 0, -5}}, {B::LowerLegL, {20, 0, 0}},
                                      {B::UpperLegR, {5, 0, 5}}, {B::LowerLegR, {35, 0, 0}}}
                               .Shifted({0, -0.44f, 0.5f});
-  return PoseClip::Make("dive", {{0, StandPose()}, {0.2f, launch}, {0.55f, flat, Ease::Out}, {1.3f, flat}});
+  return PoseClip::Make(std::string(L::kDive), {{0, StandPose()}, {0.2f, launch}, {0.55f, flat, Ease::Out}, {1.3f, flat}});
 }
 
 Clip Slide() {
@@ -139,7 +140,7 @@ Clip Slide() {
                                      {B::UpperLegL, {-15, 0, -5}}, {B::LowerLegL, {5, 0, 0}},
                                      {B::UpperLegR, {10, 0, 10}}, {B::LowerLegR, {95, 0, 0}}}
                               .Shifted({0, -0.42f, 0.35f});
-  return PoseClip::Make("slide", {{0, StandPose()}, {0.2f, drop}, {0.45f, down, Ease::Out}, {1.2f, down}});
+  return PoseClip::Make(std::string(L::kSlide), {{0, StandPose()}, {0.2f, drop}, {0.45f, down, Ease::Out}, {1.2f, down}});
 }
 
 // The batter's stance: side on, knees bent, hands together by the back shoulder.
@@ -155,11 +156,11 @@ FigurePose Stance() {
 Clip StanceClip() {
   const FigurePose stance = Stance();
   const FigurePose sway = stance.With({{B::Chest, {0, 25, 0}}, {B::UpperArmR, {-45, 0, 27}}});
-  return PoseClip::Make("stance", {{0, stance}, {0.9f, sway}, {1.8f, stance}}, WrapMode::Loop);
+  return PoseClip::Make(std::string(L::kStance), {{0, stance}, {0.9f, sway}, {1.8f, stance}}, WrapMode::Loop);
 }
 
 // A level swing through the zone; `height` tips the arms up (positive) or down.
-Clip Swing(const char* name, float height) {
+Clip Swing(std::string_view name, float height) {
   const FigurePose contact{{B::Hips, {0, -45, 0}}, {B::SpineHigh, {10 - height * 0.5f, 0, 0}},
                            {B::Chest, {0, -35, 0}}, {B::Head, {0, -10, 0}},
                            {B::UpperArmL, {-80 - height, -20, -10}}, {B::ForearmL, {-10, 0, 0}},
@@ -172,7 +173,7 @@ Clip Swing(const char* name, float height) {
                           {B::UpperArmR, {-120 - height, -20, -20}}, {B::ForearmR, {-80, 0, 0}},
                           {B::UpperLegL, {-15, 0, -10}}, {B::LowerLegL, {10, 0, 0}},
                           {B::UpperLegR, {-10, -50, 0}}, {B::LowerLegR, {45, 0, 0}}, {B::FootR, {-30, 0, 0}}};
-  return PoseClip::Make(name, {{0, Stance()}, {0.18f, contact, Ease::In}, {0.4f, finish, Ease::Out},
+  return PoseClip::Make(std::string(name), {{0, Stance()}, {0.18f, contact, Ease::In}, {0.4f, finish, Ease::Out},
                                {1.0f, finish}});
 }
 
@@ -184,7 +185,7 @@ Clip Bunt() {
                           {B::HandR, {0, 0, 80}},
                           {B::UpperLegL, {-30, 0, -10}}, {B::LowerLegL, {45, 0, 0}},
                           {B::UpperLegR, {-30, -40, 10}}, {B::LowerLegR, {45, 0, 0}}};
-  return PoseClip::Make("bunt", {{0, Stance()}, {0.3f, square}, {1.0f, square}});
+  return PoseClip::Make(std::string(L::kBunt), {{0, Stance()}, {0.3f, square}, {1.0f, square}});
 }
 
 Clip Celebrate() {
@@ -199,7 +200,7 @@ Clip Celebrate() {
   const FigurePose land = up.With({{B::UpperLegL, {-30, 0, 0}}, {B::LowerLegL, {50, 0, 0}},
                                    {B::UpperLegR, {-30, 0, 0}}, {B::LowerLegR, {50, 0, 0}}})
                               .Shifted({0, -0.04f, 0});
-  return PoseClip::Make("celebrate", {{0, land}, {0.25f, air, Ease::Out}, {0.5f, land, Ease::In},
+  return PoseClip::Make(std::string(L::kCelebrate), {{0, land}, {0.25f, air, Ease::Out}, {0.5f, land, Ease::In},
                                       {0.8f, land}}, WrapMode::Loop);
 }
 
@@ -211,7 +212,7 @@ Clip BackAway() {
                                      {B::UpperLegL, {-25, 0, 0}}, {B::LowerLegL, {40, 0, 0}},
                                      {B::UpperLegR, {20, 0, 0}}, {B::LowerLegR, {15, 0, 0}}}
                               .Shifted({0, -0.03f, -0.1f});
-  return PoseClip::Make("backAway", {{0, Stance()}, {0.3f, away, Ease::Out}, {1.0f, away}});
+  return PoseClip::Make(std::string(L::kBackAway), {{0, Stance()}, {0.3f, away, Ease::Out}, {1.0f, away}});
 }
 
 Clip HitByPitch() {
@@ -226,7 +227,7 @@ Clip HitByPitch() {
                                       {B::UpperLegL, {-30, 0, 0}}, {B::LowerLegL, {40, 0, 0}},
                                       {B::UpperLegR, {-10, 0, 0}}, {B::LowerLegR, {20, 0, 0}}}
                                .Shifted({0, -0.05f, -0.05f});
-  return PoseClip::Make("hitByPitch", {{0, Stance()}, {0.12f, jolt, Ease::Out}, {0.6f, hunch}, {1.4f, hunch}});
+  return PoseClip::Make(std::string(L::kHitByPitch), {{0, Stance()}, {0.12f, jolt, Ease::Out}, {0.6f, hunch}, {1.4f, hunch}});
 }
 
 Clip Fall() {
@@ -241,24 +242,24 @@ Clip Fall() {
                                       {B::UpperLegL, {-10, 0, -8}}, {B::LowerLegL, {10, 0, 0}},
                                       {B::UpperLegR, {-25, 0, 8}}, {B::LowerLegR, {40, 0, 0}}}
                                .Shifted({0, -0.46f, -0.42f});
-  return PoseClip::Make("fall", {{0, StandPose()}, {0.3f, buckle}, {0.75f, lying, Ease::In}, {1.6f, lying}});
+  return PoseClip::Make(std::string(L::kFall), {{0, StandPose()}, {0.3f, buckle}, {0.75f, lying, Ease::In}, {1.6f, lying}});
 }
 
 std::vector<Clip> Make() {
   return {Idle(),
-          Stride("walk", 1.1f, 22, 35, 18, 20, 3, 0.01f),
-          Stride("run", 0.62f, 45, 95, 45, 85, 14, 0.03f),
-          Throw("throw", false),
-          Throw("throwLeft", true),
-          Catch("catchHigh", CatchHigh()),
-          Catch("catchMiddle", CatchMiddle()),
-          Catch("catchLow", CatchLow()),
-          Catch("catchStretch", CatchStretch(), 0.3f),
+          Stride(L::kWalk, 1.1f, 22, 35, 18, 20, 3, 0.01f),
+          Stride(L::kRun, 0.62f, 45, 95, 45, 85, 14, 0.03f),
+          Throw(L::kThrow, false),
+          Throw(L::kThrowLeft, true),
+          Catch(L::kCatchHigh, CatchHigh()),
+          Catch(L::kCatchMiddle, CatchMiddle()),
+          Catch(L::kCatchLow, CatchLow()),
+          Catch(L::kCatchStretch, CatchStretch(), 0.3f),
           Dive(),
           Slide(),
           StanceClip(),
-          Swing("swingUp", 25),
-          Swing("swingDown", -25),
+          Swing(L::kSwingUp, 25),
+          Swing(L::kSwingDown, -25),
           Bunt(),
           Celebrate(),
           BackAway(),
