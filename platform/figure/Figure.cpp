@@ -113,9 +113,12 @@ void Figure::LateUpdate() {
   ShadeSkin();
   // A figure that has gone limp reaches for nothing.
   if (const Ragdoll* ragdoll = GetComponent<Ragdoll>(); ragdoll && ragdoll->isOn()) return;
+  // A game may have taken bones away (a hand cut off to show a prop): those limbs are left.
+  if (!bone(FigureBone::Hips) || !bone(FigureBone::Chest)) return;
   for (int i = 0; i < 4; ++i) {
     const auto goal = static_cast<AvatarIKGoal>(i);
-    solvers_[i].Solve(LimbOf(goal), goalPosition(goal), goalWeight(goal));
+    const LimbSolver::Limb limb = LimbOf(goal);
+    if (limb.upper && limb.lower && limb.end) solvers_[i].Solve(limb, goalPosition(goal), goalWeight(goal));
   }
 }
 

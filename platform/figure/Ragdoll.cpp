@@ -69,11 +69,12 @@ void Ragdoll::On(const Vector3& velocity) {
 void Ragdoll::MakeParts(const Vector3& velocity) {
   const float height = figure().shape().height;
   for (const PartSpec& spec : kParts) {
-    const Transform& bone = *figure().bone(spec.bone);
+    const Transform* bone = figure().bone(spec.bone);
+    if (!bone) continue;
     GameObject& object = *GameObject::Create(gameObject()->name() + " " +
                                              std::string(FigureBones::Name(spec.bone)));
     object.SetLayer(layer);
-    object.transform()->SetPositionAndRotation(bone.position(), bone.rotation());
+    object.transform()->SetPositionAndRotation(bone->position(), bone->rotation());
     auto& capsule = *object.AddComponent<CapsuleCollider>();
     capsule.SetRadius(spec.radius * height);
     capsule.SetHeight(std::abs(spec.reach) * height + 2 * spec.radius * height);
@@ -100,8 +101,10 @@ void Ragdoll::Off(float blendSeconds) {
   if (!on_) return;
   on_ = false;
   Figure& f = figure();
-  for (int i = 0; i < kFigureBoneCount; ++i) fallenTurns_[i] = f.bone(FigureBones::At(i))->localRotation();
-  fallenHips_ = f.bone(B::Hips)->localPosition();
+  for (int i = 0; i < kFigureBoneCount; ++i) {
+    if (const Transform* bone = f.bone(FigureBones::At(i))) fallenTurns_[i] = bone->localRotation();
+  }
+  if (const Transform* hips = f.bone(B::Hips)) fallenHips_ = hips->localPosition();
   blendSeconds_ = blendSeconds;
   blended_ = 0;
   DropParts();
@@ -121,11 +124,11 @@ void Ragdoll::DropParts() {
 void Ragdoll::Follow() {
   Figure& f = figure();
   for (const Part& p : parts_) {
-    if (!p.body) continue;
-    Transform& bone = *f.bone(p.bone);
+    Transform* bone = f.bone(p.bone);
+    if (!p.body || !bone) continue;
     const Transform& carrier = *p.body->transform();
-    if (p.bone == B::Hips) bone.SetPosition(carrier.position());
-    bone.SetRotation(carrier.rotation());
+    if (p.bone == B::Hips) bone->SetPosition(carrier.position());
+    bone->SetRotation(carrier.rotation());
   }
 }
 
@@ -138,11 +141,13 @@ void Ragdoll::Blend() {
   }
   Figure& f = figure();
   for (int i = 0; i < kFigureBoneCount; ++i) {
-    Transform& bone = *f.bone(FigureBones::At(i));
-    bone.SetLocalRotation(Quaternion::Slerp(fallenTurns_[i], bone.localRotation(), t));
+    if (Transform* bone = f.bone(FigureBones::At(i))) {
+      bone->SetLocalRotation(Quaternion::Slerp(fallenTurns_[i], bone->localRotation(), t));
+    }
   }
-  Transform& hips = *f.bone(B::Hips);
-  hips.SetLocalPosition(Vector3::Lerp(fallenHips_, hips.localPosition(), t));
+  if (Transform* hips = f.bone(B::Hips)) {
+    hips->SetLocalPosition(Vector3::Lerp(fallenHips_, hips->localPosition(), t));
+  }
 }
 
 void Ragdoll::LateUpdate() {

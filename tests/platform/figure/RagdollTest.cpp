@@ -110,3 +110,24 @@ TEST_F(RagdollTest, APushOnTheHipsMovesTheBodyAndItCanGoLimpAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FigureParts, AFigureWithABoneTakenAwayStillReachesAndFalls) {
+  TestApp t;
+  Figure& figure = Figure::Create("maimed");
+  Ragdoll& ragdoll = *figure.gameObject()->AddComponent<Ragdoll>();
+  Object::Destroy(figure.bone(FigureBone::ForearmL)->gameObject());
+  t.Step();
+  figure.SetGoal(AvatarIKGoal::LeftHand, {0, 1, 1}, 1);
+  figure.SetGoal(AvatarIKGoal::RightHand, {0.3f, 1.2f, 0.4f}, 1);
+  t.Step();
+  EXPECT_LT(Vector3::Distance(figure.bone(FigureBone::HandR)->position(), {0.3f, 1.2f, 0.4f}), 0.001f);
+  ragdoll.On();
+  t.Step();
+  ragdoll.Off(0.2f);
+  t.StepSeconds(0.3f);
+  EXPECT_EQ(ragdoll.body(FigureBone::ForearmL), nullptr);
+}
+
+}  // namespace
