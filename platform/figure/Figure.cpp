@@ -94,10 +94,10 @@ LimbSolver::Limb Figure::LimbOf(AvatarIKGoal goal) const {
   const Transform& chest = *bone(B::Chest);
   switch (goal) {
     case AvatarIKGoal::LeftHand:
-      return {bone(B::UpperArmL), bone(B::ForearmL), bone(B::HandL),
+      return {bone(B::UpperArmL), bone(B::ForearmL), point(FigurePoint::GripL),
               chest.TransformDirection({-0.4f, -0.6f, -1})};
     case AvatarIKGoal::RightHand:
-      return {bone(B::UpperArmR), bone(B::ForearmR), bone(B::HandR),
+      return {bone(B::UpperArmR), bone(B::ForearmR), point(FigurePoint::GripR),
               chest.TransformDirection({0.4f, -0.6f, -1})};
     case AvatarIKGoal::LeftFoot:
       return {bone(B::UpperLegL), bone(B::LowerLegL), bone(B::FootL),

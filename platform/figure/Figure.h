@@ -57,7 +57,8 @@ class Figure : public Component {
   const std::vector<Ref<Renderer>>& renderers(FigureSlot slot) const { return parts_[Slot(slot)]; }
 
   // Goals for the hands and feet, solved every late frame on the pose the clips gave: at
-  // weight 1 the wrist (or ankle) is put on the goal, or stretched toward it when out of reach;
+  // weight 1 the palm (the hand's grip point) or the ankle is put on the goal, or the limb
+  // stretched toward it when out of reach;
   // lower weights reach part of the way. With an Animator on the object its IK goals are these
   // goals, so game code may set them on either.
   void SetGoal(AvatarIKGoal goal, const Vector3& position, float weight);

@@ -14,15 +14,17 @@ namespace {
 
 using B = FigureBone;
 
+Vector3 Palm(const Figure& f) { return f.point(FigurePoint::GripR)->position(); }
+
 float ArmLength(const Figure& f) {
   return Vector3::Distance(f.bone(B::UpperArmR)->position(), f.bone(B::ForearmR)->position()) +
-         Vector3::Distance(f.bone(B::ForearmR)->position(), f.bone(B::HandR)->position());
+         Vector3::Distance(f.bone(B::ForearmR)->position(), Palm(f));
 }
 
 // How far the elbow sits from the shoulder-to-wrist line, toward the figure's back (+) or its
 // front (-): an elbow that flips crosses zero.
 float ElbowBack(const Figure& f) {
-  const Vector3 a = f.bone(B::UpperArmR)->position(), c = f.bone(B::HandR)->position();
+  const Vector3 a = f.bone(B::UpperArmR)->position(), c = Palm(f);
   const Vector3 off = Vector3::ProjectOnPlane(f.bone(B::ForearmR)->position() - a, (c - a).normalized());
   return Vector3::Dot(off, f.transform()->forward() * -1.0f) - off.y;
 }
@@ -32,7 +34,7 @@ class LimbGoal : public ::testing::Test {
   TestApp t;
   Figure& figure = Figure::Create("keeper");
   Vector3 Shoulder() const { return figure.bone(B::UpperArmR)->position(); }
-  Vector3 Hand() const { return figure.bone(B::HandR)->position(); }
+  Vector3 Hand() const { return Palm(figure); }
 };
 
 TEST_F(LimbGoal, AGoalWithinReachPutsTheHandOnIt) {
@@ -48,7 +50,7 @@ TEST_F(LimbGoal, AGoalWithinReachPutsTheHandOnIt) {
     t.Step();
     EXPECT_LT(Vector3::Distance(Hand(), goal), 0.001f) << Vector3::Distance(Shoulder(), goal) << " of " << ArmLength(figure);
     // The rest of the figure keeps the clip's pose: the left hand has no goal.
-    EXPECT_GT(Vector3::Distance(figure.bone(B::HandL)->position(), goal), 0.2f);
+    EXPECT_GT(Vector3::Distance(figure.point(FigurePoint::GripL)->position(), goal), 0.2f);
   }
 }
 

@@ -122,7 +122,7 @@ TEST(FigureParts, AFigureWithABoneTakenAwayStillReachesAndFalls) {
   figure.SetGoal(AvatarIKGoal::LeftHand, {0, 1, 1}, 1);
   figure.SetGoal(AvatarIKGoal::RightHand, {0.3f, 1.2f, 0.4f}, 1);
   t.Step();
-  EXPECT_LT(Vector3::Distance(figure.bone(FigureBone::HandR)->position(), {0.3f, 1.2f, 0.4f}), 0.001f);
+  EXPECT_LT(Vector3::Distance(figure.point(FigurePoint::GripR)->position(), {0.3f, 1.2f, 0.4f}), 0.001f);
   ragdoll.On();
   t.Step();
   ragdoll.Off(0.2f);
