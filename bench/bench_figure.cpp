@@ -38,7 +38,8 @@ double Run(benchmark::State& state, Frame frame) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     frame();
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    total +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   return state.iterations() ? total / state.iterations() : 0;
 }
@@ -55,13 +56,15 @@ void BareRigs(benchmark::State& state) {
   });
   std::vector<Quaternion> poses[2];
   for (int p = 0; p < 2; ++p) {
-    for (int b = 0; b < kFigureBoneCount; ++b) poses[p].push_back(Quaternion::Euler(p * 30.0f, b, 0));
+    for (int b = 0; b < kFigureBoneCount; ++b)
+      poses[p].push_back(Quaternion::Euler(p * 30.0f, b, 0));
   }
   int frame = 0;
   bareMs = Run(state, [&] {
     const auto& pose = poses[++frame / 20 % 2];
     for (Figure* f : figures) {
-      for (int b = 0; b < kFigureBoneCount; ++b) f->bone(FigureBones::At(b))->SetLocalRotation(pose[b]);
+      for (int b = 0; b < kFigureBoneCount; ++b)
+        f->bone(FigureBones::At(b))->SetLocalRotation(pose[b]);
     }
     t.Step();
     benchmark::DoNotOptimize(Submit());

@@ -118,7 +118,8 @@ void Figure::LateUpdate() {
   for (int i = 0; i < 4; ++i) {
     const auto goal = static_cast<AvatarIKGoal>(i);
     const LimbSolver::Limb limb = LimbOf(goal);
-    if (limb.upper && limb.lower && limb.end) solvers_[i].Solve(limb, goalPosition(goal), goalWeight(goal));
+    if (limb.upper && limb.lower && limb.end)
+      solvers_[i].Solve(limb, goalPosition(goal), goalWeight(goal));
   }
 }
 

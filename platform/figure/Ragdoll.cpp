@@ -71,8 +71,8 @@ void Ragdoll::MakeParts(const Vector3& velocity) {
   for (const PartSpec& spec : kParts) {
     const Transform* bone = figure().bone(spec.bone);
     if (!bone) continue;
-    GameObject& object = *GameObject::Create(gameObject()->name() + " " +
-                                             std::string(FigureBones::Name(spec.bone)));
+    GameObject& object =
+        *GameObject::Create(gameObject()->name() + " " + std::string(FigureBones::Name(spec.bone)));
     object.SetLayer(layer);
     object.transform()->SetPositionAndRotation(bone->position(), bone->rotation());
     auto& capsule = *object.AddComponent<CapsuleCollider>();

@@ -52,9 +52,10 @@ TEST_F(FigureClips, APictureShowsEachFigureInItsCell) {
   const Camera& camera = *Camera::main();
   for (const auto& clip : ClipLibrary::All()) {
     // Pixels of the figure (not the sky, not the grass tile) above the spot it stands on.
-    const Vector3 foot = camera.WorldToScreenPoint(GameObject::Find(clip->name())->transform()->position());
-    const Vector3 head = camera.WorldToScreenPoint(GameObject::Find(clip->name())->transform()->position() +
-                                                   Vector3{0, 1.8f, 0});
+    const Vector3 foot =
+        camera.WorldToScreenPoint(GameObject::Find(clip->name())->transform()->position());
+    const Vector3 head = camera.WorldToScreenPoint(
+        GameObject::Find(clip->name())->transform()->position() + Vector3{0, 1.8f, 0});
     int body = 0;
     for (int y = static_cast<int>(foot.y) + 6; y < head.y + 20; ++y) {
       for (int x = static_cast<int>(foot.x) - 90; x < foot.x + 90; ++x) {

@@ -21,7 +21,8 @@ using B = FigureBone;
 
 std::vector<Vector3> BonePlaces(const Figure& figure) {
   std::vector<Vector3> places;
-  for (int i = 0; i < kFigureBoneCount; ++i) places.push_back(figure.bone(FigureBones::At(i))->position());
+  for (int i = 0; i < kFigureBoneCount; ++i)
+    places.push_back(figure.bone(FigureBones::At(i))->position());
   return places;
 }
 
@@ -70,7 +71,8 @@ TEST_F(RagdollTest, ItFallsToTheGroundInOnePiece) {
   for (B bone : {B::Hips, B::UpperArmL, B::ForearmR, B::LowerLegL, B::Neck}) {
     Rigidbody* body = ragdoll.body(bone);
     ASSERT_NE(body, nullptr);
-    EXPECT_LT(Vector3::Distance(body->transform()->position(), figure.bone(bone)->position()), 0.03f)
+    EXPECT_LT(Vector3::Distance(body->transform()->position(), figure.bone(bone)->position()),
+              0.03f)
         << FigureBones::Name(bone) << " follows its body";
   }
   EXPECT_EQ(ragdoll.body(B::HandL), nullptr) << "the hand rides on the forearm";
@@ -89,7 +91,8 @@ TEST_F(RagdollTest, SwitchedOffTheClipsPoseItAgainAfterTheBlend) {
   t.StepSeconds(0.2f);
   const Vector3 blending = figure.bone(B::Hips)->localPosition();
   EXPECT_GT(Vector3::Distance(blending, FigureBody::kHipsRest), 0.02f) << "still on the way";
-  EXPECT_LT(Vector3::Distance(blending, FigureBody::kHipsRest), Vector3::Distance(fallen, FigureBody::kHipsRest));
+  EXPECT_LT(Vector3::Distance(blending, FigureBody::kHipsRest),
+            Vector3::Distance(fallen, FigureBody::kHipsRest));
   t.StepSeconds(0.4f);
   EXPECT_LT(Vector3::Distance(figure.bone(B::Hips)->localPosition(), FigureBody::kHipsRest), 1e-4f);
 }
@@ -122,7 +125,8 @@ TEST(FigureParts, AFigureWithABoneTakenAwayStillReachesAndFalls) {
   figure.SetGoal(AvatarIKGoal::LeftHand, {0, 1, 1}, 1);
   figure.SetGoal(AvatarIKGoal::RightHand, {0.3f, 1.2f, 0.4f}, 1);
   t.Step();
-  EXPECT_LT(Vector3::Distance(figure.point(FigurePoint::GripR)->position(), {0.3f, 1.2f, 0.4f}), 0.001f);
+  EXPECT_LT(Vector3::Distance(figure.point(FigurePoint::GripR)->position(), {0.3f, 1.2f, 0.4f}),
+            0.001f);
   ragdoll.On();
   t.Step();
   ragdoll.Off(0.2f);
