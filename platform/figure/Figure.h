@@ -30,6 +30,11 @@ class Figure : public Component {
   // The float of the skin material that darkens the skin: 0 leaves the skin tone the outfit
   // gave, 1 is the darkest shade.
   static constexpr const char* kSkinShade = "_LerpMul";
+  // Parts of the body an outfit may show or hide, by object name: the hair on the head, the
+  // hair falling to the neck and the skirt on the hips (the last two shown on a female body).
+  static constexpr const char* kHair = "Hair";
+  static constexpr const char* kLongHair = "LongHair";
+  static constexpr const char* kSkirt = "Skirt";
 
   // A new object `name` (under `parent`) carrying a figure of that shape, in the plain kit.
   static Figure& Create(const std::string& name, const FigureShape& shape = {},

@@ -39,9 +39,16 @@ struct Builder {
     return part;
   }
   // A shape in the material of its slot.
-  void Part(FigureBone bone, PrimitiveType type, S slot, const Vector3& at, const Vector3& size,
-            const Vector3& euler = {}) const {
-    FigureBody::Dress(figure, slot, *Shape(bone, type, at, size, euler).GetComponent<Renderer>());
+  GameObject& Part(FigureBone bone, PrimitiveType type, S slot, const Vector3& at,
+                   const Vector3& size, const Vector3& euler = {}) const {
+    GameObject& part = Shape(bone, type, at, size, euler);
+    FigureBody::Dress(figure, slot, *part.GetComponent<Renderer>());
+    return part;
+  }
+  // A part an outfit may show or hide, found by its name; shown on a female body.
+  void Optional(GameObject& part, const char* name) const {
+    part.SetName(name);
+    part.SetActive(female);
   }
   // A round-ended segment from the bone's joint down `length`, `radius` thick.
   void Limb(FigureBone bone, S slot, float from, float length, float radius) const {
@@ -101,10 +108,9 @@ struct Builder {
          {0.2f * w * chest, 0.14f, 0.12f * w});
     Part(B::Chest, PrimitiveType::Sphere, S::Shirt, {0, 0.04f, 0},
          {0.235f * w * chest, 0.13f, 0.125f * w});
-    if (female) {
-      Part(B::Hips, PrimitiveType::Cylinder, S::Trousers, {0, -0.06f, 0},
-           {0.24f * w, 0.06f, 0.16f * w});
-    }
+    Optional(Part(B::Hips, PrimitiveType::Cylinder, S::Trousers, {0, -0.06f, 0},
+                  {0.24f * w, 0.06f, 0.16f * w}),
+             Figure::kSkirt);
     Part(B::Neck, PrimitiveType::Capsule, S::Skin, {0, 0.02f, 0}, {0.056f, 0.04f, 0.056f});
   }
 
@@ -118,10 +124,11 @@ struct Builder {
                               {0.02f, 0.02f, 0.012f});
       eye.GetComponent<Renderer>()->material()->color = {0.08f, 0.07f, 0.07f};
     }
-    Part(B::Head, PrimitiveType::Sphere, S::Hair, {0, 0.092f, -0.01f}, {0.122f, 0.11f, 0.13f});
-    if (female) {
-      Part(B::Head, PrimitiveType::Capsule, S::Hair, {0, 0.035f, -0.055f}, {0.1f, 0.06f, 0.05f});
-    }
+    Part(B::Head, PrimitiveType::Sphere, S::Hair, {0, 0.092f, -0.01f}, {0.122f, 0.11f, 0.13f})
+        .SetName(Figure::kHair);
+    Optional(
+        Part(B::Head, PrimitiveType::Capsule, S::Hair, {0, 0.035f, -0.055f}, {0.1f, 0.06f, 0.05f}),
+        Figure::kLongHair);
   }
 
   void Arm(B upperArm, B forearm, B hand, float side) const {

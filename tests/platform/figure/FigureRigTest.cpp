@@ -82,6 +82,20 @@ TEST(FigureRig, HeightAndBuildShapeTheBody) {
   }
 }
 
+TEST(FigureRig, AnOutfitFindsTheSkirtAndTheLongHairShownOnAFemaleBody) {
+  TestApp t;
+  for (bool female : {false, true}) {
+    Figure& figure = Figure::Create("player", {1.7f, 1, female});
+    Transform* skirt = figure.transform()->Find(std::string("man/Root_M/") + Figure::kSkirt);
+    Transform* hair = figure.bone(FigureBone::Head)->Find(Figure::kLongHair);
+    ASSERT_NE(skirt, nullptr);
+    ASSERT_NE(hair, nullptr);
+    EXPECT_EQ(skirt->gameObject()->activeSelf(), female);
+    EXPECT_EQ(hair->gameObject()->activeSelf(), female);
+    EXPECT_TRUE(figure.bone(FigureBone::Head)->Find(Figure::kHair)->gameObject()->activeSelf());
+  }
+}
+
 // Colours of every renderer under a figure, in order.
 std::vector<Color> Colors(const Figure& figure) {
   std::vector<Color> colors;
