@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "devscenes/FigureClipsScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -31,6 +32,8 @@ void RegisterScenes() {
   bowling::BowlingLaneScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
+  // Developer scenes, by name only.
+  devscenes::FigureClipsScene::Register();
 }
 
 }  // namespace slugvane
