@@ -70,7 +70,9 @@ RulesTest::RulesTest()
 
 void RulesTest::AddPlayers(const std::vector<PlayerData>& players) {
   for (const PlayerData& player : players) {
-    (player.IsBatter() ? batters_ : pitchers_).push_back(player);
+    std::vector<PlayerData>& list = player.IsBatter() ? batters_ : pitchers_;
+    std::erase_if(list, [&player](const PlayerData& known) { return known.ID == player.ID; });
+    list.push_back(player);
   }
   app.StorageManager->BatterDataList.SetRows(batters_);
   app.StorageManager->PitcherDataList.SetRows(pitchers_);

@@ -111,7 +111,7 @@ class RulesTest : public ::testing::Test {
  protected:
   RulesTest();
 
-  // Adds players to the tables (the ones already given stay).
+  // Adds players to the tables; one with a known id replaces the earlier one.
   void AddPlayers(const std::vector<PlayerData>& players);
   ScoreboardData& board() { return *game->Scoreboard; }
   TeamData& home() { return *game->HomeTeam; }
