@@ -213,8 +213,10 @@ class BaseballSim : public MonoInstance<BaseballSim> {
   bool IsPlayOverWhenBallAtBase(int iBase) const;
 
   // --- Play statistics and level counters ---
+  // A runner out on the bases (caught stealing, picked off, out stretching) is no at-bat.
   void UpdatePlayerAndTeamStatsForHitResult(int iRuns, int iEarnedRuns, int iOuts, bool bHit,
                                             bool bError);
+  // Runs go to the runners who came into the play, third first, then to the batter.
   void UpdatePlayerAndTeamBattingRunsScoredStats(int iRuns, int strIncomingPlayerOnThirdID,
                                                  int strIncomingPlayerOnSecondID,
                                                  int strIncomingPlayerOnFirstID);

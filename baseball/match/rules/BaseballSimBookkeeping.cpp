@@ -112,6 +112,10 @@ struct BaseballSim::Play {
 void BaseballSim::UpdateGameStatusAtEndOfPlay() {
   ScoreboardData& board = Board();
   Play play{board.Outs, board.VisitingTeamScore, board.HomeTeamScore};
+  // The runners coming into the play: runs are theirs, lead runner first, then the batter's.
+  const int incomingFirst = board.PlayerOnFirst;
+  const int incomingSecond = board.PlayerOnSecond;
+  const int incomingThird = board.PlayerOnThird;
   specialPostPlayInfoToShow = Info::None;
   ApplyOutcome(play);
   ApplyEarnedRunRule(play);
@@ -127,8 +131,8 @@ void BaseballSim::UpdateGameStatusAtEndOfPlay() {
   UpdateLevelData(play.runs);
   UpdatePlayerAndTeamStatsForHitResult(play.runs, play.earned, board.Outs - play.outsBefore,
                                        play.hit, play.error);
-  UpdatePlayerAndTeamBattingRunsScoredStats(play.runs, board.PlayerOnThird, board.PlayerOnSecond,
-                                            board.PlayerOnFirst);
+  UpdatePlayerAndTeamBattingRunsScoredStats(play.runs, incomingThird, incomingSecond,
+                                            incomingFirst);
 }
 
 void BaseballSim::ApplyOutcome(Play& play) {

@@ -32,6 +32,13 @@ int BatterAtThePlate(const TeamData& team) {
   return (*team.BattingOrder)[team.NextBatterSlot];
 }
 
+// A runner is out on the bases: the batter at the plate has not finished his turn (or already
+// had it counted), so no at-bat is his.
+bool IsRunningOut(R result) {
+  return result == R::OutOnSteal || result == R::OutOnPickoff ||
+         result == R::OutGoingForExtraBase;
+}
+
 }  // namespace
 
 void BaseballSim::UpdatePlayerAndTeamStatsForHitResult(int iRuns, int iEarnedRuns, int iOuts,
@@ -79,7 +86,7 @@ void BaseballSim::UpdatePlayerAndTeamStatsForHitResult(int iRuns, int iEarnedRun
     batting.Add(EStats::SacrificeBunts, 1);
   } else if (result == R::FlyOutRunnerOnThirdTags && iRuns > 0) {
     batting.Add(EStats::SacrificeFlies, 1);
-  } else {
+  } else if (!IsRunningOut(result)) {
     batting.Add(EStats::AtBats, 1);
     if (bHit) {
       batting.Add(EStats::Hits, 1);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "tests/baseball/match/rules/RulesFixture.h"
 
 namespace baseball::testing {
@@ -20,7 +22,7 @@ TEST_F(PlayStatsTest, GrandSlam) {
   Bases(8002, 8003, 8004);
   Book(R::HomeRun);
   EXPECT_EQ(Team(EStats::Runs), 4);
-  EXPECT_EQ(Batting(kBatter, EStats::Runs), 1) << "no runner is left on base to credit";
+  for (int scored : {8002, 8003, 8004, kBatter}) EXPECT_EQ(Batting(scored, EStats::Runs), 1);
   EXPECT_EQ(Batting(kBatter, EStats::RBIs), 4);
   EXPECT_EQ(Batting(kBatter, EStats::AtBats), 1);
   EXPECT_EQ(Batting(kBatter, EStats::Hits), 1);
@@ -32,13 +34,30 @@ TEST_F(PlayStatsTest, GrandSlam) {
   EXPECT_EQ(visiting().hitNum, 1);
 }
 
-TEST_F(PlayStatsTest, RunsGoToTheRunnersOnBaseAfterThePlayThenTheBatter) {
-  Bases(8002, -1, 8004);
-  Book(R::Single);  // 8004 scores; 8002 ends on second, the batter on first
-  EXPECT_EQ(Batting(8004, EStats::Runs), 0);
-  EXPECT_EQ(Batting(8002, EStats::Runs), 1);
-  EXPECT_EQ(Batting(kBatter, EStats::Runs), 0);
-  EXPECT_EQ(Batting(kBatter, EStats::RBIs), 1);
+TEST_F(PlayStatsTest, RunsGoToTheRunnersWhoScored) {
+  const struct {
+    R result;
+    int first, second, third;
+    std::vector<int> scored;
+  } cases[] = {
+      {R::Single, 8002, -1, 8004, {8004}},
+      {R::Double, 8002, 8003, -1, {8003}},
+      {R::Double, -1, 8003, 8004, {8004, 8003}},
+      {R::Walk, 8002, 8003, 8004, {8004}},
+      {R::WildPitch, -1, 8003, 8004, {8004}},
+      {R::HomeRun, 8002, -1, -1, {8002, kBatter}},
+  };
+  for (const auto& c : cases) {
+    game->VisitingTeam->PlayerStats = {};
+    Bases(c.first, c.second, c.third);
+    Book(c.result);
+    int credited = 0;
+    for (const auto& [player, stats] : game->VisitingTeam->PlayerStats.Items) {
+      credited += stats.Get(EStats::Runs);
+    }
+    EXPECT_EQ(credited, static_cast<int>(c.scored.size())) << static_cast<int>(c.result);
+    for (int player : c.scored) EXPECT_EQ(Batting(player, EStats::Runs), 1);
+  }
 }
 
 TEST_F(PlayStatsTest, SacrificesAndAtBats) {
@@ -54,8 +73,9 @@ TEST_F(PlayStatsTest, SacrificesAndAtBats) {
       {"sac bunt, no run", R::SacrificeBuntRunnersAdvance, 8002, -1, 0, 1, 0, 0, 0},
       {"double play with a run", R::GroundOutPossibleDP, 8002, 8004, 0, 1, 0, 0, 0},
       {"walk", R::Walk, -1, -1, 0, 0, 0, 0, 0},
-      {"out stretching", R::OutGoingForExtraBase, -1, 8004, 0, 1, 0, 0, 0},
-      {"caught stealing", R::OutOnSteal, 8002, -1, 0, 1, 0, 0, 0},
+      {"out stretching", R::OutGoingForExtraBase, -1, 8004, 0, 0, 0, 0, 0},
+      {"caught stealing", R::OutOnSteal, 8002, -1, 0, 0, 0, 0, 0},
+      {"picked off", R::OutOnPickoff, 8002, -1, 0, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     game->VisitingTeam->PlayerStats = {};
