@@ -1,7 +1,6 @@
 #include "baseball/match/rules/BaseballSim.h"
 
 #include "baseball/foundation/AppManager.h"
-#include "baseball/foundation/Career.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/FieldPlay.h"
 #include "baseball/match/rules/RulesRandom.h"
@@ -12,9 +11,7 @@ using R = EHitResult;
 
 AppManager& BaseballSim::App() const { return links.app ? *links.app : *AppManager::instance; }
 
-MyTeamData* BaseballSim::CareerTeam() const {
-  return links.career ? links.career : ::baseball::Career::Current().team;
-}
+MyTeamData* BaseballSim::CareerTeam() const { return links.career; }
 
 const StorageManager& BaseballSim::Tables() const { return *App().StorageManager; }
 
@@ -75,7 +72,9 @@ bool BaseballSim::IsGoodHitResult() const {
   }
 }
 
-bool BaseballSim::IsHitResult() const { return hitResult == R::None || hitResult == R::Foul; }
+bool BaseballSim::IsHitResult() const {
+  return hitResult == R::None || hitResult == R::Foul || hitResult == R::FoulBunt;
+}
 
 std::string_view BaseballSim::SpecialPostPlayInfoText(ESpecialPostPlayInfoToShow info) {
   static constexpr std::string_view texts[] = {

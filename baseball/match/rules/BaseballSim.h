@@ -102,9 +102,10 @@ class BaseballSim : public MonoInstance<BaseballSim> {
   static constexpr int ADVANCED_NUM = 6;
   static constexpr int EXPERT_NUM = 9;
 
-  // What the engine works on. A null app or career means the running ones (AppManager's
-  // instance, the current save's career); a null random source means the engine's generator.
-  // The driver and the field play must be set before a rule that reads them runs.
+  // What the engine works on. A null app means AppManager's instance and a null random source
+  // the engine's generator. The career is the user's (his bat, his level tasks), none in a game
+  // of two computer sides. The driver and the field play must be set before a rule that reads
+  // them runs.
   struct Links {
     AppManager* app = nullptr;
     MyTeamData* career = nullptr;
@@ -171,7 +172,8 @@ class BaseballSim : public MonoInstance<BaseballSim> {
   void ForceHitResultToHitByPitch() { hitResult = EHitResult::HitByPitch; }
   void Reset() { hitResult = EHitResult::None; }
   bool IsGoodHitResult() const;
-  // The same batter stays at the plate: no outcome yet, or a foul.
+  // The same batter stays at the plate: no outcome yet, or a foul (a foul bunt too: it counts a
+  // strike like any foul and ends nothing).
   bool IsHitResult() const;
   std::string DetermineHitResultStringToShow() const;
   // The extra caption line's text, beginning with a line break; empty for None.

@@ -253,7 +253,7 @@ void BaseballSim::ComputeAndSetAtBatExpectedStyle(const PlayerData& pitcher,
       atBatExpectedStyle = S::Normal;
     }
   }
-  sv::Debug::Log("Expected at-bat style: " + std::string(StyleName(atBatExpectedStyle)));
+  sv::Debug::LogDebug("Expected at-bat style: " + std::string(StyleName(atBatExpectedStyle)));
   hitResult = EHitResult::None;
 }
 

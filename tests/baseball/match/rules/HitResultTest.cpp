@@ -418,7 +418,7 @@ TEST_F(ContactTest, OutcomeClasses) {
     EXPECT_TRUE(sim.IsGoodHitResult());
     EXPECT_FALSE(sim.IsHitResult());
   }
-  for (R result : {R::None, R::Foul}) {
+  for (R result : {R::None, R::Foul, R::FoulBunt}) {
     sim.hitResult = result;
     EXPECT_FALSE(sim.IsGoodHitResult());
     EXPECT_TRUE(sim.IsHitResult());
