@@ -92,6 +92,25 @@ Band BandOf(float v) {
   return Band::None;
 }
 
+// A good hitter draws fewer walks, a weak one more: the shift of the control rating.
+int ControlShiftForHitting(int h) {
+  if (h >= 60) return -20;
+  if (h >= 40) return 0;
+  if (h >= 21) return 10;
+  if (h >= 11) return 20;
+  return 30;
+}
+
+// The near-strikeout chance of an arm rating a, from the strikeout chance k.
+float NearStrikeout(int a, float k) {
+  const float q = 0.33f * k;
+  if (a >= 81) return q + 0.5f * k;
+  if (a >= 61) return q + 0.25f * k;
+  if (a >= 40) return q;
+  if (a >= 10) return 0.5f * q;
+  return 0.375f * q;
+}
+
 }  // namespace
 
 BaseballSim::EPitcherFatigue BaseballSim::GetPitcherFatigueForTeamsCurrentPitcher(
@@ -165,17 +184,7 @@ BaseballSim::YesNoAlmostButNo BaseballSim::ComputeIfAtBatShouldBeAWalk(const Pla
   int c = GetModifiedControlRatingDueToCurrentPitcherFatigue(pitcher.ControlRating);
   if (c >= 91) c = 2 * c - 90;
   if (c >= 1 && c <= 29) c -= 10;
-  const int h = BatterHitting(batter);
-  if (h >= 60) {
-    c -= 20;
-  } else if (h >= 40) {
-  } else if (h >= 21) {
-    c += 10;
-  } else if (h >= 11) {
-    c += 20;
-  } else {
-    c += 30;
-  }
+  c += ControlShiftForHitting(BatterHitting(batter));
   float w = WALK_PERCENTAGE_MEDIAN + WALK_PERCENTAGE_CONTROL_RATING_POINT_OFFSET * (50 - c);
   w += WALK_CHANCE_DECREASE_PER_CATCHER_PITCH_CALLING *
        UpgradeLevel(PitchingTeam(), EUpgradeCategory::PitchCalling);
@@ -207,20 +216,8 @@ BaseballSim::YesNoAlmostButNo BaseballSim::ComputeIfANonWalkAtBatShouldBeAStrike
   const float outs = 1.0f - hit;
   const float k = outs * (k0 + STRIKEOUT_PERCENTAGE_PER_OUT_MEDIAN);
   fCurrentHitChanceIfContact = hit / (hit + outs - k);
-  const float q = 0.33f * k;
-  float n = q;
-  if (a >= 81) {
-    n = q + 0.5f * k;
-  } else if (a >= 61) {
-    n = q + 0.25f * k;
-  } else if (a >= 40) {
-  } else if (a >= 10) {
-    n = 0.5f * q;
-  } else {
-    n = 0.375f * q;
-  }
   float strikeout = k;
-  float near = n;
+  float near = NearStrikeout(a, k);
   if (iUserInningsPlayed < BEGINNER_NUM) {
     strikeout = near = 0.0f;
   } else if (iUserInningsPlayed < ADVANCED_NUM) {

@@ -235,7 +235,6 @@ R BaseballSim::CleanGrounder() {
 
 R BaseballSim::CleanFly() {
   const float q = Draw();
-  bool deep = false;
   if (contactType == C::GoodContact && bBallPulled) {
     if (q < 0.16f) return R::Lineout;
     if (q < 0.7f) return R::FlyOutRunnerOnThirdTags;
@@ -249,7 +248,7 @@ R BaseballSim::CleanFly() {
   } else if (q < 0.75f || contactType == C::WeakPopFly) {
     return R::Popout;
   }
-  deep = Board().Outs <= 1 && (ManOnBase(2) || ManOnBase(3));
+  const bool deep = Board().Outs <= 1 && (ManOnBase(2) || ManOnBase(3));
   return deep && Draw() < 0.25f ? R::FlyOutRunnerOnThirdTags : R::FlyOut;
 }
 
@@ -259,6 +258,7 @@ R BaseballSim::AdjustForBasesEmpty(R result, const PlayerData& pitcherData,
   const int h = BatterHitting(batterData);
   const int power = BatterPower(batterData);
   const int s = pitcherData.StuffRating;
+  // Two draws are taken and the second decides.
   Draw();
   const float z = Draw();
   const bool harder = contactType == C::GoodContact &&

@@ -124,6 +124,8 @@ void GameSimulator::ChoosePitch(const PlayerData& pitcher) {
   const auto& types = pitcher.PitchTypes;
   const int count = types ? static_cast<int>(types->size()) : 0;
   pitch_ = count > 0 ? (*types)[random_.Range(0, count)] : EPitchType::Fastball;
+  // Where on the timing ring the pitch was let go, as the user's tap would place it.
+  sim_.fThrowOffset = random_.value();
   if (sim_.atBatExpectedStyle == Style::Walk) {
     targetX_ = random_.Range(3.2f, 3.8f);
     targetY_ = random_.Range(1.0f, 3.0f);
