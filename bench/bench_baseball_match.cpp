@@ -2,7 +2,7 @@
 // pitch by pitch: the cost of the at-bat model, the hit rules and the booking of every play.
 #include <benchmark/benchmark.h>
 
-#include "baseball/foundation/AppManager.h"
+#include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/rules/GameSimulator.h"
 #include "baseball/match/rules/RulesRandom.h"
 #include "platform/log/Debug.h"

@@ -1,6 +1,6 @@
 #include "baseball/match/rules/BaseballSim.h"
 
-#include "baseball/foundation/AppManager.h"
+#include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/FieldPlay.h"
 #include "baseball/match/rules/RulesRandom.h"

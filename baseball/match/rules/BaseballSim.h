@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
-#include "baseball/foundation/EHitResult.h"
-#include "baseball/foundation/EPitchType.h"
-#include "baseball/foundation/EUpgradeCategory.h"
-#include "baseball/foundation/MonoInstance.h"
+#include "baseball/foundation/common/EHitResult.h"
+#include "baseball/foundation/common/EPitchType.h"
+#include "baseball/foundation/common/EUpgradeCategory.h"
+#include "baseball/foundation/common/MonoInstance.h"
 #include "baseball/match/rules/DefenseType.h"
 #include "platform/math/Vector3.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "baseball/foundation/AppManager.h"
-#include "baseball/foundation/QualityManager.h"
-#include "baseball/foundation/TableError.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/root/QualityManager.h"
+#include "baseball/foundation/tables/TableError.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/rules/BatBallGeometry.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "baseball/foundation/AppManager.h"
+#include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/rules/FieldPlay.h"
 

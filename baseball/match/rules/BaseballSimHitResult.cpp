@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "baseball/foundation/AppManager.h"
-#include "baseball/foundation/Utils.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/common/Utils.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/rules/FieldPlay.h"

@@ -1,4 +1,4 @@
-#include "baseball/foundation/AppManager.h"
+#include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/rules/FieldPlay.h"

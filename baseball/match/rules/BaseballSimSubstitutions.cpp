@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "baseball/foundation/AppManager.h"
-#include "baseball/foundation/ERosterPositionType.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/common/ERosterPositionType.h"
 #include "baseball/match/rules/BaseballSim.h"
 
 namespace baseball {

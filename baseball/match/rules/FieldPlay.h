@@ -1,5 +1,5 @@
 #pragma once
-#include "baseball/foundation/EPitchType.h"
+#include "baseball/foundation/common/EPitchType.h"
 #include "baseball/match/rules/DefenseType.h"
 #include "baseball/match/rules/PitchData.h"
 

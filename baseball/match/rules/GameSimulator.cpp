@@ -1,6 +1,6 @@
 #include "baseball/match/rules/GameSimulator.h"
 
-#include "baseball/foundation/AppManager.h"
+#include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/rules/RulesRandom.h"
 #include "platform/log/Debug.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "baseball/foundation/EMatchInnings.h"
+#include "baseball/foundation/common/EMatchInnings.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/rules/BoxScore.h"

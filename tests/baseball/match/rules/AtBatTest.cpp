@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "baseball/foundation/QualityManager.h"
+#include "baseball/foundation/root/QualityManager.h"
 #include "baseball/match/rules/BatBallGeometry.h"
 #include "platform/log/Debug.h"
 #include "tests/baseball/match/rules/RulesFixture.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "baseball/foundation/AppManager.h"
-#include "baseball/foundation/StorageManager.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/career/StorageManager.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/rules/FieldPlay.h"
