@@ -65,6 +65,16 @@ struct Bases {
     first = batter;
     return runs;
   }
+  // The lead runner is out at home or third, the others move up and the batter takes first.
+  void LeadRunnerOut(int batter) {
+    if (On(third)) {
+      third = second;
+      second = first;
+    } else if (On(second)) {
+      second = first;
+    }
+    first = batter;
+  }
   // A steal moves the runner on first when second is open, else the runner on second when
   // third is open; true when someone moved.
   bool Steal() { return Steal(first, second) || Steal(second, third); }
@@ -241,13 +251,7 @@ void BaseballSim::ApplyOutcome(Play& play) {
     info = Info::OutOnSteal;
   } else if (result == R::InfieldInGrounderLeadRunnerOut) {
     ++bases.outs;
-    if (third) {
-      bases.third = bases.second;
-      bases.second = bases.first;
-    } else if (second) {
-      bases.second = bases.first;
-    }
-    bases.first = batter;
+    bases.LeadRunnerOut(batter);
   } else if (result == R::WildPitch || result == R::PassedBall) {
     play.runs = bases.AdvanceAll();
     info = Info::AllRunnersAdvance;
@@ -316,15 +320,7 @@ void BaseballSim::ApplyEarnedRunRule(Play& play) {
   } else if (result == R::OutOnSteal || result == R::OutOnPickoff) {
     if (record.CaughtStealing()) out();
   } else if (result == R::InfieldInGrounderLeadRunnerOut) {
-    if (out()) {
-      if (third) {
-        record.third = record.second;
-        record.second = record.first;
-      } else if (second) {
-        record.second = record.first;
-      }
-      record.first = batter;
-    }
+    if (out()) record.LeadRunnerOut(batter);
   } else if (result == R::WildPitch || result == R::PassedBall) {
     earned = record.AdvanceAll();
   }

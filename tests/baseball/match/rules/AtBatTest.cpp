@@ -233,8 +233,9 @@ TEST_F(AtBatTest, ContactGrades) {
       {0.5f, 2, 60, H::Right, H::Right, C::None, true},
   };
   for (const auto& c : cases) {
-    const bool inPlay = sim.DetrmineContactType(c.x, c.y, c.angle, MakePitcher(1, 50, 50, 50, c.pitcher),
-                                                MakeBatter(2, 50, 50, 50, c.batter));
+    const bool inPlay =
+        sim.DetrmineContactType(c.x, c.y, c.angle, MakePitcher(1, 50, 50, 50, c.pitcher),
+                                MakeBatter(2, 50, 50, 50, c.batter));
     EXPECT_EQ(sim.contactType, c.grade) << c.x << "," << c.y << " at " << c.angle;
     EXPECT_EQ(sim.bBallPulled, c.pulled) << c.x << "," << c.y << " at " << c.angle;
     EXPECT_EQ(inPlay, c.grade != C::FoulTip && c.grade != C::None);

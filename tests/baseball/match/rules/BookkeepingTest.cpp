@@ -125,7 +125,9 @@ class BookingTest : public RulesTest {
     sim.hitResult = result;
     sim.UpdateGameStatusAtEndOfPlay();
   }
-  int HomeEarnedRuns() const { return game->HomeTeam->PlayerStats.Get(kPitcher, EStats::EarnedRuns); }
+  int HomeEarnedRuns() const {
+    return game->HomeTeam->PlayerStats.Get(kPitcher, EStats::EarnedRuns);
+  }
 };
 
 TEST_F(BookingTest, RunsAfterAnErrorThatWouldHaveEndedTheInningAreUnearned) {

@@ -93,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContactTest, HitChanceGrowsForNewUsersWithTheBasesEmpty) {
   // Not pulled, bases empty, under 3 innings: 0.5 x 1.2 x 2.5 = 1.5, so even 1.0 is a hit; two
   // more draws for the bases-empty check.
-  EXPECT_EQ(Determine({"", C::GoodContact, false, 60, {1.0f, 0.9f, 0.9f, 0.1f, 0.5f, 0.5f}}, 2),
-            R::Single);
+  const ContactCase contact{"", C::GoodContact, false, 60, {1.0f, 0.9f, 0.9f, 0.1f, 0.5f, 0.5f},
+                            R::Single};
+  EXPECT_EQ(Determine(contact, 2), R::Single);
 }
 
 TEST_F(ContactTest, WhileTheUserPitchesTheCountAndTimingCountAndTheChanceIsCapped) {
@@ -103,29 +104,29 @@ TEST_F(ContactTest, WhileTheUserPitchesTheCountAndTimingCountAndTheChanceIsCappe
   sim.fThrowOffset = 0.5f;  // on time: the timing term is -0.2
   // Weak contact 0.5 x 0.5 - 0.2, and 3 balls add 0.1.
   board().Balls = 3;
-  EXPECT_EQ(Determine({"", C::WeakGrounder, false, 60, {0.149f, 0.0f, 0.0f}}), R::Single);
+  EXPECT_EQ(Determine({"", C::WeakGrounder, false, 60, {0.149f, 0.0f, 0.0f}, R::None}), R::Single);
   draws = ScriptedDraws();
-  EXPECT_EQ(Determine({"", C::WeakGrounder, false, 60, {0.15f, 0.0f, 0.5f, 0.0f}}),
+  EXPECT_EQ(Determine({"", C::WeakGrounder, false, 60, {0.15f, 0.0f, 0.5f, 0.0f}, R::None}),
             R::GroundOutRunnersAdvance);
   // Two strikes take 0.05 instead: nothing is a hit.
   board().Balls = 0;
   board().Strikes = 2;
   draws = ScriptedDraws();
-  EXPECT_EQ(Determine({"", C::WeakGrounder, false, 60, {0.0f, 0.0f, 0.5f, 0.0f}}),
+  EXPECT_EQ(Determine({"", C::WeakGrounder, false, 60, {0.0f, 0.0f, 0.5f, 0.0f}, R::None}),
             R::GroundOutRunnersAdvance);
   // Early timing adds 0.2: 0.9 x 1.2 + 0.2 is capped at 0.95.
   board().Strikes = 0;
   sim.fThrowOffset = 0.0f;
   draws = ScriptedDraws();
-  EXPECT_EQ(Determine({"", C::GoodContact, false, 60, {0.95f, 0.9f, 0.9f, 0.6f}}, 9, 0.9f),
+  EXPECT_EQ(Determine({"", C::GoodContact, false, 60, {0.95f, 0.9f, 0.9f, 0.6f}, R::None}, 9, 0.9f),
             R::FlyOut);
 }
 
 TEST_F(ContactTest, WhileTheUserBatsTheChanceIsNotCapped) {
   Bases(8002, -1, -1);
   // 0.9 x 1.2 beats any draw.
-  EXPECT_EQ(Determine({"", C::GoodContact, false, 60, {1.0f, 0.99f, 0.99f, 0.5f}}, 9, 0.9f),
-            R::Single);
+  const ContactCase contact{"", C::GoodContact, false, 60, {1.0f, 0.99f, 0.99f, 0.5f}, R::Single};
+  EXPECT_EQ(Determine(contact, 9, 0.9f), R::Single);
 }
 
 TEST_F(ContactTest, StrikeoutStyleMakesEveryContactAnOut) {
@@ -246,7 +247,7 @@ TEST_F(ContactTest, OutfieldInTakesAwayTheSacrificeFly) {
 TEST_F(ContactTest, HitAndRunTurnsTheSingleIntoAGrounderAndCallsOffTheSteal) {
   Bases(8002, -1, -1);
   driver.stealing = true;
-  EXPECT_EQ(Determine({"", C::GoodContact, true, 60, {0.1f, 0.9f, 0.61f, 0.89f}}),
+  EXPECT_EQ(Determine({"", C::GoodContact, true, 60, {0.1f, 0.9f, 0.61f, 0.89f}, R::None}),
             R::GroundOutRunnersAdvance);
   EXPECT_FALSE(driver.stealing);
   EXPECT_TRUE(driver.hitAndRun);

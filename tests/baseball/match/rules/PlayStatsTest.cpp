@@ -13,7 +13,9 @@ class PlayStatsTest : public RulesTest {
     sim.hitResult = result;
     sim.UpdateGameStatusAtEndOfPlay();
   }
-  int Batting(int player, EStats stat) const { return game->VisitingTeam->PlayerStats.Get(player, stat); }
+  int Batting(int player, EStats stat) const {
+    return game->VisitingTeam->PlayerStats.Get(player, stat);
+  }
   int Team(EStats stat) const { return game->VisitingTeam->TeamStats.Get(stat); }
   int Pitching(EStats stat) const { return game->HomeTeam->PlayerStats.Get(kPitcher, stat); }
 };

@@ -1,7 +1,6 @@
 #include "tests/baseball/match/rules/RulesFixture.h"
 
 namespace baseball::testing {
-namespace {
 
 const StorageManager& AuthoredTables() {
   static const StorageManager tables = [] {
@@ -11,6 +10,8 @@ const StorageManager& AuthoredTables() {
   }();
   return tables;
 }
+
+namespace {
 
 std::shared_ptr<TeamData> Team(int pitcher, int firstBatter) {
   auto team = std::make_shared<TeamData>();

@@ -93,6 +93,9 @@ class FakeField final : public FieldPlay {
   }
 };
 
+// The game's own tables, read once for the whole test program.
+const StorageManager& AuthoredTables();
+
 PlayerData MakeBatter(int id, int hitting, int power, int speed,
                       EHandedness hand = EHandedness::Right);
 PlayerData MakePitcher(int id, int arm, int control, int stuff,

@@ -10,20 +10,11 @@
 namespace baseball::testing {
 namespace {
 
-const StorageManager& Tables() {
-  static const StorageManager tables = [] {
-    StorageManager loaded;
-    EXPECT_TRUE(loaded.LoadPlayerData());
-    return loaded;
-  }();
-  return tables;
-}
-
 // Two drawn teams of a difficulty level and a nine-inning game between them, everything drawn
 // from the engine's generator with the given seed.
 struct SimulatedGame {
   explicit SimulatedGame(uint32_t seed, int level = 3) {
-    app.StorageManager = std::make_unique<StorageManager>(Tables());
+    app.StorageManager = std::make_unique<StorageManager>(AuthoredTables());
     sv::Random::InitState(seed);
     const RosterData home = app.StorageManager->GetRosterData(level);
     const RosterData visiting = app.StorageManager->GetRosterData(level);
