@@ -158,6 +158,18 @@ TEST_F(BookingTest, EarnedRecordFollowsTheRunnersOnCleanPlays) {
   EXPECT_EQ(board().EarnedRunPlayerOnThird, -1);
 }
 
+TEST_F(BookingTest, EarnedRunsNeverExceedTheRunsScored) {
+  // The double play's record keeps the runner from first on second while the real bases are
+  // empty; the home run after it scores one run, so one earned run at most.
+  Bases(8002, -1, -1);
+  Book(R::GroundOutPossibleDP);
+  ASSERT_EQ(board().PlayerOnSecond, -1);
+  ASSERT_EQ(board().EarnedRunPlayerOnSecond, 8002);
+  Book(R::HomeRun);
+  EXPECT_EQ(board().VisitingTeamScore, 1);
+  EXPECT_EQ(HomeEarnedRuns(), 1);
+}
+
 TEST_F(BookingTest, GrandSlamCostsFortyStamina) {
   Bases(8002, 8003, 8004);
   const int before = home().CurrentPitcherVitality;
