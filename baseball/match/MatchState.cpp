@@ -37,7 +37,7 @@ void MatchState::PlayCrowdReaction() const {
 }
 
 bool MatchState::Crosses(float left, float mark) {
-  return left > mark && left - sv::Time::deltaTime() < mark;
+  return left >= mark && left - sv::Time::deltaTime() < mark;
 }
 
 }  // namespace baseball

@@ -44,7 +44,8 @@ class MatchState : public FSMState {
   static void PlaySound(SoundIds id);
   // The crowd cheers the user's side: CrowdHit while the user bats, else CrowdBooShort.
   void PlayCrowdReaction() const;
-  // The countdown `left` passes `mark` in this frame's time.
+  // The countdown `left` passes `mark` in this frame's time. A countdown that lands exactly on
+  // the mark passes it on the next frame, so the step it starts still happens, once.
   static bool Crosses(float left, float mark);
 
   MatchContext& match;
