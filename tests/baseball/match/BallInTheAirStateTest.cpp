@@ -49,9 +49,7 @@ TEST_F(BallInTheAirStateTest, TheStealStartsOnceAtItsMarkAndThePitchEndsAfterThr
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
-    app.reset();
-    SetUp();
-    StartMatch();
+    StartFreshMatch();
     StepToPitch();
     fake->isStealing = true;
     fake->hitResult = EHitResult::SafeOnSteal;
@@ -93,9 +91,7 @@ TEST_F(BallInTheAirStateTest, APitchNobodyTouchesBecomesABallOrStrikeAfterThreeS
 TEST_F(BallInTheAirStateTest, TheCatcherThrowsOnAStealJustBeforeTheCatch) {
   for (bool userPitches : {true, false}) {
     SCOPED_TRACE(userPitches ? "user pitches" : "user bats");
-    app.reset();
-    SetUp();
-    StartMatch({.userIsHome = userPitches});
+    StartFreshMatch({.userIsHome = userPitches});
     StepToPitch();
     fake->isStealing = true;
     fake->hitResult = EHitResult::OutOnSteal;
@@ -150,9 +146,7 @@ TEST_F(BallInTheAirStateTest, TheBatterBacksAwayFromAPitchInside) {
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(row.hand)) + " at " + std::to_string(row.across));
-    app.reset();
-    SetUp();
-    StartMatch();
+    StartFreshMatch();
     StepToPitch();
     fake->handedness = row.hand;
     fake->pitchTarget = {row.across, 2};
@@ -181,9 +175,7 @@ TEST_F(BallInTheAirStateTest, AHitBatterReactsAndThePitchEndsInTheHitByPitchStat
 TEST_F(BallInTheAirStateTest, TheComputerBatterAndCatcherAreAskedOncePerPitch) {
   for (bool hit : {false, true}) {
     SCOPED_TRACE(hit ? "hit" : "not hit");
-    app.reset();
-    SetUp();
-    StartMatch({.userIsHome = true});
+    StartFreshMatch({.userIsHome = true});
     StepToPitch();
     const std::vector<sv::Vector3> path = {{10, 0, 10}, {2.5f, 0, 0}, {1, 0, 1}, {0, 0, 0},
                                            {-0.5f, 0, -0.5f}, {-2, 0, -2}, {-2, 0, -2}};
@@ -204,9 +196,7 @@ TEST_F(BallInTheAirStateTest, TheComputerBatterAndCatcherAreAskedOncePerPitch) {
 TEST_F(BallInTheAirStateTest, TheTutorialsTapHintShowsOnceOnItsFirstPitch) {
   for (int pitches : {1, 2}) {
     SCOPED_TRACE(pitches);
-    app.reset();
-    SetUp();
-    StartMatch({.tutorial = true});
+    StartFreshMatch({.tutorial = true});
     StepToPitch();
     game().PitchingTeam()->pitchesNum = pitches;
     fake->ball = [] { return sv::Vector3{5, 1, 0}; };

@@ -25,9 +25,7 @@ TEST_F(DialogStatesTest, TheTutorialsHintsStandInForTheFirstDialogOfAHalfInning)
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(std::string(row.shown) + (row.tutorial ? " in the tutorial" : ""));
-    app.reset();
-    SetUp();
-    StartMatch({.userIsHome = !row.userBats, .playStyle = row.play, .tutorial = row.tutorial});
+    StartFreshMatch({.userIsHome = !row.userBats, .playStyle = row.play, .tutorial = row.tutorial});
     app->Step(2);
     const std::string last = fake->calls.back();
     EXPECT_EQ(last, row.shown);

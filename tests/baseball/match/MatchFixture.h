@@ -77,6 +77,13 @@ class MatchTest : public ::testing::Test {
     });
   }
 
+  // A new application and match, for each row of a table.
+  void StartFreshMatch(const MatchSetup& setup = {}) {
+    app.reset();
+    SetUp();
+    StartMatch(setup);
+  }
+
   static std::shared_ptr<GameData> MakeGame(const MatchSetup& setup) {
     auto game = std::make_shared<GameData>();
     game->Matchup = setup.type;

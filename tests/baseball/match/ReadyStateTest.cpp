@@ -28,9 +28,7 @@ TEST_F(ReadyStateTest, TheUserPitchesWhileHisTeamIsInTheField) {
   };
   for (const auto& [home, half, style] : cases) {
     SCOPED_TRACE(std::string(home ? "home " : "visiting ") + (half == EInningHalf::Top ? "top" : "bottom"));
-    app.reset();
-    SetUp();
-    StartMatch({.userIsHome = home, .half = half});
+    StartFreshMatch({.userIsHome = home, .half = half});
     app->Step();
     EXPECT_EQ(fake->gameStyle, style);
     EXPECT_EQ(fake->calls.front(),
@@ -98,9 +96,7 @@ TEST_F(ReadyStateTest, TheStartOfAGameIsReportedByMatchType) {
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(static_cast<int>(row.type));
-    app.reset();
-    SetUp();
-    StartMatch({.begun = false, .type = row.type, .innings = EMatchInnings::three});
+    StartFreshMatch({.begun = false, .type = row.type, .innings = EMatchInnings::three});
     app->Step();
     career().seasonData = std::make_shared<MySeasonData>();
     career().seasonData->type = SeasonType::SHORT;
@@ -162,9 +158,7 @@ TEST_F(ReadyStateTest, TheDialogBeforeThePitch) {
   for (const Case& row : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(row.play)) + (row.userBats ? " bats" : " pitches") +
                  (row.batterChoice ? " batter choice" : "") + (row.pickOffChoice ? " pick-off" : ""));
-    app.reset();
-    SetUp();
-    StartMatch({.userIsHome = !row.userBats, .playStyle = row.play});
+    StartFreshMatch({.userIsHome = !row.userBats, .playStyle = row.play});
     fake->answer.shouldShowBatterInfo = row.batterChoice;
     fake->answer.shouldShowPitcherInfo = row.pickOffChoice;
     app->Step(2);
