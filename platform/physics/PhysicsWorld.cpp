@@ -18,6 +18,8 @@
 
 namespace sv {
 
+const SystemCatalogue::Registration<PhysicsWorld> kRegistrationPhysicsWorld;
+
 PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
@@ -211,7 +213,7 @@ void PhysicsWorld::FixedStep(float step) {
   RaiseContactEvents(events);
 }
 
-void PhysicsWorld::AfterInput() {
+void PhysicsWorld::PointerEvents() {
   if (scene_) pointer_.Update();
 }
 

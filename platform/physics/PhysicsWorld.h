@@ -28,6 +28,7 @@ class Rigidbody;
 // iteration, so the same scene and inputs give the same poses.
 class PhysicsWorld : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Physics;
   static inline const Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
   PhysicsWorld();
@@ -39,8 +40,7 @@ class PhysicsWorld : public EngineSystem {
   static PhysicsWorld* Find();
 
   // After the UI's pointer handling, which may take the pointer first.
-  int order() const override { return 10; }
-  void AfterInput() override;
+  void PointerEvents() override;
   void FixedStep(float step) override;
 
   Vector3 gravity() const { return gravity_; }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "baseball/foundation/AppManager.h"
-#include "baseball/foundation/Platform.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/ui/LoadingScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

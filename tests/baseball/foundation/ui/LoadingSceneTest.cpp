@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "baseball/foundation/BackKeyManager.h"
-#include "baseball/foundation/GlobeData.h"
-#include "baseball/foundation/QualityManager.h"
+#include "baseball/foundation/root/BackKeyManager.h"
+#include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/root/QualityManager.h"
 #include "baseball/foundation/ui/LoadingScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "platform/core/SceneTools.h"
