@@ -1,5 +1,5 @@
 #pragma once
-#include "baseball/foundation/EHandedness.h"
+#include "baseball/foundation/common/EHandedness.h"
 #include "baseball/match/EGameStyle.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "baseball/foundation/MonoInstance.h"
+#include "baseball/foundation/common/MonoInstance.h"
 #include "baseball/match/FSMSystem.h"
 #include "baseball/match/MatchContext.h"
 

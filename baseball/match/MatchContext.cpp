@@ -1,6 +1,6 @@
 #include "baseball/match/MatchContext.h"
 
-#include "baseball/foundation/AppManager.h"
+#include "baseball/foundation/root/AppManager.h"
 
 namespace baseball {
 

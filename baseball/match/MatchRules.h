@@ -1,5 +1,5 @@
 #pragma once
-#include "baseball/foundation/EHitResult.h"
+#include "baseball/foundation/common/EHitResult.h"
 
 namespace baseball {
 

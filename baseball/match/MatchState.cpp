@@ -1,7 +1,7 @@
 #include "baseball/match/MatchState.h"
 
-#include "baseball/foundation/AppManager.h"
-#include "baseball/foundation/AudioManager.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/root/AudioManager.h"
 #include "baseball/match/GameControl.h"
 #include "baseball/match/TestHit.h"
 #include "platform/time/Time.h"

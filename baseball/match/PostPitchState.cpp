@@ -1,6 +1,6 @@
 #include "baseball/match/PostPitchState.h"
 
-#include "baseball/foundation/Platform.h"
+#include "baseball/foundation/root/Platform.h"
 
 namespace baseball {
 

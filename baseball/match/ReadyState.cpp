@@ -1,7 +1,7 @@
 #include "baseball/match/ReadyState.h"
 
-#include "baseball/foundation/GlobeData.h"
-#include "baseball/foundation/Platform.h"
+#include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/root/Platform.h"
 #include "baseball/match/TestHit.h"
 
 namespace baseball {

@@ -113,9 +113,12 @@ TEST_F(ReadyStateTest, TheStartOfAGameIsReportedByMatchType) {
     app->Step();
     MyLevelDataAndDailyTask::OnTaskEvent.Unsubscribe(this);
 
+    // The analytics lines: "<category> <kind> <number>".
     std::vector<std::string> logged;
     for (const sv::LogLine& line : sv::Debug::Lines()) {
-      if (line.level == sv::LogLevel::Debug) logged.push_back(line.text);
+      for (const char* category : {"Season ", "Cup ", "First "}) {
+        if (line.text.starts_with(category)) logged.push_back(line.text);
+      }
     }
     EXPECT_EQ(logged, row.events);
     const bool task = std::find(tasks.begin(), tasks.end(),
