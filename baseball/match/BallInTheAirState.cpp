@@ -41,7 +41,7 @@ void BallInTheAirState::Act() {
 // Each step may request a transition; a later request in the same frame reaches the new state
 // and, when it lacks that transition, is logged and ignored.
 void BallInTheAirState::Reason() {
-  AtBatDriver& d = driver();
+  MatchDriver& d = driver();
   ShowTapHintOnce();
   if (d.isStealing) FollowSteal();
   if (d.isPickOff) Request(Transition::HitLose);
@@ -73,7 +73,7 @@ void BallInTheAirState::FollowSteal() {
 }
 
 void BallInTheAirState::ReactToPitch() {
-  AtBatDriver& d = driver();
+  MatchDriver& d = driver();
   if (d.IsBackAway() && BacksAway()) {
     d.didBackAway = true;
     field().CrossfadeBatter(BatterReaction::BackAway, kReactionFade);

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "baseball/match/AtBatDriver.h"
-#include "baseball/match/FieldPlay.h"
 #include "baseball/match/MatchCamera.h"
+#include "baseball/match/MatchDriver.h"
+#include "baseball/match/MatchField.h"
 #include "baseball/match/MatchRules.h"
 #include "baseball/match/MatchScreen.h"
 #include "baseball/match/ServiceRef.h"
@@ -17,9 +17,9 @@ class GameControl;
 // match scene sets before the first frame. The game record and the save come from AppManager.
 struct MatchContext {
   sv::Ref<GameControl> control;
-  ServiceRef<AtBatDriver> driver;
+  ServiceRef<MatchDriver> driver;
   ServiceRef<MatchRules> rules;
-  ServiceRef<FieldPlay> field;
+  ServiceRef<MatchField> field;
   ServiceRef<MatchCamera> camera;
   ServiceRef<MatchScreen> screen;
 

@@ -21,9 +21,9 @@ class MatchState : public FSMState {
  protected:
   MatchState(StateID id, MatchContext& match) : FSMState(id), match(match) {}
 
-  AtBatDriver& driver() const { return *match.driver; }
+  MatchDriver& driver() const { return *match.driver; }
   MatchRules& rules() const { return *match.rules; }
-  FieldPlay& field() const { return *match.field; }
+  MatchField& field() const { return *match.field; }
   MatchCamera& camera() const { return *match.camera; }
   MatchScreen& screen() const { return *match.screen; }
 

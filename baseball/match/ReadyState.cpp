@@ -52,7 +52,7 @@ void ReadyState::ApplyTestHook() const {
 }
 
 void ReadyState::ClearPitchFlags() const {
-  AtBatDriver& d = driver();
+  MatchDriver& d = driver();
   d.didHit = false;
   d.didSwing = false;
   d.didHitByPitch = false;
@@ -111,7 +111,7 @@ void ReadyState::LogStartOfGame() const {
 }
 
 void ReadyState::LeftAciton() {
-  AtBatDriver& d = driver();
+  MatchDriver& d = driver();
   if (TestHook()) {
     d.gameStyle = EGameStyle::HitBall;
     Request(Transition::ThrowBall);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "baseball/match/AtBatDriver.h"
-#include "baseball/match/FieldPlay.h"
+#include "baseball/match/MatchDriver.h"
+#include "baseball/match/MatchField.h"
 #include "baseball/match/MatchCamera.h"
 #include "baseball/match/MatchRules.h"
 #include "baseball/match/MatchScreen.h"
@@ -17,15 +17,15 @@ namespace baseball::testing {
 // Every service of the match in one component: records each call in order as one line
 // ("Init(HitBall)", "ShowText(Ball!,-1)") and answers from fields the test sets.
 class FakeMatch : public sv::Component,
-                  public AtBatDriver,
+                  public MatchDriver,
                   public MatchRules,
-                  public FieldPlay,
+                  public MatchField,
                   public MatchCamera,
                   public MatchScreen {
  public:
   static constexpr std::string_view kClassName = "FakeMatch";
 
-  std::vector<std::string> calls;
+  mutable std::vector<std::string> calls;
 
   // What the driver's queries answer.
   struct Answers {
@@ -51,7 +51,7 @@ class FakeMatch : public sv::Component,
   }
   bool Has(std::string_view call) const { return Count(call) > 0; }
 
-  // AtBatDriver
+  // MatchDriver
   void InitPitch() override { Record("InitPitch"); }
   bool ShouldShowBatterInfo() override { return Answer("ShouldShowBatterInfo", answer.shouldShowBatterInfo); }
   bool ShouldShowPitcherInfo() override {
@@ -73,7 +73,10 @@ class FakeMatch : public sv::Component,
   bool IsHitByPitch() override { return Answer("IsHitByPitch", answer.isHitByPitch); }
   bool DidHitByPitch() override { return Answer("DidHitByPitch", answer.didHitByPitch); }
   void TestHit() override { Record("TestHit"); }
-  bool WasPitchAStrike() override { return Answer("WasPitchAStrike", answer.wasPitchAStrike); }
+  bool WasPitchAStrike() const override {
+    Record("WasPitchAStrike");
+    return answer.wasPitchAStrike;
+  }
   void UpdateStatesAfterWildPitchOrPassedBall() override {
     Record("UpdateStatesAfterWildPitchOrPassedBall");
   }
@@ -91,7 +94,7 @@ class FakeMatch : public sv::Component,
   }
   void ClearBattedBallFlags() override { Record("ClearBattedBallFlags"); }
 
-  // FieldPlay
+  // MatchField
   void Init(EGameStyle style) override {
     Record(style == EGameStyle::HitBall ? "Init(HitBall)" : "Init(ThrowBall)");
   }
@@ -136,7 +139,7 @@ class FakeMatch : public sv::Component,
   void HideSpeedAndBox() override { Record("HideSpeedAndBox"); }
   void UpdateScoreBoard() override { Record("UpdateScoreBoard"); }
 
-  void Record(std::string call) { calls.push_back(std::move(call)); }
+  void Record(std::string call) const { calls.push_back(std::move(call)); }
 
  private:
   bool Answer(const char* call, bool answer) {

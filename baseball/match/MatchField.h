@@ -11,9 +11,9 @@ enum class BatterReaction { BackAway, HitByPitch };
 
 // Field play as the match states reach it: the fielding director with its ball, batter and
 // pitcher.
-class FieldPlay {
+class MatchField {
  public:
-  virtual ~FieldPlay() = default;
+  virtual ~MatchField() = default;
 
   // Places the figures for the coming pitch.
   virtual void Init(EGameStyle style) = 0;

@@ -6,7 +6,7 @@ namespace baseball {
 // The at-bat driver as the match states reach it: the pitch's shared flags (field play reads
 // and sets them too) and the driver's steps that the states call. The match's driver component
 // derives from it.
-class AtBatDriver {
+class MatchDriver {
  public:
   EGameStyle gameStyle = EGameStyle::ThrowBall;
   bool showStart = false;       // the start-of-game overlay is up
@@ -24,7 +24,7 @@ class AtBatDriver {
   int iBaseTouchedByFielder = -1;
   bool bFielderTouchingBaseWithBall = false;
 
-  virtual ~AtBatDriver() = default;
+  virtual ~MatchDriver() = default;
 
   // A new batter: clears the per-pitch-type flags.
   virtual void InitPitch() = 0;
@@ -51,7 +51,7 @@ class AtBatDriver {
   virtual bool DidHitByPitch() = 0;
   // The test hook's swing.
   virtual void TestHit() = 0;
-  virtual bool WasPitchAStrike() = 0;
+  virtual bool WasPitchAStrike() const = 0;
   // Runners advance and fielders cover after a wild pitch or passed ball.
   virtual void UpdateStatesAfterWildPitchOrPassedBall() = 0;
   virtual void StartHitByPitch() = 0;
