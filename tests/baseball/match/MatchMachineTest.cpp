@@ -125,5 +125,22 @@ TEST_F(MatchMachineTest, ListedTransitionsReachTheirTargetsAndOthersAreLoggedAnd
   EXPECT_TRUE(sv::Debug::Contains("Now state is: HitLandState"));
 }
 
+// Until the match scene gives the states after contact, the machine runs the pitch states alone
+// and names each state it lacks.
+TEST_F(MatchMachineTest, AMachineWithoutThePlayStatesNamesEachOneItLacks) {
+  StartMatch();
+  control->playStates = nullptr;
+  app->Step();
+  for (S id : {S::HitInAirState, S::FinishState, S::ShowEndOfTutorials}) {
+    EXPECT_TRUE(sv::Debug::Contains("GameControl: no state is made for " + StateIDName(id)));
+    EXPECT_EQ(control->fsm.Find(id), nullptr);
+  }
+  EXPECT_EQ(sv::Debug::Count("GameControl: no state is made for "), 13u);
+  ASSERT_TRUE(StepUntilState("PostPitchState"));
+  app->Step();
+  EXPECT_EQ(State(), "PostPitchState");
+  EXPECT_TRUE(sv::Debug::Contains("FSM ERROR: State FinishState is not on the list of states"));
+}
+
 }  // namespace
 }  // namespace baseball::testing
