@@ -7,7 +7,6 @@ namespace baseball {
 void BallInTheAirState::DoBeforeEntering() {
   time = kPitchTime;
   showTapHit = false;
-  showBatBall = false;
   if (UserBats()) {
     screen().SetInAir(true);
     return;

@@ -18,8 +18,7 @@ class BallInTheAirState : public NamedState<BallInTheAirState, MatchState> {
   static constexpr float kTapHintDistance = 4;
   static constexpr float kReactionFade = 0.2f;
 
-  explicit BallInTheAirState(MatchContext& match)
-      : NamedState(StateID::BallInTheAirState, match) {}
+  explicit BallInTheAirState(MatchContext& match) : NamedState(StateID::BallInTheAirState, match) {}
 
   void DoBeforeEntering() override;
   void DoBeforeLeaving() override;
@@ -27,13 +26,12 @@ class BallInTheAirState : public NamedState<BallInTheAirState, MatchState> {
   void Act() override;
 
  private:
-  float time = 0;            // time left for the pitch
-  bool bHitInThrow = false;  // the computer batter has been asked about this pitch
-  bool bCatchThrow = false;  // the catcher has been told to catch it
-  sv::Vector2 v2BallPos;     // the ball's ground position this frame
+  float time = 0;              // time left for the pitch
+  bool bHitInThrow = false;    // the computer batter has been asked about this pitch
+  bool bCatchThrow = false;    // the catcher has been told to catch it
+  sv::Vector2 v2BallPos;       // the ball's ground position this frame
   sv::Vector2 v2Base{-2, -2};  // the catcher's catching point
-  bool showTapHit = false;   // the tutorial's tap hint was shown on this pitch
-  bool showBatBall = false;  // cleared on entry, read by nothing
+  bool showTapHit = false;     // the tutorial's tap hint was shown on this pitch
 
   sv::Vector2 BallOnGround() const;
   void ShowTapHintOnce();

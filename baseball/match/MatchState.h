@@ -1,8 +1,8 @@
 #pragma once
+#include "baseball/foundation/common/SoundIds.h"
 #include "baseball/foundation/save/GameData.h"
 #include "baseball/foundation/save/MyTeamData.h"
 #include "baseball/foundation/save/SettingData.h"
-#include "baseball/foundation/common/SoundIds.h"
 #include "baseball/match/FSMState.h"
 #include "baseball/match/MatchContext.h"
 

@@ -9,14 +9,14 @@ namespace baseball {
 // The states of a match in the order the machine adds them; ReadyState, first, is where a match
 // starts. No ShowChooseStrategy state is made.
 inline constexpr std::array<StateID, 24> kStateOrder = {
-    StateID::ReadyState,      StateID::ThrowBallState,  StateID::HitInAirState,
+    StateID::ReadyState,      StateID::ThrowBallState,    StateID::HitInAirState,
     StateID::FinishState,     StateID::BallInTheAirState, StateID::CaughtOnFlyState,
-    StateID::HitLand,         StateID::FieldedInfield,  StateID::FieldedOutfield,
-    StateID::BaseWithBall,    StateID::WatingField,     StateID::PostPitch,
-    StateID::ShowEndOfInning, StateID::ShowBatterInfo,  StateID::ShowPitcherInfo,
-    StateID::Stealing,        StateID::GoExtraBase,     StateID::WildPitch,
-    StateID::ErrorBall,       StateID::HitByPitch,      StateID::ShowEndOfGame,
-    StateID::ShowChange,      StateID::PickOff,         StateID::ShowEndOfTutorials,
+    StateID::HitLand,         StateID::FieldedInfield,    StateID::FieldedOutfield,
+    StateID::BaseWithBall,    StateID::WatingField,       StateID::PostPitch,
+    StateID::ShowEndOfInning, StateID::ShowBatterInfo,    StateID::ShowPitcherInfo,
+    StateID::Stealing,        StateID::GoExtraBase,       StateID::WildPitch,
+    StateID::ErrorBall,       StateID::HitByPitch,        StateID::ShowEndOfGame,
+    StateID::ShowChange,      StateID::PickOff,           StateID::ShowEndOfTutorials,
 };
 
 struct MatchTransition {

@@ -75,7 +75,9 @@ bool PostPitchState::IsWildPitchOrPassedBall() const {
   return result == EHitResult::WildPitch || result == EHitResult::PassedBall;
 }
 
-bool PostPitchState::ShouldShowText() const { return !driver().isStealing && !IsWildPitchOrPassedBall(); }
+bool PostPitchState::ShouldShowText() const {
+  return !driver().isStealing && !IsWildPitchOrPassedBall();
+}
 
 void PostPitchState::Reason() {
   if (driver().isPickOff) {

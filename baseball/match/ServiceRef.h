@@ -13,8 +13,9 @@ class ServiceRef {
  public:
   ServiceRef() = default;
   template <class C>
-    requires std::derived_from<C, sv::Component> && std::derived_from<C, Interface>
-  ServiceRef(C* service) : owner_(service), service_(service) {}
+  requires std::derived_from<C, sv::Component> && std::derived_from<C, Interface> ServiceRef(
+      C* service)
+      : owner_(service), service_(service) {}
 
   Interface* get() const { return owner_ ? service_ : nullptr; }
   Interface* operator->() const { return get(); }

@@ -9,8 +9,7 @@ class ShowBatterInfoState : public NamedState<ShowBatterInfoState, MatchState> {
  public:
   static constexpr std::string_view kClassName = "ShowBatterInfoState";
 
-  explicit ShowBatterInfoState(MatchContext& match)
-      : NamedState(StateID::ShowBatterInfo, match) {}
+  explicit ShowBatterInfoState(MatchContext& match) : NamedState(StateID::ShowBatterInfo, match) {}
 
   void DoBeforeEntering() override;
 };

@@ -177,8 +177,8 @@ TEST_F(BallInTheAirStateTest, TheComputerBatterAndCatcherAreAskedOncePerPitch) {
     SCOPED_TRACE(hit ? "hit" : "not hit");
     StartFreshMatch({.userIsHome = true});
     StepToPitch();
-    const std::vector<sv::Vector3> path = {{10, 0, 10}, {2.5f, 0, 0}, {1, 0, 1}, {0, 0, 0},
-                                           {-0.5f, 0, -0.5f}, {-2, 0, -2}, {-2, 0, -2}};
+    const std::vector<sv::Vector3> path = {{10, 0, 10},       {2.5f, 0, 0}, {1, 0, 1},  {0, 0, 0},
+                                           {-0.5f, 0, -0.5f}, {-2, 0, -2},  {-2, 0, -2}};
     size_t read = 0;
     fake->ball = [&] { return path[std::min(read++, path.size() - 1)]; };
     app->Step();

@@ -93,8 +93,9 @@ TEST_F(FSMSystemTest, AnEnteringStepMayTransitionAgainAndItsRestRunsAfterwards) 
 
   fsm.PerformTransition(Transition::HitLand);
 
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"leave A @0", "enter B @1", "leave B @1",
-                                                     "enter C @2", "entered C @2", "entered B @2"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"leave A @0", "enter B @1", "leave B @1", "enter C @2",
+                                      "entered C @2", "entered B @2"}));
   EXPECT_EQ(fsm.CurrentStateID(), StateID::FinishState);
 }
 
@@ -122,14 +123,15 @@ TEST_F(FSMSystemTest, TheTransitionTableRefusesNullsAndASecondTarget) {
   ready.DeleteTransition(Transition::NullTransition);
   ready.DeleteTransition(Transition::PickOff);
 
-  EXPECT_TRUE(
-      LoggedError("FSMState ERROR: NullTransition is not allowed for a real transition"));
+  EXPECT_TRUE(LoggedError("FSMState ERROR: NullTransition is not allowed for a real transition"));
   EXPECT_TRUE(LoggedError("FSMState ERROR: NullStateID is not allowed for a real ID"));
-  EXPECT_TRUE(LoggedError("FSMState ERROR: State ReadyState already has transition "
-                          "ThrowBallImpossible to assign to another state"));
+  EXPECT_TRUE(
+      LoggedError("FSMState ERROR: State ReadyState already has transition "
+                  "ThrowBallImpossible to assign to another state"));
   EXPECT_TRUE(LoggedError("FSMState ERROR: NullTransition is not allowed"));
-  EXPECT_TRUE(LoggedError("FSMState ERROR: Transition PickOff passed to ReadyState was not on "
-                          "the state's transition list"));
+  EXPECT_TRUE(
+      LoggedError("FSMState ERROR: Transition PickOff passed to ReadyState was not on "
+                  "the state's transition list"));
   EXPECT_EQ(ready.GetOutputState(Transition::ThrowBall), StateID::ThrowBallState);
   EXPECT_EQ(ready.GetOutputState(Transition::BatterInfo), StateID::NullStateID);
 
@@ -181,9 +183,9 @@ TEST_F(FSMSystemTest, ADeletedCurrentStateStaysUsableUntilLeft) {
 
   fsm.PerformTransition(Transition::ThrowBall);
 
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"leave ReadyState @0",
-                                                     "enter ThrowBallState @1",
-                                                     "entered ThrowBallState @1"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"leave ReadyState @0", "enter ThrowBallState @1",
+                                      "entered ThrowBallState @1"}));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "baseball/match/MatchCamera.h"
 #include "baseball/match/MatchDriver.h"
 #include "baseball/match/MatchField.h"
-#include "baseball/match/MatchCamera.h"
 #include "baseball/match/MatchRules.h"
 #include "baseball/match/MatchScreen.h"
 #include "platform/core/Component.h"
@@ -53,7 +53,9 @@ class FakeMatch : public sv::Component,
 
   // MatchDriver
   void InitPitch() override { Record("InitPitch"); }
-  bool ShouldShowBatterInfo() override { return Answer("ShouldShowBatterInfo", answer.shouldShowBatterInfo); }
+  bool ShouldShowBatterInfo() override {
+    return Answer("ShouldShowBatterInfo", answer.shouldShowBatterInfo);
+  }
   bool ShouldShowPitcherInfo() override {
     return Answer("ShouldShowPitcherInfo", answer.shouldShowPitcherInfo);
   }
@@ -102,8 +104,8 @@ class FakeMatch : public sv::Component,
   void SetBallTrailRender(bool on) override { Record("SetBallTrailRender(" + Flag(on) + ")"); }
   EHandedness BatterHandedness() const override { return handedness; }
   void CrossfadeBatter(BatterReaction reaction, float seconds) override {
-    Record(std::string(reaction == BatterReaction::BackAway ? "CrossfadeBatter(BackAway," :
-                                                              "CrossfadeBatter(HitByPitch,") +
+    Record(std::string(reaction == BatterReaction::BackAway ? "CrossfadeBatter(BackAway,"
+                                                            : "CrossfadeBatter(HitByPitch,") +
            Number(seconds) + ")");
   }
   sv::Vector2 PitchTarget() const override { return pitchTarget; }

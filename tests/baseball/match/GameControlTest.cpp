@@ -68,8 +68,8 @@ class GameControlTest : public ::testing::Test {
 };
 
 TEST_F(GameControlTest, AMatchWithoutItsServicesIsLoggedAndDoesNotStart) {
-  EXPECT_TRUE(sv::Debug::Contains(
-      "GameControl: the match has no at-bat driver; it does not start"));
+  EXPECT_TRUE(
+      sv::Debug::Contains("GameControl: the match has no at-bat driver; it does not start"));
   GameControl fresh;
   fresh.MakeFSM();
   EXPECT_EQ(fresh.fsm.CurrentState(), nullptr);
@@ -80,8 +80,8 @@ TEST_F(GameControlTest, ReasonThenActOfTheStateCurrentAfterReason) {
   a->onReason = [this] { control->SetTransition(Transition::ThrowBall); };
   app->Step();
   app->Step();
-  EXPECT_EQ(steps, (std::vector<std::string>{"A.Reason", "A.Act", "A.Reason", "B.Act",
-                                             "B.Reason", "B.Act"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"A.Reason", "A.Act", "A.Reason", "B.Act", "B.Reason",
+                                             "B.Act"}));
 }
 
 TEST_F(GameControlTest, ADelayedTransitionFiresOnceItsTimeHasRunOut) {
@@ -100,9 +100,9 @@ TEST_F(GameControlTest, PendingItemTable) {
   struct Case {
     const char* name;
     std::function<void(GameControl&, int&)> pend;
-    float seconds;             // stepped after pending
-    std::string_view state;    // where the machine is then
-    int callbacks;             // how often the callback ran
+    float seconds;           // stepped after pending
+    std::string_view state;  // where the machine is then
+    int callbacks;           // how often the callback ran
   };
   const std::vector<Case> cases = {
       {"transition then callback: the transition fires on the callback's time",
@@ -123,8 +123,8 @@ TEST_F(GameControlTest, PendingItemTable) {
          c.SetTransition(3, Transition::ThrowBall);
        },
        3.1f, "B", 0},
-      {"callback alone fires once", [](GameControl& c, int& n) { c.SetTransition(1, [&n] { ++n; }); },
-       4, "A", 1},
+      {"callback alone fires once",
+       [](GameControl& c, int& n) { c.SetTransition(1, [&n] { ++n; }); }, 4, "A", 1},
       {"a second callback replaces the first and restarts the countdown",
        [](GameControl& c, int& n) {
          c.SetTransition(1, [&n] { n += 10; });

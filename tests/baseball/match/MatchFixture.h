@@ -6,9 +6,9 @@
 #include <string>
 
 #include "FakeMatch.h"
+#include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/root/AudioManager.h"
-#include "baseball/foundation/common/GlobeData.h"
 #include "baseball/match/GameControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"

@@ -14,11 +14,13 @@ using T = Transition;
 const std::map<S, std::pair<std::string_view, std::vector<std::pair<T, S>>>> kMachine = {
     {S::ReadyState,
      {"ReadyState",
-      {{T::BatterInfo, S::ShowBatterInfo}, {T::ThrowBall, S::ThrowBallState},
+      {{T::BatterInfo, S::ShowBatterInfo},
+       {T::ThrowBall, S::ThrowBallState},
        {T::PitherInfo, S::ShowPitcherInfo}}}},
     {S::ShowPitcherInfo,
      {"ShowPitcherInfoState",
-      {{T::ThrowBall, S::ThrowBallState}, {T::ShowChange, S::ShowChange},
+      {{T::ThrowBall, S::ThrowBallState},
+       {T::ShowChange, S::ShowChange},
        {T::BallInAir, S::BallInTheAirState}}}},
     {S::ShowBatterInfo,
      {"ShowBatterInfoState", {{T::ThrowBall, S::ThrowBallState}, {T::ShowChange, S::ShowChange}}}},
@@ -27,28 +29,38 @@ const std::map<S, std::pair<std::string_view, std::vector<std::pair<T, S>>>> kMa
     {S::ThrowBallState, {"ThrowBallState", {{T::BallInAir, S::BallInTheAirState}}}},
     {S::BallInTheAirState,
      {"BallInTheAirState",
-      {{T::HitBall, S::HitInAirState}, {T::HitLose, S::PostPitch}, {T::HitByPitch, S::HitByPitch}}}},
+      {{T::HitBall, S::HitInAirState},
+       {T::HitLose, S::PostPitch},
+       {T::HitByPitch, S::HitByPitch}}}},
     {S::HitByPitch, {"HitByPitchState", {{T::ProcessFinish, S::FinishState}}}},
     {S::PostPitch,
      {"PostPitchState",
-      {{T::ProcessFinish, S::FinishState}, {T::Stealing, S::Stealing}, {T::WildPitch, S::WildPitch},
+      {{T::ProcessFinish, S::FinishState},
+       {T::Stealing, S::Stealing},
+       {T::WildPitch, S::WildPitch},
        {T::PickOff, S::PickOff}}}},
     {S::WildPitch, {"WildPitchState", {{T::ProcessFinish, S::FinishState}}}},
     {S::Stealing, {"StealingState", {{T::ProcessFinish, S::FinishState}}}},
     {S::PickOff, {"PickOffState", {{T::ProcessFinish, S::FinishState}}}},
     {S::HitInAirState,
      {"HitInAirState",
-      {{T::CaughtOnFly, S::CaughtOnFlyState}, {T::ErrorBall, S::ErrorBall}, {T::HitLand, S::HitLand}}}},
+      {{T::CaughtOnFly, S::CaughtOnFlyState},
+       {T::ErrorBall, S::ErrorBall},
+       {T::HitLand, S::HitLand}}}},
     {S::ErrorBall, {"ErrorBallState", {{T::ProcessFinish, S::FinishState}}}},
     {S::CaughtOnFlyState, {"CaughtOnFlyState", {{T::ProcessFinish, S::FinishState}}}},
     {S::HitLand,
      {"HitLandState",
-      {{T::ProcessFinish, S::FinishState}, {T::HitInfield, S::FieldedInfield},
-       {T::HitOutfield, S::FieldedOutfield}, {T::ErrorBall, S::ErrorBall}}}},
+      {{T::ProcessFinish, S::FinishState},
+       {T::HitInfield, S::FieldedInfield},
+       {T::HitOutfield, S::FieldedOutfield},
+       {T::ErrorBall, S::ErrorBall}}}},
     {S::FieldedInfield,
-     {"FieldedInfieldState", {{T::ProcessFinish, S::FinishState}, {T::HitInfield, S::BaseWithBall}}}},
+     {"FieldedInfieldState",
+      {{T::ProcessFinish, S::FinishState}, {T::HitInfield, S::BaseWithBall}}}},
     {S::BaseWithBall,
-     {"BaseWithBallState", {{T::WatingInfield, S::WatingField}, {T::ProcessFinish, S::FinishState}}}},
+     {"BaseWithBallState",
+      {{T::WatingInfield, S::WatingField}, {T::ProcessFinish, S::FinishState}}}},
     {S::WatingField,
      {"WatingFieldState", {{T::HitInfield, S::BaseWithBall}, {T::ProcessFinish, S::FinishState}}}},
     {S::FieldedOutfield, {"FieldedOutfieldState", {{T::ProcessFinish, S::FinishState}}}},
@@ -56,8 +68,11 @@ const std::map<S, std::pair<std::string_view, std::vector<std::pair<T, S>>>> kMa
      {"GoExtraBaseState", {{T::ProcessFinish, S::FinishState}, {T::Restart, S::ReadyState}}}},
     {S::FinishState,
      {"FinishState",
-      {{T::GoExtraBase, S::GoExtraBase}, {T::Restart, S::ReadyState}, {T::EndOfInning, S::ShowEndOfInning},
-       {T::EndOfGame, S::ShowEndOfGame}, {T::EndOfTutorials, S::ShowEndOfTutorials}}}},
+      {{T::GoExtraBase, S::GoExtraBase},
+       {T::Restart, S::ReadyState},
+       {T::EndOfInning, S::ShowEndOfInning},
+       {T::EndOfGame, S::ShowEndOfGame},
+       {T::EndOfTutorials, S::ShowEndOfTutorials}}}},
     {S::ShowEndOfInning, {"ShowEndOfInningState", {{T::Restart, S::ReadyState}}}},
     {S::ShowEndOfGame, {"ShowEndOfGameState", {}}},
     {S::ShowEndOfTutorials, {"ShowEndOfTutorialsState", {}}},
@@ -93,7 +108,7 @@ TEST_F(MatchMachineTest, TheMatchStartsInTheReadyStateWithoutItsEnteringStep) {
   EXPECT_EQ(State(), "ReadyState");
   // On the first frame Reason did nothing (no dialog yet); Act prepared the pitch.
   EXPECT_EQ(fake->calls, (std::vector<std::string>{"Init(HitBall)", "UpdateScoreBoard",
-                                                    "ClearBattedBallFlags"}));
+                                                   "ClearBattedBallFlags"}));
   EXPECT_FALSE(sv::Debug::Contains("Now state is: "));
 }
 
@@ -102,14 +117,22 @@ TEST_F(MatchMachineTest, ListedTransitionsReachTheirTargetsAndOthersAreLoggedAnd
   app->Step();
   // Each transition and the state the machine is in after it.
   const std::vector<std::pair<T, std::string_view>> walk = {
-      {T::HitBall, "ReadyState"},          {T::PitherInfo, "ShowPitcherInfoState"},
-      {T::ShowChange, "ShowChangeState"},  {T::Restart, "ReadyState"},
-      {T::BatterInfo, "ShowBatterInfoState"}, {T::ThrowBall, "ThrowBallState"},
-      {T::ProcessFinish, "ThrowBallState"},  {T::BallInAir, "BallInTheAirState"},
-      {T::HitBall, "HitInAirState"},       {T::HitLand, "HitLandState"},
-      {T::HitInfield, "FieldedInfieldState"}, {T::HitInfield, "BaseWithBallState"},
-      {T::WatingInfield, "WatingFieldState"}, {T::ProcessFinish, "FinishState"},
-      {T::EndOfGame, "ShowEndOfGameState"}, {T::Restart, "ShowEndOfGameState"},
+      {T::HitBall, "ReadyState"},
+      {T::PitherInfo, "ShowPitcherInfoState"},
+      {T::ShowChange, "ShowChangeState"},
+      {T::Restart, "ReadyState"},
+      {T::BatterInfo, "ShowBatterInfoState"},
+      {T::ThrowBall, "ThrowBallState"},
+      {T::ProcessFinish, "ThrowBallState"},
+      {T::BallInAir, "BallInTheAirState"},
+      {T::HitBall, "HitInAirState"},
+      {T::HitLand, "HitLandState"},
+      {T::HitInfield, "FieldedInfieldState"},
+      {T::HitInfield, "BaseWithBallState"},
+      {T::WatingInfield, "WatingFieldState"},
+      {T::ProcessFinish, "FinishState"},
+      {T::EndOfGame, "ShowEndOfGameState"},
+      {T::Restart, "ShowEndOfGameState"},
   };
   for (const auto& [trans, state] : walk) {
     control->SetTransition(trans);
@@ -117,8 +140,9 @@ TEST_F(MatchMachineTest, ListedTransitionsReachTheirTargetsAndOthersAreLoggedAnd
   }
   EXPECT_TRUE(sv::Debug::Contains(
       "FSM ERROR: State ReadyState does not have a target state  for transition HitBall"));
-  EXPECT_TRUE(sv::Debug::Contains("FSM ERROR: State ThrowBallState does not have a target state  "
-                                  "for transition ProcessFinish"));
+  EXPECT_TRUE(
+      sv::Debug::Contains("FSM ERROR: State ThrowBallState does not have a target state  "
+                          "for transition ProcessFinish"));
   EXPECT_TRUE(sv::Debug::Contains(
       "FSM ERROR: State ShowEndOfGame does not have a target state  for transition Restart"));
   EXPECT_EQ(sv::Debug::Count("Now state is: "), 13u);

@@ -27,7 +27,8 @@ TEST_F(ReadyStateTest, TheUserPitchesWhileHisTeamIsInTheField) {
       {false, EInningHalf::Bottom, EGameStyle::ThrowBall},
   };
   for (const auto& [home, half, style] : cases) {
-    SCOPED_TRACE(std::string(home ? "home " : "visiting ") + (half == EInningHalf::Top ? "top" : "bottom"));
+    SCOPED_TRACE(std::string(home ? "home " : "visiting ") +
+                 (half == EInningHalf::Top ? "top" : "bottom"));
     StartFreshMatch({.userIsHome = home, .half = half});
     app->Step();
     EXPECT_EQ(fake->gameStyle, style);
@@ -48,7 +49,7 @@ TEST_F(ReadyStateTest, PreparingAPitchClearsTheLastPitchsFlagsAndStartsTheCrowd)
   EXPECT_EQ(fake->iBaseTouchedByFielder, -1);
   EXPECT_EQ(fake->iFieldingPlayerWithBall, -1);
   EXPECT_EQ(fake->calls, (std::vector<std::string>{"Init(HitBall)", "UpdateScoreBoard",
-                                                    "ClearBattedBallFlags"}));
+                                                   "ClearBattedBallFlags"}));
   EXPECT_TRUE(Playing(SoundIds::CrowdNormal));
 }
 
@@ -107,7 +108,8 @@ TEST_F(ReadyStateTest, TheStartOfAGameIsReportedByMatchType) {
     career().cupDiffNum = 3;
     std::vector<std::tuple<ETask, int, int, int>> tasks;
     MyLevelDataAndDailyTask::OnTaskEvent.Subscribe(
-        this, [&](ETask kind, int count, int p1, int p2) { tasks.emplace_back(kind, count, p1, p2); });
+        this,
+        [&](ETask kind, int count, int p1, int p2) { tasks.emplace_back(kind, count, p1, p2); });
     sv::Debug::ClearLines();
 
     app->Step();
@@ -159,8 +161,9 @@ TEST_F(ReadyStateTest, TheDialogBeforeThePitch) {
       {P::Nothing, false, true, false, "ThrowBallState", {"ShouldShowPitcherInfo"}},
   };
   for (const Case& row : cases) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(row.play)) + (row.userBats ? " bats" : " pitches") +
-                 (row.batterChoice ? " batter choice" : "") + (row.pickOffChoice ? " pick-off" : ""));
+    SCOPED_TRACE(
+        std::to_string(static_cast<int>(row.play)) + (row.userBats ? " bats" : " pitches") +
+        (row.batterChoice ? " batter choice" : "") + (row.pickOffChoice ? " pick-off" : ""));
     StartFreshMatch({.userIsHome = !row.userBats, .playStyle = row.play});
     fake->answer.shouldShowBatterInfo = row.batterChoice;
     fake->answer.shouldShowPitcherInfo = row.pickOffChoice;

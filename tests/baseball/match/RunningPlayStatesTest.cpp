@@ -40,8 +40,8 @@ TEST_F(RunningPlayStatesTest, EachPlayRunsThreeSecondsThenFinishes) {
     row.pitch(*fake);
     ASSERT_TRUE(StepUntilState(row.state));
     EXPECT_TRUE(Playing(row.crowd));
-    EXPECT_FALSE(Playing(row.crowd == SoundIds::CrowdHit ? SoundIds::CrowdBooShort
-                                                         : SoundIds::CrowdHit));
+    EXPECT_FALSE(
+        Playing(row.crowd == SoundIds::CrowdHit ? SoundIds::CrowdBooShort : SoundIds::CrowdHit));
     app->StepSeconds(2.9f);
     EXPECT_EQ(State(), row.state);
     app->StepSeconds(0.15f);
@@ -58,9 +58,11 @@ TEST_F(RunningPlayStatesTest, EnteringAPlayMakesItsCallsInOrder) {
   const std::vector<Case> cases = {
       {[](FakeMatch& f) { f.isStealing = true; }, "StealingState", {"HideSpeedAndBox"}},
       {[](FakeMatch& f) { f.isPickOff = true; }, "PickOffState", {}},
-      {[](FakeMatch& f) { f.hitResult = EHitResult::WildPitch; }, "WildPitchState",
+      {[](FakeMatch& f) { f.hitResult = EHitResult::WildPitch; },
+       "WildPitchState",
        {"HideSpeedAndBox", "ShowText(Wild Pitch!,-1)", "UpdateStatesAfterWildPitchOrPassedBall"}},
-      {[](FakeMatch& f) { f.hitResult = EHitResult::PassedBall; }, "WildPitchState",
+      {[](FakeMatch& f) { f.hitResult = EHitResult::PassedBall; },
+       "WildPitchState",
        {"HideSpeedAndBox", "ShowText(Passed Ball!,-1)", "UpdateStatesAfterWildPitchOrPassedBall"}},
   };
   for (const Case& row : cases) {
