@@ -85,6 +85,8 @@ void ExpectConsistent(SimulatedGame& played, const BoxScore& box, uint32_t seed)
   EXPECT_NE(loser.PotentialLosingPitcher, -1) << seed;
   EXPECT_EQ(winner.PotentialLosingPitcher, -1) << seed;
   EXPECT_EQ(loser.PotentialWinningPitcher, -1) << seed;
+  EXPECT_EQ(winner.PlayerStats.Get(winner.PotentialWinningPitcher, EStats::Wins), 1) << seed;
+  EXPECT_EQ(loser.PlayerStats.Get(loser.PotentialLosingPitcher, EStats::Losses), 1) << seed;
   if (homeWon && board.InningHalf == EInningHalf::Bottom) {
     // A walk-off: the last play put the home team ahead and nothing was played after it.
     EXPECT_LE(board.HomeTeamScore - box.lastPlayRuns, board.VisitingTeamScore) << seed;
