@@ -90,6 +90,7 @@ class Figure : public Component {
   };
 
   static int Slot(FigureSlot slot) { return static_cast<int>(slot); }
+  Goal GoalOf(AvatarIKGoal goal, const Animator* animator) const;
   void AddPart(FigureSlot slot, Renderer& renderer);
   void ShadeSkin();
   LimbSolver::Limb LimbOf(AvatarIKGoal goal) const;
