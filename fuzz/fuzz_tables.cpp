@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!document.load_buffer(data, size)) return 0;
   std::string_view xml(reinterpret_cast<const char*>(data), size);
   baseball::StorageManager storage;
-  storage.LoadTable(document.document_element().name(), xml);
+  storage.LoadTable(document.document_element().name(), xml, baseball::TableCheck::Complete);
   sv::Debug::ClearLines();
   return 0;
 }

@@ -22,6 +22,7 @@
 #include "baseball/foundation/RewardsPackDataList.h"
 #include "baseball/foundation/SeasonDataList.h"
 #include "baseball/foundation/SuppliesDataList.h"
+#include "baseball/foundation/TableCheck.h"
 #include "baseball/foundation/TeamDifficultyDataList.h"
 #include "baseball/foundation/TournamentDataList.h"
 #include "baseball/foundation/UniformDataList.h"
@@ -67,8 +68,10 @@ class StorageManager {
   // The same from another source of table texts (test fixtures).
   bool LoadPlayerData(const TableSource& source);
   // Reads a single table from the given text into its field; false (with the error line) on a
-  // fault or an unknown name, leaving the field as it was.
-  bool LoadTable(std::string_view resourceName, std::string_view xml);
+  // fault or an unknown name, leaving the field as it was. The game's own loading checks
+  // completely; fixtures may replace a table by a partial one.
+  bool LoadTable(std::string_view resourceName, std::string_view xml,
+                 TableCheck check = TableCheck::Values);
   bool IsLoaded() const { return loaded_; }
 
   // The batter when the batter table knows the id, else the pitcher table's row; none when

@@ -1,5 +1,7 @@
 #include "baseball/foundation/TableCell.h"
 
+#include <sstream>
+
 #include "baseball/foundation/NumberText.h"
 #include "baseball/foundation/TableError.h"
 
@@ -23,6 +25,17 @@ void TableCell::Fail(const Place& place, std::string_view why) {
   throw TableError("Data table \"" + std::string(place.table) + "\" row " +
                    std::to_string(place.row) + " attribute \"" + std::string(place.column) +
                    "\": " + std::string(why));
+}
+
+std::string TableCell::Show(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+void TableCell::FailRange(const std::string& value, const std::string& low,
+                          const std::string& high, const Place& place) {
+  Fail(place, value + " is outside " + low + " .. " + high);
 }
 
 void TableCell::CheckPosition(size_t count, int position, std::string_view table) {

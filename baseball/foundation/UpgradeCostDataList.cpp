@@ -1,14 +1,16 @@
 #include "baseball/foundation/UpgradeCostDataList.h"
 
 #include "baseball/foundation/RowReader.h"
+#include "baseball/foundation/TableRanges.h"
 #include "baseball/foundation/TableCell.h"
 
 namespace baseball {
 
 void UpgradeCostData::Read(const RowReader& row) {
-  row.Int("lvl", level);
-  row.Int("costCoin", money);
-  row.Int("costGem", gem);
+  using namespace ranges;
+  row.Int("lvl", level, kLevel);
+  row.Int("costCoin", money, kAmount);
+  row.Int("costGem", gem, kAmount);
 }
 
 int UpgradeCostDataList::GetMoney(int num) const {
