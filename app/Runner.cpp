@@ -8,7 +8,7 @@
 
 #include "app/SceneTable.h"
 #include "app/WindowFrontend.h"
-#include "baseball/foundation/QualityManager.h"
+#include "baseball/foundation/root/QualityManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneTools.h"
 #include "platform/core/Screen.h"

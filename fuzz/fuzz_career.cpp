@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "baseball/foundation/MyTeamData.h"
-#include "baseball/foundation/RecordCodec.h"
+#include "baseball/foundation/save/MyTeamData.h"
+#include "baseball/foundation/save/RecordCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using baseball::RecordCodec;

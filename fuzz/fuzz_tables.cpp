@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <string_view>
 
-#include "baseball/foundation/StorageManager.h"
+#include "baseball/foundation/career/StorageManager.h"
 #include "platform/log/Debug.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -18,8 +18,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
-  World::Get().Attach(*this, std::move(component));
+void GameObject::Attach(std::unique_ptr<Component> component, const ComponentClass& type) {
+  World::Get().Attach(*this, std::move(component), type);
 }
 
 GameObject* GameObject::parentObject() const {
@@ -48,7 +48,7 @@ bool GameObject::Deliver(const std::string& methodName, const MethodArg& arg) {
   auto self = handle();
   for (size_t i = 0; i < components_.size() && self->target; ++i) {
     Component& c = *components_[i];
-    if (!c.dead_) received = c.CallMethod(methodName, arg) || received;
+    if (!c.dead()) received = c.CallMethod(methodName, arg) || received;
   }
   return received;
 }
