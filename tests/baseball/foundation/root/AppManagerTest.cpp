@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include "RootFixture.h"
-#include "TableFixture.h"
-#include "baseball/foundation/common/GlobeData.h"
-#include "tests/baseball/foundation/fixtures/RootFixture.h"
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+
+#include "baseball/foundation/common/GlobeData.h"
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
+#include "tests/baseball/foundation/fixtures/RootFixture.h"
+#include "tests/baseball/foundation/fixtures/TableFixture.h"
 
 namespace baseball::testing {
 namespace {
