@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "hub/CoinCounter.h"
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
 #include "hub/HandOffs.h"
@@ -227,7 +228,7 @@ void Furnish(BallPumpManager& pump, MainCanvasScript& chain) {
   pump.TutorialText =
       CasualStage::Hint("TutorialText", canvas, "HOLD", {200, 40}, {0, -155}, 30).gameObject();
   pump.TutorialCanvas = &MakeTutorial(canvas);
-  pump.CoinText = &CasualStage::CoinCounter(canvas);
+  pump.CoinText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
 
   pump.particlework = chain.particlework;
   CasualStage::Celebration(chain, kBallSpot + Vector3(0, 1, 0));

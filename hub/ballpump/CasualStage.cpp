@@ -2,7 +2,6 @@
 
 #include "hub/CanvasKit.h"
 #include "hub/MainCanvasScript.h"
-#include "hub/CasualProgress.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -71,18 +70,6 @@ sv::Slider& CasualStage::Gauge(const std::string& name, sv::Transform& parent, s
   gauge.SetMaxValue(maxValue);
   gauge.SetValue(0);
   return gauge;
-}
-
-sv::Text& CasualStage::CoinCounter(sv::Transform& canvas) {
-  auto& badge = CanvasKit::Box("Coins", canvas, {150, 56});
-  badge.SetAnchors({1, 1}, {1, 1});
-  badge.SetPivot({1, 1});
-  badge.SetAnchoredPosition({-16, -104});
-  CanvasKit::Fill(badge, {0, 0, 0, 0.45f}, false);
-  auto& coin = CanvasKit::Box("CoinIcon", *badge.transform(), {38, 38}, {-48, 0});
-  CanvasKit::Fill(coin, {1.0f, 0.8f, 0.2f}, false).SetSprite("Circle");
-  return CanvasKit::Label(CanvasKit::Box("CoinText", *badge.transform(), {90, 50}, {22, 0}),
-                          std::to_string(CasualProgress::Coins()), 30, sv::Color::white());
 }
 
 sv::Text& CasualStage::Hint(const std::string& name, sv::Transform& parent, const std::string& text,

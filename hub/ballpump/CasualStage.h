@@ -23,7 +23,7 @@ namespace hub {
 class MainCanvasScript;
 
 // The pieces the casual games' scenes are built of: the view, plain shapes, the game's own
-// canvas under the chain canvas, a gauge, the coin count and sound sources.
+// canvas under the chain canvas, a gauge and sound sources.
 class CasualStage {
  public:
   // The camera tagged "MainCamera" at `eye` looking at `target`, a sun, and the haptics manager
@@ -43,8 +43,6 @@ class CasualStage {
   static sv::Slider& Gauge(const std::string& name, sv::Transform& parent, sv::Vector2 size,
                            sv::Vector2 position, float maxValue, sv::Slider::Direction direction,
                            const sv::Color& fill);
-  // The coin count in the top right corner; returns the text that shows the amount.
-  static sv::Text& CoinCounter(sv::Transform& canvas);
   // A hint in the canvas's units that lets the pointer through.
   static sv::Text& Hint(const std::string& name, sv::Transform& parent, const std::string& text,
                         sv::Vector2 size, sv::Vector2 position, int fontSize);

@@ -1,5 +1,6 @@
 #include "hub/ballsort/TubeSortScene.h"
 
+#include "hub/CoinCounter.h"
 #include "hub/ChainCanvas.h"
 #include "hub/ballsort/BallKind.h"
 #include "hub/ballsort/SortStage.h"
@@ -91,7 +92,7 @@ void TubeSortScene::Build(sv::Scene&) {
   }
 
   sv::Transform& canvas = SortStage::Canvas();
-  game.coinsText = &SortStage::CoinCounter(canvas);
+  game.coinsText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -20});
   game.TutorialText = &SortStage::Hint(canvas, kHint);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hub/CoinCounter.h"
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
 #include "hub/cardflip/ObjectMatching.h"
@@ -170,7 +171,7 @@ void PairPickScene::Build(sv::Scene&) {
   Basket(game);
   Layouts(game);
   sv::Transform& hud = PairCanvas::Make();
-  game.coinsText = &PairCanvas::Counter("Coins", hud, {185, -100}, {1.0f, 0.8f, 0.2f});
+  game.coinsText = &CoinCounter::Badge(hud, {0.5f, 1}, {185, -100});
   PairCanvas::Hint(hud, "Tap two matching toys");
   NextButton(game, ChainCanvas::Add(0));
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "hub/CoinCounter.h"
 #include "hub/ChainCanvas.h"
 #include "hub/HandOffs.h"
 #include "hub/ballpump/BallLooks.h"
@@ -143,7 +144,7 @@ void MakeCanvas(Rotate& level, BasketballScript& ball) {
   CasualStage::Hint("SpinLabel", *gauge.transform(), "SPIN", {120, 36}, {}, 24);
   level.SpeedSlide = &gauge;
   ball.Score = &gauge;
-  level.coinsText = &CasualStage::CoinCounter(canvas);
+  level.coinsText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
   sv::Text& hint = CasualStage::Hint("TutorialText", canvas, "SWIPE ACROSS THE BALL\nTO SPIN IT",
                                      {480, 90}, {0, 250}, 28);
   ball.TutorialText = hint.gameObject();

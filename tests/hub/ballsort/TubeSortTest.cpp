@@ -56,6 +56,7 @@ TEST_F(TubeSortTest, TheWinningDropShowsTheWinPanelAndPaysOnce) {
 
   t.StepSeconds(2);
   EXPECT_EQ(Prefs::GetInt(Wallet::kCoins), 50);
+  EXPECT_EQ(game().coinsText->text(), "50");  // the counter follows the payment
   EXPECT_EQ(ChainProgress::LevelNumber(), 2);
 }
 
