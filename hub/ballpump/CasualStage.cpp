@@ -57,7 +57,7 @@ sv::Slider& CasualStage::Gauge(const std::string& name, sv::Transform& parent, s
                                sv::Vector2 position, float maxValue,
                                sv::Slider::Direction direction, const sv::Color& fill) {
   auto& track = CanvasKit::Box(name, parent, size, position);
-  CanvasKit::Fill(track, {0.08f, 0.1f, 0.16f, 0.85f}, false);
+  CanvasKit::Fill(track, {0.08f, 0.1f, 0.16f, 1}, false);
   auto& area = CanvasKit::Cover("Fill Area", *track.transform());
   area.SetSizeDelta({-8, -8});
   auto& bar = CanvasKit::Cover("Fill", *area.transform());
