@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "hub/CoinCounter.h"
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/HandOffs.h"
 #include "hub/ballpump/BallLooks.h"
 #include "hub/ballpump/BallPumpManager.h"
@@ -226,7 +226,7 @@ void Furnish(BallPumpManager& pump, MainCanvasScript& chain) {
   pump.Airslide = &MakeGauge(canvas);
   pump.PumpButton = &MakePumpButton(canvas, pump);
   pump.TutorialText =
-      CasualStage::Hint("TutorialText", canvas, "HOLD", {120, 40}, {160, -300}, 30).gameObject();
+      &CasualStage::Hint("TutorialText", canvas, "HOLD", {120, 44}, {160, -300}, 30);
   pump.TutorialCanvas = &MakeTutorial(canvas);
   pump.CoinText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
 

@@ -1,7 +1,7 @@
 #include "hub/ballsort/RowSortScene.h"
 
-#include "hub/CoinCounter.h"
 #include "hub/CanvasKit.h"
+#include "hub/CoinCounter.h"
 #include "hub/ballsort/BallKind.h"
 #include "hub/ballsort/GizmosController.h"
 #include "hub/ballsort/Placeholders.h"

@@ -1,7 +1,7 @@
 #include "hub/ballsort/TubeSortScene.h"
 
-#include "hub/CoinCounter.h"
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/ballsort/BallKind.h"
 #include "hub/ballsort/SortStage.h"
 #include "hub/ballsort/SortingBallVertical.h"

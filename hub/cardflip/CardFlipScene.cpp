@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "hub/CoinCounter.h"
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/HandOffs.h"
 #include "hub/cardflip/CardRotate.h"
 #include "hub/pairdrop/PairCanvas.h"

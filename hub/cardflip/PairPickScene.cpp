@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "hub/CoinCounter.h"
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/cardflip/ObjectMatching.h"
 #include "hub/pairdrop/PairCanvas.h"
 #include "hub/pairdrop/PairShuffle.h"

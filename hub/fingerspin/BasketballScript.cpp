@@ -26,12 +26,14 @@ void BasketballScript::Start() { instance = this; }
 
 void BasketballScript::OnMouseDown() {
   if (StopSpinning) return;
+  held_ = true;
   startTime = sv::Time::time();
   startPos = PointerInWorld();
   sv::Haptics::HeavyImpact();
 }
 
 void BasketballScript::OnMouseUp() {
+  held_ = false;
   if (StopSpinning) return;
   sv::Debug::Log("Swipe released");
   const sv::Vector3 d = PointerInWorld() - startPos;

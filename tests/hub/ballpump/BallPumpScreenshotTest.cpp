@@ -15,6 +15,9 @@ TEST_P(PumpPicture, TheBallSwellsOnThePumpAsTheGaugeRises) {
   Picture picture;
   picture.Open();
   Enter();
+  picture.Shoot(t, "ballpump_start.png");
+  EXPECT_EQ(picture.Count({372, 162, 10, 36}, ReadsUnderWhite), 10 * 36) << "HOLD's ground";
+  EXPECT_EQ(picture.Count({6, 220, 8, 32}, ReadsUnderWhite), 8 * 32) << "AIR's ground";
   Hold();
   t.Step(27);
   picture.Shoot(t, "ballpump_pumping.png");

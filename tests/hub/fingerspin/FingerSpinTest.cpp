@@ -1,9 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "hub/fingerspin/MissedSwipe.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneTools.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
@@ -51,6 +53,26 @@ TEST_P(SpinTest, OnlyAFastEnoughSwipeSpinsTheBallAndFillsTheGauge) {
     if (c.spins) EXPECT_NEAR(halfway, 5.5f, 1.6f);
     EXPECT_EQ(ball().TutorialText->activeSelf(), !c.spins);
   }
+}
+
+// A swipe counts only from the ball; one begun beside it spins nothing but says so on screen,
+// for a moment, while a swipe from the ball never does.
+TEST_P(SpinTest, ASwipeBegunBesideTheBallShowsWhereToStart) {
+  Enter();
+  auto* missed = static_cast<MissedSwipe*>(sv::SceneTools::FindByClass("MissedSwipe"));
+  ASSERT_NE(missed, nullptr);
+  sv::GameObject* sign = missed->sign.get();
+  ASSERT_NE(sign, nullptr);
+  EXPECT_FALSE(sign->activeSelf());
+  SwipeFromBeside();
+  t.Step();
+  EXPECT_TRUE(sign->activeSelf());
+  EXPECT_EQ(gauge(), 0);
+  t.StepSeconds(2);
+  EXPECT_FALSE(sign->activeSelf());
+  GoodSwipe();
+  EXPECT_FALSE(sign->activeSelf());
+  EXPECT_GT(gauge(), 0);
 }
 
 TEST_P(SpinTest, TheEleventhGoodSwipeFromAnEmptyGaugeWins) {
