@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "hub/RefusedMove.h"
 #include "hub/ballsort/SortingBallVertical.h"
 #include "hub/ballsort/Wallet.h"
 #include "platform/core/GameObject.h"
@@ -38,6 +39,7 @@ void TubeCollider::OnMouseDown() {
   if (!game) return;
   if (!game->Ballon && !Thistubeobj.empty()) Lift(*game);
   if (game->Ballon && Thistubeobj.size() < kCapacity) RequestDrop(*game);
+  else if (game->Ballon) RefusedMove::Show(*gameObject());
   SetTubesTouchable(*game, false);
   Invoke("Collidecall", kTapPause);
   sv::Haptics::HeavyImpact();

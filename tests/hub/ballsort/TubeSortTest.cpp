@@ -1,6 +1,7 @@
 #include "hub/ChainProgress.h"
 #include "hub/ballsort/TubeSortScene.h"
 #include "hub/ballsort/Wallet.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -85,7 +86,18 @@ TEST_F(TubeSortTest, AFullTubeRefusesTheBallAndAnyKindStacksOnATubeWithRoom) {
   TapTube(3);
   ASSERT_TRUE(game().Ballon);
 
-  TapTube(0);  // full: the ball stays lifted
+  const sv::Vector3 rest = Tube(0).transform()->position();
+  float jolt = 0;
+  const sv::Vector3 at = sv::Camera::main()->WorldToScreenPoint(rest);
+  t.Tap({at.x, at.y});  // full: the ball stays lifted, and the tube says no
+  ASSERT_NE(Tube(0).GetComponent<sv::AudioSource>(), nullptr);
+  EXPECT_TRUE(Tube(0).GetComponent<sv::AudioSource>()->isPlaying()) << "the buzz";
+  for (int frame = 0; frame < 20; ++frame) {
+    t.Step();
+    jolt = std::max(jolt, sv::Vector3::Distance(Tube(0).transform()->position(), rest));
+  }
+  EXPECT_GT(jolt, 0.03f) << "the shake";
+  EXPECT_EQ(Tube(0).transform()->position(), rest);
   EXPECT_TRUE(game().Ballon);
   EXPECT_EQ(Kinds(0), "RRRR");
   EXPECT_EQ(game().Removed->transform()->position(),
