@@ -36,7 +36,7 @@ void SetTubesTouchable(const SortingBallVertical& game, bool touchable) {
 // ball as lifted only after it has settled, so a tap does one or the other.
 void TubeCollider::OnMouseDown() {
   SortingBallVertical* game = SortingBallVertical::Instance.get();
-  if (!game) return;
+  if (!game || game->decided()) return;
   if (!game->Ballon && !Thistubeobj.empty()) Lift(*game);
   if (game->Ballon && Thistubeobj.size() < kCapacity) RequestDrop(*game);
   else if (game->Ballon) RefusedMove::Show(*gameObject());

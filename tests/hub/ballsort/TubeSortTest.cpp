@@ -46,14 +46,18 @@ TEST_F(TubeSortTest, TheWinningDropShowsTheWinPanelAndPaysOnce) {
   EXPECT_FALSE(Won());
 
   TapTube(0);
+  EXPECT_FALSE(Won()) << "the last ball lands and the stars burst first";
+  EXPECT_TRUE(game().decided());
+  EXPECT_TRUE(game().particlework->activeSelf());
+  EXPECT_TRUE(game().stars->isPlaying());
+  EXPECT_TRUE(sv::Debug::Contains("3      empty 1"));
+  TapTube(0);  // taps meanwhile change nothing
+  t.StepSeconds(SortingBallVertical::kWinPanelDelay);
   EXPECT_TRUE(Won());
   EXPECT_FALSE(game().Ballon);
   EXPECT_EQ(Kinds(0), "RRRR");
   EXPECT_EQ(Tube(0).Thistubeobj.back()->transform()->position(),
             Tube(0).placeHolder4->transform()->position());
-  EXPECT_TRUE(game().particlework->activeSelf());
-  EXPECT_TRUE(game().stars->isPlaying());
-  EXPECT_TRUE(sv::Debug::Contains("3      empty 1"));
 
   t.StepSeconds(2);
   EXPECT_EQ(Prefs::GetInt(Wallet::kCoins), 50);
@@ -136,6 +140,7 @@ TEST_F(TubeSortTest, TheLiftedBallMayGoBackAndTapsDuringThePauseAreIgnored) {
 TEST_F(TubeSortTest, NextHandsOverToTheFollowingGameAndMovesTheLayoutOn) {
   Enter(0);
   Move(3, 0);
+  t.StepSeconds(SortingBallVertical::kWinPanelDelay);
   ASSERT_TRUE(Won());
   ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "NextButton"));
   EXPECT_EQ(ActiveIndex(), kNextIndex);

@@ -80,10 +80,12 @@ TEST_P(SpinTest, TheEleventhGoodSwipeFromAnEmptyGaugeWins) {
   for (int swipe = 1; swipe <= 10; ++swipe) GoodSwipe();
   EXPECT_EQ(gauge(), 100);
   EXPECT_FALSE(WinShown()) << "the win reads the gauge before the swipe's own rise";
-  GoodSwipe();
-  EXPECT_TRUE(WinShown());
+  GoodSwipe();  // 0.4 s of the celebration seen, the panel not yet over it
+  EXPECT_FALSE(WinShown());
   EXPECT_TRUE(level().particlework->activeSelf());
   EXPECT_FALSE(ball().SpinningStart);
+  t.StepSeconds(Rotate::kWinPanelDelay - kBetweenSwipes + 0.05f);
+  EXPECT_TRUE(WinShown());
 
   // Won: the ball no longer tilts off, and a drop would not show the fail panel.
   t.StepSeconds(4);
