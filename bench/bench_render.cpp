@@ -30,7 +30,7 @@ struct Spin : Component {
 
 // A score line and a few labels over the scene, as a game's UI would submit them.
 struct Hud : EngineSystem {
-  int order() const override { return ScreenDraw::kDrawOrder - 1; }
+  static constexpr SystemSlot kSlot = SystemSlot::Canvas;
   void Draw() override {
     ScreenDraw::RoundedRect({20, 470, 300, 50}, 12, {0, 0, 0, 0.5f});
     ScreenDraw::Text({30, 470, 280, 50}, "Score " + std::to_string(Time::frameCount() / 10),

@@ -186,7 +186,7 @@ sv::Slider& MakeGauge(sv::Transform& canvas) {
   };
   mark("Window", BallPumpManager::kWinAbove, BallPumpManager::kBurstAbove, {0.2f, 0.9f, 0.3f});
   mark("Danger", BallPumpManager::kBurstAbove, BallPumpManager::kTop, {0.95f, 0.25f, 0.2f});
-  CasualStage::Hint("AirLabel", canvas, "AIR", {90, 40}, {-222, -245}, 26);
+  CasualStage::Instruction("AirLabel", canvas, "AIR", {90, 40}, {-222, -245}, 26);
   return gauge;
 }
 
@@ -226,7 +226,7 @@ void Furnish(BallPumpManager& pump, MainCanvasScript& chain) {
   pump.Airslide = &MakeGauge(canvas);
   pump.PumpButton = &MakePumpButton(canvas, pump);
   pump.TutorialText =
-      &CasualStage::Hint("TutorialText", canvas, "HOLD", {120, 44}, {160, -300}, 30);
+      &CasualStage::Instruction("TutorialText", canvas, "HOLD", {120, 44}, {160, -300}, 30);
   pump.TutorialCanvas = &MakeTutorial(canvas);
   pump.CoinText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
 

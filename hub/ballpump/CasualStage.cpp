@@ -72,10 +72,16 @@ sv::Slider& CasualStage::Gauge(const std::string& name, sv::Transform& parent, s
   return gauge;
 }
 
+sv::Text& CasualStage::Hint(const std::string& name, sv::Transform& parent, const std::string& text,
+                            sv::Vector2 size, sv::Vector2 position, int fontSize) {
+  return CanvasKit::Label(CanvasKit::Box(name, parent, size, position), text, fontSize,
+                          sv::Color::white());
+}
+
 // White on a dark plate reads on any ground, the light sky and the beige room included.
-sv::GameObject& CasualStage::Hint(const std::string& name, sv::Transform& parent,
-                                  const std::string& text, sv::Vector2 size, sv::Vector2 position,
-                                  int fontSize) {
+sv::GameObject& CasualStage::Instruction(const std::string& name, sv::Transform& parent,
+                                         const std::string& text, sv::Vector2 size,
+                                         sv::Vector2 position, int fontSize) {
   auto& plate = CanvasKit::Box(name, parent, size, position);
   CanvasKit::Fill(plate, {0, 0, 0, 0.6f}, false);
   CanvasKit::Label(CanvasKit::Cover("Text", *plate.transform()), text, fontSize,

@@ -43,11 +43,14 @@ class CasualStage {
   static sv::Slider& Gauge(const std::string& name, sv::Transform& parent, sv::Vector2 size,
                            sv::Vector2 position, float maxValue, sv::Slider::Direction direction,
                            const sv::Color& fill);
-  // An instruction in the canvas's units on a dark plate, letting the pointer through; answers
+  // A hint in the canvas's units that lets the pointer through.
+  static sv::Text& Hint(const std::string& name, sv::Transform& parent, const std::string& text,
+                        sv::Vector2 size, sv::Vector2 position, int fontSize);
+  // An instruction to the player: a hint on a dark plate, which reads on any ground; answers
   // the plate, which holds the text.
-  static sv::GameObject& Hint(const std::string& name, sv::Transform& parent,
-                              const std::string& text, sv::Vector2 size, sv::Vector2 position,
-                              int fontSize);
+  static sv::GameObject& Instruction(const std::string& name, sv::Transform& parent,
+                                     const std::string& text, sv::Vector2 size,
+                                     sv::Vector2 position, int fontSize);
   // An animator on `object` that plays `clip` over and over while it is enabled.
   static sv::Animator& Looping(sv::GameObject& object, std::shared_ptr<sv::AnimationClip> clip,
                                bool enabled);

@@ -150,13 +150,13 @@ void MakeCanvas(Rotate& level, BasketballScript& ball) {
   level.SpeedSlide = &gauge;
   ball.Score = &gauge;
   level.coinsText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
-  ball.TutorialText = &CasualStage::Hint("TutorialText", canvas,
-                                         "PRESS ON THE BALL, THEN\nSWIPE FAST ACROSS IT", {460, 90},
-                                         {0, 250}, 28);
+  ball.TutorialText = &CasualStage::Instruction(
+      "TutorialText", canvas, "PRESS ON THE BALL, THEN\nSWIPE FAST ACROSS IT", {460, 90}, {0, 250},
+      28);
   auto& missed = *canvas.gameObject()->AddComponent<MissedSwipe>();
   missed.ball = &ball;
-  missed.sign = &CasualStage::Hint("MissedSwipeSign", canvas, "START ON THE BALL", {360, 50},
-                                   {0, 150}, 28);
+  missed.sign = &CasualStage::Instruction("MissedSwipeSign", canvas, "START ON THE BALL",
+                                          {360, 50}, {0, 150}, 28);
   missed.sign->SetActive(false);
   level.WinLoseText = &CanvasKit::Label(CanvasKit::Box("WinLoseText", canvas, {500, 120}, {0, 170}),
                                         "", 30, kInk);

@@ -214,8 +214,9 @@ TEST_F(PointerScene, APressDraggedOffGoesOnDraggingAndIsNoButtonPress) {
 
 // Stands in for a UI event system that has the pointer over one of its elements.
 struct ClaimingUi : EngineSystem {
+  static constexpr SystemSlot kSlot = SystemSlot::CanvasEvents;
   bool claim = true;
-  void AfterInput() override { Pointer::SetOverUI(claim); }
+  void PointerEvents() override { Pointer::SetOverUI(claim); }
 };
 
 TEST_F(PointerScene, NothingHappensOverTheUiOrOverEmptySpace) {
