@@ -158,7 +158,8 @@ void MakeCanvas(Rotate& level, BasketballScript& ball) {
   missed.sign = &CasualStage::Instruction("MissedSwipeSign", canvas, "START ON THE BALL",
                                           {360, 50}, {0, 150}, 28);
   missed.sign->SetActive(false);
-  level.WinLoseText = &CanvasKit::Label(CanvasKit::Box("WinLoseText", canvas, {500, 120}, {0, 170}),
+  // Below the instruction; the miss sign at the same place goes once the ball is lost.
+  level.WinLoseText = &CanvasKit::Label(CanvasKit::Box("WinLoseText", canvas, {500, 90}, {0, 150}),
                                         "", 30, kInk);
 }
 

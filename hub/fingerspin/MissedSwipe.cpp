@@ -22,7 +22,10 @@ void MissedSwipe::Update() {
     const bool playing = ball && !ball->ballLost() && !ChainResult::Won();
     if (!onBall_ && playing && travel >= kMinTravel) Show();
   }
-  if (sign && sign->activeSelf() && sv::Time::unscaledTime() >= hideAt_) sign->SetActive(false);
+  const bool over = !ball || ball->ballLost();
+  if (sign && sign->activeSelf() && (over || sv::Time::unscaledTime() >= hideAt_)) {
+    sign->SetActive(false);
+  }
 }
 
 void MissedSwipe::Show() {
