@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,12 +19,17 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Rect.h"
+#include "platform/render/Window.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/TestApp.h"
 
 namespace hub::test {
 namespace {
+
+const std::vector<std::string> kScenes = {HomeScene::kName,  "BallPump",       "FingerSpin",
+                                          "8.Ball Sort",     "Ball Sort Rows", "Colour Drag Sort",
+                                          "MatchPairDrop",   "CardFlip",       "PairPick"};
 
 struct Piece {
   std::string name;
@@ -69,13 +76,11 @@ bool Inside(const sv::Rect& piece, int width, int height) {
 // Every casual scene's furniture lies whole in the window and clear of every other piece, in
 // the window shapes the game is played in, portrait and landscape.
 TEST(CasualLayout, NothingOverlapsOrLeavesTheWindow) {
-  const std::vector<std::string> scenes = {HomeScene::kName,          "BallPump",         "FingerSpin",
-                                           "8.Ball Sort",   "Ball Sort Rows",   "Colour Drag Sort",
-                                           "MatchPairDrop", "CardFlip",         "PairPick"};
+
   const std::vector<std::pair<int, int>> windows = {{540, 960}, {720, 1280}, {1080, 1920},
                                                     {1280, 720}};
   for (const auto& [width, height] : windows) {
-    for (const std::string& scene : scenes) {
+    for (const std::string& scene : kScenes) {
       sv::test::TestApp t;
       RegisterScenes();
       sv::Screen::SetSize(width, height);
@@ -93,6 +98,24 @@ TEST(CasualLayout, NothingOverlapsOrLeavesTheWindow) {
         }
       }
     }
+  }
+}
+
+// The same scenes drawn in a landscape window, left in the build folder for a person to look at.
+TEST(CasualLayout, LandscapePicturesForAPersonToLookAt) {
+  std::string error;
+  auto window = sv::Window::Open({"layout", 1280, 720, true, false}, error);
+  ASSERT_TRUE(window) << error;
+  window->Poll();
+  for (const std::string& scene : kScenes) {
+    sv::test::TestApp t;
+    RegisterScenes();
+    sv::Screen::SetSize(1280, 720);
+    ASSERT_TRUE(t.LoadScene(std::string_view(scene))) << scene;
+    t.Step(3);
+    std::string file = scene + "-1280x720.png";
+    std::replace(file.begin(), file.end(), ' ', '_');
+    EXPECT_TRUE(window->Screenshot((std::filesystem::current_path() / file).string())) << scene;
   }
 }
 
