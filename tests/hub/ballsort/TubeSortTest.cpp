@@ -10,6 +10,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/services/Haptics.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -63,6 +64,24 @@ TEST_F(TubeSortTest, TheWinningDropShowsTheWinPanelAndPaysOnce) {
   EXPECT_EQ(Prefs::GetInt(Wallet::kCoins), 50);
   EXPECT_EQ(game().coinsText->text(), "50");  // the counter follows the payment
   EXPECT_EQ(ChainProgress::LevelNumber(), 2);
+}
+
+// A ball's moves are near-instant; the streak it leaves shows where it went, then fades.
+TEST_F(TubeSortTest, AMovedBallLeavesAFadingStreakFromTubeToTube) {
+  Enter(0);
+  sv::GameObject& ball = *Tube(0).Thistubeobj.back();
+  auto* streak = ball.GetComponent<sv::TrailRenderer>();
+  ASSERT_NE(streak, nullptr);
+  const sv::Vector3 from = ball.transform()->position();
+  TapTube(0);
+  const sv::Vector3 at = sv::Camera::main()->WorldToScreenPoint(Tube(3).transform()->position());
+  t.Tap({at.x, at.y});
+  t.Step(3);
+  ASSERT_GE(streak->positionCount(), 2);
+  EXPECT_LT(sv::Vector3::Distance(streak->GetPosition(0), from), 0.5f) << "it starts where the ball was";
+  EXPECT_GT(sv::Vector3::Distance(streak->GetPosition(0), ball.transform()->position()), 1.0f);
+  t.StepSeconds(1);
+  EXPECT_LE(streak->positionCount(), 1) << "nothing left to draw once the ball rests";
 }
 
 // Layout 1 is "RRRR", "YYY", "BBBY", "B".
