@@ -65,6 +65,7 @@ sv::Slider& CasualStage::Gauge(const std::string& name, sv::Transform& parent, s
 
   auto& gauge = *track.gameObject()->AddComponent<sv::Slider>();
   gauge.SetInteractable(false);
+  gauge.colors.disabled = sv::Color::white();  // a display, not a greyed-out control
   gauge.direction = direction;
   gauge.fillRect = &bar;
   gauge.SetMaxValue(maxValue);
