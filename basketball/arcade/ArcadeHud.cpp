@@ -1,0 +1,148 @@
+#include "basketball/arcade/ArcadeHud.h"
+
+#include "basketball/arcade/Arcade_BSKCountDownLayer.h"
+#include "basketball/arcade/Arcade_BSKGameController.h"
+#include "basketball/arcade/Arcade_BSKPauseLayer.h"
+#include "basketball/arcade/Arcade_BSKReliveLayer.h"
+#include "basketball/arcade/Arcade_GameUIController.h"
+#include "hub/CanvasKit.h"
+#include "hub/ballpump/CasualStage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace arcade {
+namespace {
+
+using hub::CanvasKit;
+using sv::Color;
+
+// Between the game's canvas and the chain's panels.
+constexpr int kLayerOrder = 5;
+
+const Color kPanel{0.08f, 0.1f, 0.2f, 0.72f};
+const Color kGold{1.0f, 0.82f, 0.25f};
+const Color kGo{0.3f, 0.9f, 0.4f};
+const Color kWindow{0.12f, 0.15f, 0.27f};
+const Color kVideo{0.92f, 0.55f, 0.12f};
+const Color kAgain{0.33f, 0.44f, 0.68f};
+
+sv::RectTransform& TopBox(const char* name, sv::Transform& parent, sv::Vector2 size,
+                          sv::Vector2 anchor, sv::Vector2 at) {
+  auto& box = CanvasKit::Box(name, parent, size);
+  box.SetAnchors(anchor, anchor);
+  box.SetPivot(anchor);
+  box.SetAnchoredPosition(at);
+  CanvasKit::Fill(box, kPanel, false);
+  return box;
+}
+
+// A box with a small caption over a big value; returns the value's label.
+sv::Text& Readout(const char* name, sv::Transform& parent, const char* caption, float x) {
+  auto& box = TopBox(name, parent, {150, 96}, {0.5f, 1}, {x, -100});
+  CanvasKit::Label(CanvasKit::Box("Caption", *box.transform(), {150, 30}, {0, 28}), caption, 22,
+                   Color{0.75f, 0.82f, 1.0f});
+  return CanvasKit::Label(CanvasKit::Box("Value", *box.transform(), {150, 56}, {0, -12}), "000",
+                          48, Color::white());
+}
+
+sv::RectTransform& Dim(const char* name, sv::Transform& parent) {
+  auto& cover = CanvasKit::Cover(name, parent);
+  CanvasKit::Fill(cover, {0, 0, 0, 0.55f}, true);
+  cover.gameObject()->SetActive(false);
+  return cover;
+}
+
+sv::RectTransform& Window(sv::Transform& parent, sv::Vector2 size, const char* title,
+                          const Color& titleColor) {
+  auto& window = CanvasKit::Box("bg", parent, size);
+  CanvasKit::Fill(window, kWindow, true);
+  CanvasKit::Label(CanvasKit::Box("Title", *window.transform(), {size.x - 20, 70},
+                                  {0, size.y / 2 - 50}),
+                   title, 40, titleColor);
+  return window;
+}
+
+}  // namespace
+
+void ArcadeHud::Build(Arcade_BSKGameController& stage) {
+  sv::Transform& canvas = hub::CasualStage::Canvas();
+  Labels(canvas, stage);
+  sv::GameObject& root = *sv::GameObject::Create("LayerCanvas");
+  CanvasKit::MakeCanvas(root, kLayerOrder);
+  CountDownLayer(*root.transform(), stage);
+  ReliveLayer(*root.transform(), stage);
+  PauseLayer(*root.transform(), canvas);
+}
+
+void ArcadeHud::Labels(sv::Transform& canvas, Arcade_BSKGameController& stage) {
+  stage.timeText = &Readout("Time", canvas, "TIME", -175);
+  stage.scoreText = &Readout("Score", canvas, "SCORE", 0);
+  stage.targetText = &Readout("Target", canvas, "TARGET", 175);
+  auto& badge = TopBox("Stage", canvas, {150, 44}, {0.5f, 1}, {0, -204});
+  CanvasKit::Label(CanvasKit::Box("Caption", *badge.transform(), {80, 40}, {-30, 0}), "STAGE", 22,
+                   Color{0.75f, 0.82f, 1.0f});
+  stage.stageText =
+      &CanvasKit::Label(CanvasKit::Box("Value", *badge.transform(), {60, 40}, {42, 0}), "1", 32,
+                        Color::white());
+  stage.TutorialText = &hub::CasualStage::Hint("TutorialText", canvas, "PRESS A BALL, SWIPE UP",
+                                               {480, 50}, {0, -40}, 32);
+}
+
+void ArcadeHud::CountDownLayer(sv::Transform& layers, Arcade_BSKGameController& stage) {
+  auto& layer = CanvasKit::Cover("CountDownLayer", layers);
+  auto& countDown = *layer.gameObject()->AddComponent<Arcade_BSKCountDownLayer>();
+  countDown.targetText =
+      &CanvasKit::Label(CanvasKit::Box("Target", *layer.transform(), {480, 60}, {0, 170}), "", 44,
+                        kGold);
+  countDown.readyImg =
+      &CanvasKit::Label(CanvasKit::Box("Ready", *layer.transform(), {400, 140}, {0, 40}), "READY",
+                        96, kGold);
+  countDown.goImg =
+      &CanvasKit::Label(CanvasKit::Box("Go", *layer.transform(), {400, 160}, {0, 40}), "GO!", 120,
+                        kGo);
+  layer.gameObject()->SetActive(false);
+  stage.countDownLayer = layer.gameObject();
+}
+
+void ArcadeHud::ReliveLayer(sv::Transform& layers, Arcade_BSKGameController& stage) {
+  auto& layer = Dim("ReliveLayer", layers);
+  auto& relive = *layer.gameObject()->AddComponent<Arcade_BSKReliveLayer>();
+  auto& window = Window(*layer.transform(), {460, 400}, "TIME IS UP!", kGold);
+  window.transform()->SetLocalPosition({0, Arcade_BSKReliveLayer::kParkedY, 0});
+  CanvasKit::Label(CanvasKit::Box("Offer", *window.transform(), {420, 40}, {0, 90}),
+                   "WATCH A VIDEO FOR MORE TIME", 24, Color::white());
+  auto& track = CanvasKit::Box("Track", *window.transform(), {380, 26}, {0, 40});
+  CanvasKit::Fill(track, {0.05f, 0.06f, 0.1f}, false);
+  auto& bar = CanvasKit::Fill(CanvasKit::Cover("Bar", *track.transform()), kVideo, false);
+  bar.type = sv::Image::Type::Filled;
+  bar.fillMethod = sv::Image::FillMethod::Horizontal;
+  CanvasKit::MakeButton("ReliveButton", *window.transform(), "RELIVE: WATCH VIDEO", kVideo,
+                        {360, 80}, {0, -45}, relive, "ReliveBtnCallback");
+  CanvasKit::MakeButton("CloseButton", *window.transform(), "NO, THANKS", kAgain, {260, 56},
+                        {0, -140}, relive, "CloseBtnCallback");
+  relive.bg = &window;
+  relive.progressBar = &bar;
+  stage.reliveLayer = layer.gameObject();
+}
+
+void ArcadeHud::PauseLayer(sv::Transform& layers, sv::Transform& canvas) {
+  auto& layer = Dim("PauseLayer", layers);
+  auto& pause = *layer.gameObject()->AddComponent<Arcade_BSKPauseLayer>();
+  Window(*layer.transform(), {420, 260}, "PAUSED", Color::white());
+  CanvasKit::MakeButton("ContinueButton", *layer.transform(), "CONTINUE", Color{0.2f, 0.68f, 0.32f}, {300, 80},
+                        {0, -30}, pause, "ContinueGame");
+
+  auto& button = CanvasKit::Box("PauseButton", canvas, {84, 84});
+  button.SetAnchors({0, 1}, {0, 1});
+  button.SetPivot({0, 1});
+  button.SetAnchoredPosition({16, -24});
+  auto& ui = *button.gameObject()->AddComponent<Arcade_GameUIController>();
+  ui.pauseLayer = layer.gameObject();
+  CanvasKit::MakeButton("Button", *button.transform(), "II", kAgain, {84, 84}, {}, ui,
+                        "PauseBtnCallback");
+}
+
+}  // namespace arcade
