@@ -32,7 +32,7 @@ constexpr float kHalfWidth = 1.25f;  // the side walls' centres
 constexpr float kFront = -0.6f;      // the player's end of the floor
 constexpr float kBack = 7.6f;
 constexpr float kFloorAtFront = 1.7f;
-constexpr float kFloorRise = 0.4f;  // the far end is this much higher
+constexpr float kFloorRise = 0.8f;  // the far end is this much higher
 constexpr int kRingColliders = 16;
 constexpr int kRingPoints = 32;
 
@@ -173,7 +173,8 @@ void BuildBall(sv::GameObject& root) {
 }  // namespace
 
 const Vector3 ArcadeCourt::kRing{0, 4.6f, 5.0f};
-const Vector3 ArcadeCourt::kEye{0, 3.1f, -3.6f};
+const Vector3 ArcadeCourt::kEye{0, 3.6f, -4.8f};
+const Vector3 ArcadeCourt::kLook{0, 0.06f, 1};
 
 void ArcadeCourt::BuildLane() {
   Floor();

@@ -25,9 +25,11 @@ class ArcadeCourt {
   static constexpr int kNetSegments = 12;
   // Where the ring's centre sits while the basket is at its middle.
   static const sv::Vector3 kRing;
-  // The camera's eye; it looks straight down the lane.
+  // The camera's eye and the way it looks: down the lane, a little up, so the top of a throw
+  // stays in view under the labels.
   static const sv::Vector3 kEye;
-  static constexpr float kEyeToThrowPlane = 4;
+  static const sv::Vector3 kLook;
+  static constexpr float kEyeToThrowPlane = 5;
 
   struct Basket {
     sv::Transform* root = nullptr;  // slides along its local x

@@ -81,11 +81,11 @@ void ArcadeHud::Labels(sv::Transform& canvas, Arcade_BSKGameController& stage) {
   stage.timeText = &Readout("Time", canvas, "TIME", -175);
   stage.scoreText = &Readout("Score", canvas, "SCORE", 0);
   stage.targetText = &Readout("Target", canvas, "TARGET", 175);
-  auto& badge = TopBox("Stage", canvas, {150, 44}, {0.5f, 1}, {0, -204});
-  CanvasKit::Label(CanvasKit::Box("Caption", *badge.transform(), {80, 40}, {-30, 0}), "STAGE", 22,
+  auto& badge = TopBox("Stage", canvas, {124, 64}, {1, 1}, {-8, -24});
+  CanvasKit::Label(CanvasKit::Box("Caption", *badge.transform(), {120, 24}, {0, 16}), "STAGE", 20,
                    Color{0.75f, 0.82f, 1.0f});
   stage.stageText =
-      &CanvasKit::Label(CanvasKit::Box("Value", *badge.transform(), {60, 40}, {42, 0}), "1", 32,
+      &CanvasKit::Label(CanvasKit::Box("Value", *badge.transform(), {120, 36}, {0, -12}), "1", 32,
                         Color::white());
   stage.TutorialText = &hub::CasualStage::Hint("TutorialText", canvas, "PRESS A BALL, SWIPE UP",
                                                {480, 50}, {0, -40}, 32);

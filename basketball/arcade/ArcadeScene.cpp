@@ -48,7 +48,7 @@ void ArcadeScene::Register() {
 
 void ArcadeScene::Build(int game, bool basketMoves) {
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(game);
-  hub::CasualStage::View(ArcadeCourt::kEye, ArcadeCourt::kEye + sv::Vector3(0, 0, 1), 60, kArena);
+  hub::CasualStage::View(ArcadeCourt::kEye, ArcadeCourt::kEye + ArcadeCourt::kLook, 60, kArena);
   Services();
   ArcadeCourt::RegisterBallTemplate();
   ArcadeCourt::BuildLane();
