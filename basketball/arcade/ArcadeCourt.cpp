@@ -194,7 +194,7 @@ void ArcadeCourt::BuildLane() {
   Zone("PlayZone", nullptr, {0, 4.6f, middle}, {2 * kHalfWidth, 6.4f, length});
 }
 
-ArcadeCourt::Basket ArcadeCourt::BuildBasket() {
+ArcadeCourt::Basket ArcadeCourt::BuildBasket(bool slides) {
   Basket basket;
   basket.root = sv::GameObject::Create("Basket")->transform();
   Board(basket.root);
@@ -202,6 +202,7 @@ ArcadeCourt::Basket ArcadeCourt::BuildBasket() {
   basket.net = &Net(basket.root);
   Zone("trigger1", basket.root, kRing + Vector3(0, 0.12f, 0), {0.62f, 0.14f, 0.62f});
   Zone("trigger2", basket.root, kRing + Vector3(0, -0.35f, 0), {0.36f, 0.2f, 0.36f});
+  if (!slides) return basket;
   basket.leftMarker = &Marker("B1", basket.root, -1.05f, -1);
   basket.rightMarker = &Marker("B2", basket.root, 1.05f, 1);
   return basket;

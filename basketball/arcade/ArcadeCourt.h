@@ -40,7 +40,8 @@ class ArcadeCourt {
 
   // Lane, walls and zones.
   static void BuildLane();
-  static Basket BuildBasket();
+  // The sliding basket carries two markers that pulse while it moves.
+  static Basket BuildBasket(bool slides);
   // Registers the ball template (once) and returns the skins of the twenty balls.
   static std::vector<sv::MaterialPtr> BallSkins();
   static void RegisterBallTemplate();

@@ -2,6 +2,9 @@
 
 #include "basketball/arcade/Arcade_BSKCountDownLayer.h"
 #include "basketball/arcade/Arcade_BSKGameController.h"
+#include "basketball/arcade/Arcade_BSKOverLayer.h"
+#include "basketball/arcade/Arcade_BSKPassLayer.h"
+#include "basketball/arcade/Arcade_MessageDialog.h"
 #include "basketball/arcade/Arcade_BSKPauseLayer.h"
 #include "basketball/arcade/Arcade_BSKReliveLayer.h"
 #include "basketball/arcade/Arcade_GameUIController.h"
@@ -9,6 +12,7 @@
 #include "hub/ballpump/CasualStage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -65,6 +69,14 @@ sv::RectTransform& Window(sv::Transform& parent, sv::Vector2 size, const char* t
   return window;
 }
 
+// A line of a card: its caption on the left and the value's label, returned, on the right.
+sv::Text* Row(sv::Transform& window, const char* caption, float y) {
+  CanvasKit::Label(CanvasKit::Box(caption, window, {220, 36}, {-90, y}), caption, 24,
+                   Color{0.75f, 0.82f, 1.0f});
+  return &CanvasKit::Label(CanvasKit::Box("Value", window, {140, 36}, {120, y}), "0", 28,
+                           Color::white());
+}
+
 }  // namespace
 
 void ArcadeHud::Build(Arcade_BSKGameController& stage) {
@@ -75,6 +87,8 @@ void ArcadeHud::Build(Arcade_BSKGameController& stage) {
   CountDownLayer(*root.transform(), stage);
   ReliveLayer(*root.transform(), stage);
   PauseLayer(*root.transform(), canvas);
+  OverLayer(*root.transform(), stage);
+  PassLayer(*root.transform(), stage);
 }
 
 void ArcadeHud::Labels(sv::Transform& canvas, Arcade_BSKGameController& stage) {
@@ -112,15 +126,15 @@ void ArcadeHud::ReliveLayer(sv::Transform& layers, Arcade_BSKGameController& sta
   auto& relive = *layer.gameObject()->AddComponent<Arcade_BSKReliveLayer>();
   auto& window = Window(*layer.transform(), {460, 400}, "TIME IS UP!", kGold);
   window.transform()->SetLocalPosition({0, Arcade_BSKReliveLayer::kParkedY, 0});
-  CanvasKit::Label(CanvasKit::Box("Offer", *window.transform(), {420, 40}, {0, 90}),
-                   "WATCH A VIDEO FOR MORE TIME", 24, Color::white());
+  CanvasKit::Label(CanvasKit::Box("Offer", *window.transform(), {440, 40}, {0, 90}),
+                   "A VIDEO GIVES MORE TIME", 24, Color::white());
   auto& track = CanvasKit::Box("Track", *window.transform(), {380, 26}, {0, 40});
   CanvasKit::Fill(track, {0.05f, 0.06f, 0.1f}, false);
   auto& bar = CanvasKit::Fill(CanvasKit::Cover("Bar", *track.transform()), kVideo, false);
   bar.type = sv::Image::Type::Filled;
   bar.fillMethod = sv::Image::FillMethod::Horizontal;
   CanvasKit::MakeButton("ReliveButton", *window.transform(), "RELIVE: WATCH VIDEO", kVideo,
-                        {360, 80}, {0, -45}, relive, "ReliveBtnCallback");
+                        {420, 70}, {0, -45}, relive, "ReliveBtnCallback");
   CanvasKit::MakeButton("CloseButton", *window.transform(), "NO, THANKS", kAgain, {260, 56},
                         {0, -140}, relive, "CloseBtnCallback");
   relive.bg = &window;
@@ -143,6 +157,45 @@ void ArcadeHud::PauseLayer(sv::Transform& layers, sv::Transform& canvas) {
   ui.pauseLayer = layer.gameObject();
   CanvasKit::MakeButton("Button", *button.transform(), "II", kAgain, {84, 84}, {}, ui,
                         "PauseBtnCallback");
+}
+
+void ArcadeHud::OverLayer(sv::Transform& layers, Arcade_BSKGameController& stage) {
+  auto& layer = Dim("OverLayer", layers);
+  auto& over = *layer.gameObject()->AddComponent<Arcade_BSKOverLayer>();
+  auto& window = Window(*layer.transform(), {460, 560}, "GAME OVER", kGold);
+  window.transform()->SetLocalPosition({0, Arcade_BSKOverLayer::kParkedY, 0});
+  sv::Transform& card = *window.transform();
+  over.scoreText = Row(card, "SCORE", 170);
+  over.bestText = Row(card, "BEST", 130);
+  over.stageText = Row(card, "STAGE", 90);
+  over.totalText = Row(card, "SHOTS", 50);
+  over.fieldGoalText = Row(card, "BASKETS", 10);
+  over.cleanShotsText = Row(card, "CLEAN", -30);
+  over.percentText = Row(card, "PERCENT", -70);
+  over.rewarText = Row(card, "COINS", -110);
+  auto& badge = CanvasKit::Box("NewRecord", card, {160, 34}, {150, 228});
+  CanvasKit::Fill(badge, kVideo, false);
+  CanvasKit::Label(CanvasKit::Cover("Caption", *badge.transform()), "NEW RECORD", 20,
+                   Color::white());
+  over.recoredImage = badge.gameObject();
+  over.doubleBtn = &CanvasKit::MakeButton("DoubleButton", card, "DOUBLE COINS: VIDEO", kVideo,
+                                          {380, 70}, {0, -200}, over, "DoubleUpBtnCallback");
+  Arcade_MessageDialog::RegisterTemplate();
+  over.messageDialog = {Arcade_MessageDialog::kTemplate};
+  over.bg = &window;
+  stage.overLayer = layer.gameObject();
+}
+
+void ArcadeHud::PassLayer(sv::Transform& layers, Arcade_BSKGameController& stage) {
+  auto& layer = Dim("PassLayer", layers);
+  auto& pass = *layer.gameObject()->AddComponent<Arcade_BSKPassLayer>();
+  auto& window = Window(*layer.transform(), {460, 320}, "STAGE CLEAR!", kGo);
+  window.transform()->SetLocalPosition({0, Arcade_BSKPassLayer::kParkedY, 0});
+  pass.scoreText = Row(*window.transform(), "SCORE", 40);
+  pass.rewardText = Row(*window.transform(), "COINS", 0);
+  pass.targetText = Row(*window.transform(), "NEXT TARGET", -40);
+  pass.bg = &window;
+  stage.passLayer = layer.gameObject();
 }
 
 }  // namespace arcade

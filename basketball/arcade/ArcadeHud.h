@@ -9,8 +9,8 @@ namespace arcade {
 class Arcade_BSKGameController;
 
 // The stage's screens: the clock, score, target and stage labels with the pause button and
-// the how-to line, and above them the count-down, relive and pause layers, each hidden until
-// the stage shows it.
+// the how-to line, and above them the count-down, relive and pause layers and the stage's own
+// result and stage-cleared cards, each hidden until something shows it.
 class ArcadeHud {
  public:
   static void Build(Arcade_BSKGameController& stage);
@@ -20,6 +20,8 @@ class ArcadeHud {
   static void CountDownLayer(sv::Transform& layers, Arcade_BSKGameController& stage);
   static void ReliveLayer(sv::Transform& layers, Arcade_BSKGameController& stage);
   static void PauseLayer(sv::Transform& layers, sv::Transform& canvas);
+  static void OverLayer(sv::Transform& layers, Arcade_BSKGameController& stage);
+  static void PassLayer(sv::Transform& layers, Arcade_BSKGameController& stage);
 };
 
 }  // namespace arcade

@@ -52,7 +52,7 @@ void ArcadeScene::Build(int game, bool basketMoves) {
   Services();
   ArcadeCourt::RegisterBallTemplate();
   ArcadeCourt::BuildLane();
-  const ArcadeCourt::Basket basket = ArcadeCourt::BuildBasket();
+  const ArcadeCourt::Basket basket = ArcadeCourt::BuildBasket(basketMoves);
 
   sv::GameObject& controller = *sv::GameObject::Create("GameController");
   auto& stage = *controller.AddComponent<Arcade_BSKGameController>();

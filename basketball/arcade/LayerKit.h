@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/tween/Tween.h"
 
 namespace sv {
 class RectTransform;
-class Tween;
 }  // namespace sv
 
 namespace arcade {
