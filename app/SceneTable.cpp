@@ -2,6 +2,7 @@
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "devscenes/FigureClipsScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -11,6 +12,7 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/bowling/BowlingLaneScene.h"
 
 namespace slugvane {
 
@@ -30,8 +32,11 @@ void RegisterScenes() {
   hub::PairPickScene::Register();
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
+  bowling::BowlingLaneScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
+  // Developer scenes, by name only.
+  devscenes::FigureClipsScene::Register();
 }
 
 }  // namespace slugvane

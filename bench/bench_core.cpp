@@ -10,11 +10,13 @@ using namespace sv;
 namespace {
 
 struct Spinner : Component {
+  static constexpr std::string_view kClassName = "Spinner";
   float angle = 0;
   void Update() override { angle += 90 * Time::deltaTime(); }
 };
 
 struct Waiter : Component {
+  static constexpr std::string_view kClassName = "Waiter";
   int resumed = 0;
   Routine Loop() {
     for (;;) {

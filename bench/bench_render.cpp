@@ -24,12 +24,13 @@ constexpr int kLabels = 20;
 
 // Spins its object so that every frame draws moved geometry.
 struct Spin : Component {
+  static constexpr std::string_view kClassName = "Spin";
   void Update() override { transform()->Rotate({0, 60 * Time::deltaTime(), 0}); }
 };
 
 // A score line and a few labels over the scene, as a game's UI would submit them.
 struct Hud : EngineSystem {
-  int order() const override { return ScreenDraw::kDrawOrder - 1; }
+  static constexpr SystemSlot kSlot = SystemSlot::Canvas;
   void Draw() override {
     ScreenDraw::RoundedRect({20, 470, 300, 50}, 12, {0, 0, 0, 0.5f});
     ScreenDraw::Text({30, 470, 280, 50}, "Score " + std::to_string(Time::frameCount() / 10),

@@ -20,6 +20,7 @@ namespace {
 // Rewrites every label and lays the grid out again each frame, as a statistics screen that
 // refreshes its numbers would.
 struct Refresher : Component {
+  static constexpr std::string_view kClassName = "Refresher";
   std::vector<UILabel*> labels;
   UIGrid* grid = nullptr;
   int frame = 0;

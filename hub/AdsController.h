@@ -17,6 +17,7 @@ namespace hub {
 // chain's canvas.
 class AdsController : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "AdsController";
   static sv::Ref<AdsController> instance;
 
   void Start() override;

@@ -9,6 +9,7 @@ namespace hub {
 // A second wrapper of the ads SDK whose calls scenes may bind to buttons.
 class AdsManager : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "AdsManager";
   static constexpr const char* kTotalLives = "TotalLives";
   static constexpr int kLivesForVideo = 10;
   static sv::Ref<AdsManager> instance;

@@ -10,6 +10,7 @@ namespace hub {
 // Shows the one layout of `levels` whose index is stored under `requirePref`.
 class LevelManager : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "LevelManager";
   static sv::Ref<LevelManager> instance;
 
   std::string requirePref;

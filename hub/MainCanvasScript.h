@@ -13,6 +13,7 @@ namespace hub {
 // rewarded video. Games end an attempt only by showing `LevelComplete` or `LevelFailed`.
 class MainCanvasScript : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "MainCanvasScript";
   static constexpr int kChainLength = 15;
   static sv::Ref<MainCanvasScript> instance;
 

@@ -8,6 +8,7 @@ namespace hub {
 // time after the scene starts.
 class SmoothLookAt : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "SmoothLookAt";
   static constexpr float kCompleteAfter = 25;
   static sv::Ref<SmoothLookAt> instance;
 

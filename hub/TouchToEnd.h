@@ -7,6 +7,7 @@ namespace hub {
 // An end overlay of some scenes; it only records itself and its scene setting.
 class TouchToEnd : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "TouchToEnd";
   static sv::Ref<TouchToEnd> instance;
   int currentscene = 7;
 

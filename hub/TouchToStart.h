@@ -8,6 +8,7 @@ namespace hub {
 // menu for the game play objects.
 class TouchToStart : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "TouchToStart";
   // Not zero, so that routines and tweens counting scaled time still creep instead of dying.
   static constexpr float kHeldTimeScale = 0.00001f;
 

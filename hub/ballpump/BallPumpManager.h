@@ -23,6 +23,7 @@ namespace hub {
 // on to the top of 250 bursts the ball. The steps are per frame, as the pump strokes are.
 class BallPumpManager : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "BallPumpManager";
   static constexpr float kAirPerFrame = 5.2f;
   static constexpr float kDeflatePerFrame = 3.5f;
   static constexpr float kWinAbove = 140;

@@ -7,6 +7,7 @@ namespace hub {
 // A finish zone: a second after a ball's body reaches it, `complete` shows.
 class Complete : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "Complete";
   static constexpr float kDelay = 1.0f;
 
   sv::Ref<sv::GameObject> complete;

@@ -12,6 +12,7 @@ namespace hub {
 // up in, until a free slot catches it.
 class GizmosController : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "GizmosController";
   void OnMouseDown() override;
   void OnMouseDrag() override;
 

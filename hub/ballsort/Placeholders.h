@@ -8,6 +8,7 @@ namespace hub {
 // until it is dragged out again.
 class Placeholders : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "Placeholders";
   // The tag of a ball's catching collider (its first child).
   static constexpr const char* kCatcherTag = "Ball";
 

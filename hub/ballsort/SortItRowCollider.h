@@ -9,6 +9,7 @@ namespace hub {
 // A row of the row sort: the balls whose bodies (tagged "PlaceHolder") lie in its trigger.
 class SortItRowCollider : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "SortItRowCollider";
   static constexpr const char* kBodyTag = "PlaceHolder";
 
   std::vector<sv::Ref<sv::GameObject>> balls;

@@ -7,6 +7,7 @@ namespace hub {
 // Offers a way out of the row sort: `next` shows 25 s into the scene and leads home.
 class SorterManager : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "SorterManager";
   static constexpr float kOfferDelay = 25.0f;
 
   sv::Ref<sv::GameObject> next;

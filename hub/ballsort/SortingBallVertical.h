@@ -15,6 +15,7 @@ namespace hub {
 // another; three full tubes of one kind each and one empty tube win the level.
 class SortingBallVertical : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "SortingBallVertical";
   static constexpr int kFullTubes = 3;
   static constexpr int kEmptyTubes = 1;
 

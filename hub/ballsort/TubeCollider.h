@@ -13,6 +13,7 @@ class SortingBallVertical;
 // resting places. A tap lifts the top ball or drops the lifted one here.
 class TubeCollider : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "TubeCollider";
   static constexpr size_t kCapacity = 4;
   // Moves are near-instant; the settle time keeps one tap from both lifting and dropping, and
   // the pause of every tube's collider keeps a second tap from landing mid-move.

@@ -14,6 +14,7 @@ namespace hub {
 // the test, by showing the game's own `complete` panel.
 class sortingManager : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "sortingManager";
   static constexpr int kEmptyRows = 1;
   static constexpr int kMinBalls = 12;
   static constexpr float kCompleteDelay = 2.0f;

@@ -18,6 +18,7 @@ namespace hub {
 // The fourth pair wins.
 class CardRotate : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "CardRotate";
   static constexpr int kGame = 5;
   static constexpr const char* kCardTag = "Card";
   static constexpr const char* kLayoutKey = "CardRotate";

@@ -18,6 +18,7 @@ namespace hub {
 // kind is ignored. The fourth pair wins.
 class ObjectMatching : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "ObjectMatching";
   static constexpr const char* kItemTag = "Garbage";
   static constexpr const char* kTween = "start";
   static constexpr const char* kLayoutKey = "ObjectMatching";

@@ -16,6 +16,7 @@ class SuitArea;
 // (emptying the place it came from) or sends it back.
 class DragDrop : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "DragDrop";
   // A free place has caught the dragged piece.
   static bool StopMovement;
 

@@ -12,6 +12,7 @@ class Grid;
 // game's next button.
 class MatchingManager : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "MatchingManager";
   static constexpr int kRowsToWin = 3;
 
   std::vector<sv::Ref<Grid>> grids;

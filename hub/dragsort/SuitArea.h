@@ -10,6 +10,7 @@ namespace hub {
 // piece's colour.
 class SuitArea : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "SuitArea";
   static constexpr const char* kPieceTag = "dragobject";
   // Where a caught piece sits, in the place's space.
   static constexpr float kPieceHeight = 0.5f;

@@ -20,6 +20,7 @@ namespace hub {
 // by dropping the ball (DoneWithTheBall).
 class BasketballScript : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "BasketballScript";
   static constexpr float kMinSwipeSpeed = 0.6f;  // world units a second
   static constexpr float kGaugeRise = 10;
   static constexpr float kGaugeStep = 0.5f;

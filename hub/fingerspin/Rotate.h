@@ -19,6 +19,7 @@ namespace hub {
 // The swipes, the spin and the tilt are the ball's own (BasketballScript).
 class Rotate : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "Rotate";
   static constexpr float kWinAbove = 99;
   static constexpr float kLostPanelDelay = 1;
   static constexpr int kCoinsForWin = 50;

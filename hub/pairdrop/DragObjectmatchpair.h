@@ -8,6 +8,7 @@ namespace hub {
 // floats at carrying height; let go, it drops where it is and shrinks back.
 class DragObjectmatchpair : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "DragObjectmatchpair";
   static constexpr float kHeldScale = 1.5f;
   static constexpr float kRestScale = 1.25f;
   static constexpr float kScaleRate = 5;

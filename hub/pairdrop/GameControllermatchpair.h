@@ -16,6 +16,7 @@ namespace hub {
 // the last pair has gone.
 class GameControllermatchpair : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "GameControllermatchpair";
   static constexpr const char* kDropZone = "GameController1";
   static constexpr const char* kCollector = "GameController2";
   static constexpr const char* kItemTag = "PairMatchItem";

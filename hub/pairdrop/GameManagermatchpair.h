@@ -12,6 +12,7 @@ namespace hub {
 // attempt through the chain's panels, pause, and the hand-off to the next game.
 class GameManagermatchpair : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "GameManagermatchpair";
   static constexpr int kGame = 3;
   static constexpr const char* kLevelNo = "LevelNo";
   static constexpr const char* kLevelsUnlocked = "LevelsUnlocked";

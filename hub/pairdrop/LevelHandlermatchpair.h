@@ -15,6 +15,7 @@ namespace hub {
 // has tapped to start, counts its time down; at zero the attempt is lost.
 class LevelHandlermatchpair : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "LevelHandlermatchpair";
   // One layout: its root object, the seconds left and the pairs still to match.
   struct LevelManager {
     sv::Ref<sv::GameObject> levelNO;

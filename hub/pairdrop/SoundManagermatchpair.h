@@ -14,6 +14,7 @@ namespace hub {
 // The pair drop's sounds: a merge that worked and one that was refused.
 class SoundManagermatchpair : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "SoundManagermatchpair";
   using Clip = std::shared_ptr<const sv::AudioClip>;
   static sv::Ref<SoundManagermatchpair> instance;
 

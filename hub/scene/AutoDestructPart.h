@@ -7,6 +7,7 @@ namespace hub {
 // hides it, so a pool can play it again.
 class AutoDestructPart : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "AutoDestructPart";
   static constexpr float kCheckEvery = 0.5f;
   bool OnlyDeactivate = false;
 

@@ -8,6 +8,7 @@ namespace hub {
 // small mesh green, outside it shows itself and turns the small mesh red.
 class BaseBallRing : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "BaseBallRing";
   static constexpr float kGoodMin = 8;
   static constexpr float kGoodMax = 13;
 

@@ -9,6 +9,7 @@ namespace hub {
 // before it ends.
 class MoveSample : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "MoveSample";
   // A step's length when the show gives none.
   static constexpr float kStepTime = 1;
 

@@ -8,6 +8,7 @@ namespace hub {
 // each press.
 class Movement : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "Movement";
   static constexpr float kIconTime = 0.3f;
   sv::Ref<sv::GameObject> Icon;
 

@@ -10,6 +10,7 @@ enum class UVDirection { X = 0, Y = 1, XY = 2 };
 // while the game's time is paused.
 class MySky : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "MySky";
   UVDirection uvDirection = UVDirection::X;
   float xSpeed = 0;  // texture units per real second
   float ySpeed = 0;

@@ -10,6 +10,7 @@ namespace hub {
 // or leaves its trigger, and the zone's plane shows whether the ball is in.
 class OnTriggerEnterInvoke : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "OnTriggerEnterInvoke";
   static constexpr const char* kBall = "Ball";
   // The plane's colour while the ball is out: a see-through red.
   static constexpr sv::Color kOutColor{1, 0, 0, 180.0f / 255};

@@ -7,6 +7,7 @@ namespace hub {
 // Turns its object steadily: degrees per second about each local axis.
 class RotationScript : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "RotationScript";
   sv::Vector3 RotationSpeed;
   void Update() override;
 };

@@ -11,6 +11,7 @@ namespace hub {
 // Shows the frame rate on a toolkit label, measured over about a second of real time.
 class ShowFPS : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "ShowFPS";
   sv::Ref<sv::UILabel> label;
 
   void Start() override;

@@ -6,6 +6,7 @@ namespace hub {
 // Switches its object's trail off on a small phone.
 class TrailRenderEnabler : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "TrailRenderEnabler";
   void Awake() override;
 };
 

@@ -18,6 +18,7 @@ enum class QueueMode { CompleteOthers, PlayNow };
 // name is logged once and the call does nothing.
 class Animation final : public AnimationPlayer {
  public:
+  static constexpr std::string_view kClassName = "Animation";
   // Adds a clip under `name` (the clip's own name when empty), replacing one of that name.
   AnimationState& AddClip(std::shared_ptr<const AnimationClip> clip, std::string name = {});
   void RemoveClip(std::string_view name);

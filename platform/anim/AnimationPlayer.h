@@ -12,6 +12,7 @@ namespace sv {
 // through a pose mixer and owes its object the calls that its events and float curves make.
 class AnimationPlayer : public Component {
  public:
+  static constexpr std::string_view kClassName = "AnimationPlayer";
   void OnEnable() override;
   void OnDisable() override;
 

@@ -7,6 +7,8 @@
 
 namespace sv {
 
+const SystemCatalogue::Registration<AnimationSystem> kRegistrationAnimationSystem;
+
 void AnimationSystem::Add(AnimationPlayer& player) {
   if (std::find(players_.begin(), players_.end(), &player) == players_.end()) {
     players_.push_back(&player);

@@ -15,6 +15,7 @@ class AnimationPlayer;
 // routines, before LateUpdate) and makes the calls their events owe.
 class AnimationSystem : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Animation;
   void Add(AnimationPlayer& player);
   void Remove(AnimationPlayer& player);
   void Animate(float deltaTime) override;

@@ -21,6 +21,7 @@ enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
 // state the controller lacks is logged once and the call skipped.
 class Animator final : public AnimationPlayer {
  public:
+  static constexpr std::string_view kClassName = "Animator";
   static int StringToHash(std::string_view name);
 
   const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const {

@@ -7,6 +7,7 @@ namespace sv {
 // Its volume is global: it scales every sound and survives scene loads.
 class AudioListener : public Component {
  public:
+  static constexpr std::string_view kClassName = "AudioListener";
   static float volume();
   // Clamped to [0, 1].
   static void SetVolume(float volume);

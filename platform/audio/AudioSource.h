@@ -12,6 +12,7 @@ namespace sv {
 // Disabling the source stops its sounds.
 class AudioSource : public Component {
  public:
+  static constexpr std::string_view kClassName = "AudioSource";
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;
   float pitch = 1;

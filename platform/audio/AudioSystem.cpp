@@ -15,6 +15,8 @@
 #include "platform/time/Time.h"
 
 namespace sv {
+
+const SystemCatalogue::Registration<AudioSystem> kRegistrationAudioSystem;
 namespace {
 
 constexpr int kMixChannels = 32;

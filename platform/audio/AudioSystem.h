@@ -19,6 +19,7 @@ class AudioSource;
 // game's unscaled time: pausing the game does not stop sounds.
 class AudioSystem : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Audio;
   AudioSystem();
   ~AudioSystem() override;
 

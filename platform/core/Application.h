@@ -20,8 +20,7 @@ class Application {
 
   static Application* Current();
 
-  // One frame: input, fixed steps, Update and routines, animation, LateUpdate, destruction,
-  // drawing and end-of-frame routines, then a requested scene load.
+  // One frame, in the fixed phase order Frame() lists.
   void Frame(float realDelta);
 
   // Quits after the current frame; OnApplicationQuit runs and the preferences are flushed.
@@ -32,13 +31,14 @@ class Application {
   World& world() { return world_; }
   Scheduler& scheduler() { return scheduler_; }
 
-  // The system of that type, made on first use.
+  // The system of that type. The linked rooms' systems exist from the start; another one (a
+  // test's stand-in) is made here and runs in its slot, after the slot's own system.
   template <class S>
   S& System() {
     if (S* found = FindSystem<S>()) return *found;
     auto made = std::make_unique<S>();
     S& ref = *made;
-    AddSystem(typeid(S), std::move(made));
+    AddSystem(S::kSlot, typeid(S), std::move(made));
     return ref;
   }
   template <class S>
@@ -54,12 +54,14 @@ class Application {
 
  private:
   struct SystemEntry {
+    SystemSlot slot;
     std::type_index type;
     std::unique_ptr<EngineSystem> system;
   };
   template <class F>
   void EachSystem(F&& call);
-  void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  void AddSystem(SystemSlot slot, std::type_index type, std::unique_ptr<EngineSystem> system);
+  void FixedStep();
 
   Scheduler scheduler_;
   World world_{scheduler_};

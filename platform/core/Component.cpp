@@ -1,9 +1,5 @@
 #include "platform/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <set>
 
 #include "platform/core/GameObject.h"
@@ -34,14 +30,9 @@ bool Component::CallMethod(std::string_view name, const MethodArg& arg) {
   return true;
 }
 
-std::string Component::ClassName() const {
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 ? demangled.get() : mangled;
-  auto colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
+const std::string& Component::ClassName() const {
+  static const std::string unattached = "Component";
+  return class_ ? class_->name : unattached;
 }
 
 bool Component::CheckMethod(std::string_view name, std::string_view use) const {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ComponentClass.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
 #include "platform/time/Routine.h"
@@ -57,8 +58,8 @@ class Component : public Object {
   virtual const MethodTable& Methods() const;
   // Calls a named method; false when this class has none of that name.
   bool CallMethod(std::string_view name, const MethodArg& arg = {});
-  // The class name without namespaces, as the scene dump and the input script name it.
-  std::string ClassName() const;
+  // The registered class name (kClassName), as the scene dump and the input script name it.
+  const std::string& ClassName() const;
   // The text a label component shows, for the scene dump; empty for everything else.
   virtual std::string LabelText() const { return {}; }
 
@@ -87,6 +88,7 @@ class Component : public Object {
   bool CheckMethod(std::string_view name, std::string_view use) const;
 
   GameObject* gameObject_ = nullptr;
+  const ComponentClass* class_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -1,23 +1,64 @@
 #pragma once
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
 
 namespace sv {
 
+// Every engine system, in the order each frame phase calls them. This is the one place that
+// order is written; it never depends on which system was used first.
+enum class SystemSlot {
+  Ads,           // the ad overlay claims the pointer first while it covers the game
+  CanvasEvents,  // canvas UI pointer events
+  Toolkit,       // the 2D toolkit's events, then its screen drawing
+  Physics,       // collider pointer events, then the physics step and its contacts
+  HostBridge,    // the host activity's queued callbacks
+  Animation,     // clips and animators
+  Tweens,
+  Audio,
+  Canvas,        // canvas drawing
+  Render,        // particles advance, then the frame is drawn
+};
+
 // A service room of the engine (physics, drawing, animation, tweens, UI events) plugged into
-// the frame loop. Each phase is called on every system by rising order(), then by arrival.
+// the frame loop. Each class states its slot (static constexpr SystemSlot kSlot) and each
+// application makes every registered system up front.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  // UI events (which may claim the pointer) run before collider pointer events, and so on.
-  virtual int order() const { return 0; }
-  // After input is read, before the fixed steps: pointer events for colliders and the UI.
-  virtual void AfterInput() {}
-  // One fixed step, after FixedUpdate and the routines waiting for it.
+  // The UI and pointer events phase, after input and the pending starts.
+  virtual void PointerEvents() {}
+  // One fixed step, after FixedUpdate.
   virtual void FixedStep(float step) {}
-  // After Update and the routines: animation and tweens advance.
+  // After Update, the routines and the delayed calls: animation, tweens, audio, particles.
   virtual void Animate(float deltaTime) {}
   virtual void Draw() {}
   virtual void SceneUnloading() {}
   virtual void SceneLoaded() {}
+};
+
+// The systems the linked rooms provide, each made by every application as it starts.
+class SystemCatalogue {
+ public:
+  using Factory = std::function<std::unique_ptr<EngineSystem>()>;
+  struct Entry {
+    SystemSlot slot;
+    std::type_index type;
+    Factory make;
+  };
+
+  // A room's system registers itself with a namespace-scope SystemCatalogue::Registration in
+  // its own source file, so a program that links the room makes it.
+  template <class S>
+  struct Registration {
+    Registration() { Add({S::kSlot, typeid(S), [] { return std::make_unique<S>(); }}); }
+  };
+
+  static const std::vector<Entry>& entries();
+
+ private:
+  static void Add(Entry entry);
 };
 
 }  // namespace sv

@@ -18,8 +18,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
-  World::Get().Attach(*this, std::move(component));
+void GameObject::Attach(std::unique_ptr<Component> component, const ComponentClass& type) {
+  World::Get().Attach(*this, std::move(component), type);
 }
 
 std::vector<GameObject*> GameObject::Subtree(bool includeInactive) const {

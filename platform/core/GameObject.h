@@ -34,9 +34,10 @@ class GameObject : public Object {
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
+    const ComponentClass& type = ComponentClass::Of<T>();
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component));
+    Attach(std::move(component), type);
     return raw;
   }
 
@@ -86,7 +87,7 @@ class GameObject : public Object {
   static T* Cast(Component* c) {
     return dynamic_cast<T*>(c);
   }
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, const ComponentClass& type);
   bool Deliver(const std::string& methodName, const MethodArg& arg);
 
   Transform* transform_ = nullptr;

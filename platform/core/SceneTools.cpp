@@ -29,10 +29,7 @@ nlohmann::ordered_json DumpObject(const GameObject& go) {
 }  // namespace
 
 Component* SceneTools::FindByClass(std::string_view className) {
-  for (Component* c : World::Get().components()) {
-    if (c->isActiveAndEnabled() && c->ClassName() == className) return c;
-  }
-  return nullptr;
+  return World::Get().FindByClass(className);
 }
 
 bool SceneTools::Call(std::string_view classDotMethod) {

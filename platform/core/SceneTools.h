@@ -9,7 +9,7 @@ class Component;
 // Tools of the input script and the test harness, on the running scene.
 class SceneTools {
  public:
-  // The first live component whose class has that name (namespaces left out).
+  // The first live component whose class is registered under that name.
   static Component* FindByClass(std::string_view className);
   // "Class.Method": calls the named method of the first live component of that class; false
   // (with a log line) when there is none or it has no such method.

@@ -15,6 +15,7 @@ enum class Space { World, Self };
 // parents on every read.
 class Transform : public Component {
  public:
+  static constexpr std::string_view kClassName = "Transform";
   Vector3 localPosition() const { return localPosition_; }
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }

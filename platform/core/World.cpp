@@ -49,6 +49,7 @@ GameObject* World::CreateObject(std::string name) {
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = raw;
   transform->awoken_ = true;
+  transform->class_ = &ComponentClass::Of<Transform>();
   raw->transform_ = transform.get();
   raw->components_.push_back(std::move(transform));
   raw->scene_ = active_.get();
@@ -56,11 +57,14 @@ GameObject* World::CreateObject(std::string name) {
   return raw;
 }
 
-void World::Attach(GameObject& owner, std::unique_ptr<Component> component) {
+void World::Attach(GameObject& owner, std::unique_ptr<Component> component,
+                   const ComponentClass& type) {
   Component& c = *component;
   c.gameObject_ = &owner;
+  c.class_ = &type;
   owner.components_.push_back(std::move(component));
   components_.push_back(&c);
+  byClass_[type.name].push_back(&c);
   if (wakeHolds_ > 0) {
     c.wakePending_ = true;
     pendingWake_.push_back(&c);
@@ -223,6 +227,9 @@ void World::DestroyNow(Component& c) {
 
 void World::Bury() {
   auto dead = [](Component* c) { return c->dead_; };
+  for (Component* c : components_) {
+    if (c->dead_) std::erase(byClass_[c->class_->name], c);
+  }
   std::erase_if(components_, dead);
   std::erase_if(pendingStart_, dead);
   std::erase_if(pendingWake_, dead);
@@ -322,6 +329,15 @@ void World::DestroyAll() {
   DestroyScene(*active_);
   DestroyScene(persistent_);
   pendingDestroy_.clear();
+}
+
+Component* World::FindByClass(std::string_view className) const {
+  auto found = byClass_.find(className);
+  if (found == byClass_.end()) return nullptr;
+  for (Component* c : found->second) {
+    if (c->live_ && !c->dead_) return c;
+  }
+  return nullptr;
 }
 
 std::vector<GameObject*> World::AllObjects() const {

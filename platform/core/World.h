@@ -1,6 +1,8 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -9,6 +11,7 @@ namespace sv {
 
 struct ObjectHandle;
 class Component;
+struct ComponentClass;
 class GameObject;
 class Object;
 class Scheduler;
@@ -28,7 +31,8 @@ class World {
   Scheduler& scheduler() { return scheduler_; }
 
   GameObject* CreateObject(std::string name);
-  void Attach(GameObject& owner, std::unique_ptr<Component> component);
+  void Attach(GameObject& owner, std::unique_ptr<Component> component,
+              const ComponentClass& type);
   void SetActive(GameObject& object, bool active);
   void SetEnabled(Component& component, bool enabled);
   // An object moved under a parent of another activity becomes active or inactive with it.
@@ -57,6 +61,8 @@ class World {
   // Every object of both scenes, in creation order.
   std::vector<GameObject*> AllObjects() const;
   const std::vector<Component*>& components() const { return components_; }
+  // The first live component registered under that class name, in creation order.
+  Component* FindByClass(std::string_view className) const;
 
  private:
   void Wake(Component& component);
@@ -75,6 +81,7 @@ class World {
   std::unique_ptr<Scene> active_;
   Scene persistent_{-1, "DontDestroyOnLoad"};
   std::vector<Component*> components_;
+  std::map<std::string_view, std::vector<Component*>, std::less<>> byClass_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingWake_;
   std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy_;

@@ -6,6 +6,7 @@ namespace sv {
 // A box of `size` around `center`, both in the transform's local space.
 class BoxCollider : public PrimitiveCollider {
  public:
+  static constexpr std::string_view kClassName = "BoxCollider";
   Vector3 size() const { return size_; }
   void SetSize(const Vector3& size);
 

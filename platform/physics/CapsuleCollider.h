@@ -6,6 +6,7 @@ namespace sv {
 // A capsule of total `height` (caps included) along local axis `direction` (0 x, 1 y, 2 z).
 class CapsuleCollider : public PrimitiveCollider {
  public:
+  static constexpr std::string_view kClassName = "CapsuleCollider";
   float radius() const { return radius_; }
   void SetRadius(float radius);
   float height() const { return height_; }

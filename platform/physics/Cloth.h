@@ -26,6 +26,7 @@ struct ClothSphereColliderPair {
 // hangs starts it again from its rest shape.
 class Cloth : public Component {
  public:
+  static constexpr std::string_view kClassName = "Cloth";
   Cloth();
   ~Cloth() override;
 

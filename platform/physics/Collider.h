@@ -18,6 +18,7 @@ struct ColliderLink;
 // follows its transform. A trigger reports overlaps and pushes nothing.
 class Collider : public Component {
  public:
+  static constexpr std::string_view kClassName = "Collider";
   Collider();
   ~Collider() override;
 

@@ -10,6 +10,7 @@ namespace sv {
 // surface and stays a separate object that only follows its transform.
 class MeshCollider : public Collider {
  public:
+  static constexpr std::string_view kClassName = "MeshCollider";
   void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
   const std::vector<Vector3>& vertices() const { return vertices_; }
   const std::vector<int>& triangles() const { return triangles_; }

@@ -18,6 +18,8 @@
 
 namespace sv {
 
+const SystemCatalogue::Registration<PhysicsWorld> kRegistrationPhysicsWorld;
+
 PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
@@ -130,6 +132,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& body) {
   if (!body.link_) return;
+  joints_.Drop(body);
   Scene().Remove(*body.link_->body);
   std::erase(bodies_, &body);
   std::vector<Collider*> riders;
@@ -202,6 +205,7 @@ void PhysicsWorld::PullAfterStep() {
 void PhysicsWorld::FixedStep(float step) {
   if (!scene_) return;
   Sync(true);
+  joints_.Connect(scene_->world());
   for (Rigidbody* b : bodies_) b->link_->ApplyForces(step);
   for (Cloth* c : cloths_) c->link_->PinAnchors();
   scene_->Step(step);
@@ -211,7 +215,7 @@ void PhysicsWorld::FixedStep(float step) {
   RaiseContactEvents(events);
 }
 
-void PhysicsWorld::AfterInput() {
+void PhysicsWorld::PointerEvents() {
   if (scene_) pointer_.Update();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/physics/Pose.h"
 #include "platform/physics/ColliderPointer.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/JointSet.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/SceneQueries.h"
@@ -28,6 +29,7 @@ class Rigidbody;
 // iteration, so the same scene and inputs give the same poses.
 class PhysicsWorld : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Physics;
   static inline const Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
   PhysicsWorld();
@@ -39,8 +41,7 @@ class PhysicsWorld : public EngineSystem {
   static PhysicsWorld* Find();
 
   // After the UI's pointer handling, which may take the pointer first.
-  int order() const override { return 10; }
-  void AfterInput() override;
+  void PointerEvents() override;
   void FixedStep(float step) override;
 
   Vector3 gravity() const { return gravity_; }
@@ -63,6 +64,8 @@ class PhysicsWorld : public EngineSystem {
   // Takes the cloth's new list of colliders.
   void Rejoin(Cloth& cloth);
 
+  JointSet& joints() { return joints_; }
+
   std::vector<RaycastHit> CastRay(const Ray& ray, float maxDistance, QueryFilter filter, bool all);
   std::vector<Collider*> Overlap(btCollisionShape& shape, const Pose& pose, QueryFilter filter);
 
@@ -80,6 +83,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Cloth*> cloths_;
+  JointSet joints_;
   ContactTracker contacts_;
   ColliderPointer pointer_;
   LayerMatrix layers_;

@@ -43,6 +43,7 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 // and act at the next step, as does velocity set through them; SetVelocity acts at once.
 class Rigidbody : public Component {
  public:
+  static constexpr std::string_view kClassName = "Rigidbody";
   Rigidbody();
   ~Rigidbody() override;
 

@@ -6,6 +6,7 @@ namespace sv {
 // A ball of `radius` around `center`; the largest axis of the scale scales the radius.
 class SphereCollider : public PrimitiveCollider {
  public:
+  static constexpr std::string_view kClassName = "SphereCollider";
   float radius() const { return radius_; }
   void SetRadius(float radius);
 

@@ -20,6 +20,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // maths is the same whether anything draws or not.
 class Camera : public Component {
  public:
+  static constexpr std::string_view kClassName = "Camera";
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;

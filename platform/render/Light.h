@@ -11,6 +11,7 @@ enum class LightType { Directional, Point, Spot };
 // light anything.
 class Light : public Component {
  public:
+  static constexpr std::string_view kClassName = "Light";
   LightType type = LightType::Directional;
   Color color = Color::white();
   float intensity = 1.0f;

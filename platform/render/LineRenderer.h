@@ -10,6 +10,7 @@ namespace sv {
 // Width and colour run from the start values at the first point to the end values at the last.
 class LineRenderer : public Renderer {
  public:
+  static constexpr std::string_view kClassName = "LineRenderer";
   bool useWorldSpace = true;
   bool loop = false;  // joins the last point back to the first
   float startWidth = 0.1f;

@@ -7,6 +7,7 @@ namespace sv {
 // Holds the mesh its object's MeshRenderer draws.
 class MeshFilter : public Component {
  public:
+  static constexpr std::string_view kClassName = "MeshFilter";
   MeshFilter() = default;
   explicit MeshFilter(MeshPtr mesh) : mesh_(std::move(mesh)) {}
 

@@ -16,6 +16,7 @@ namespace sv {
 // Its own random sequence keeps the game's generator untouched.
 class ParticleSystem : public Renderer {
  public:
+  static constexpr std::string_view kClassName = "ParticleSystem";
   struct Particle {
     Vector3 position;
     Vector3 velocity;

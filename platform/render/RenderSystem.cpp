@@ -12,6 +12,8 @@
 #include "platform/render/Renderer.h"
 
 namespace sv {
+
+const SystemCatalogue::Registration<RenderSystem> kRegistrationRenderSystem;
 namespace {
 RenderBackend* currentBackend = nullptr;
 

@@ -18,10 +18,10 @@ class Renderer;
 // nothing is drawn and nothing else changes.
 class RenderSystem : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Render;
   RenderSystem();
   ~RenderSystem() override;
 
-  int order() const override { return ScreenDraw::kDrawOrder; }
   void Animate(float deltaTime) override;
   void Draw() override;
   void SceneUnloading() override;

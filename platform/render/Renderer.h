@@ -17,6 +17,7 @@ class Camera;
 // colours sub-mesh i.
 class Renderer : public Component {
  public:
+  static constexpr std::string_view kClassName = "Renderer";
   // Slot 0 as shared with whatever else holds it: changing it changes them all.
   MaterialPtr sharedMaterial() const;
   void SetSharedMaterial(MaterialPtr material);

@@ -16,13 +16,10 @@ namespace sv {
 //
 // Coordinates are screen pixels with the origin at the bottom-left (as Input and Screen use);
 // a Rect's (x, y) is its bottom-left corner. UI systems submit during their EngineSystem::Draw()
-// with an order() below kDrawOrder; the drawing system then draws the list in its own Draw().
+// from a slot before the drawing system's, which then draws the list in its own Draw().
 // When nothing draws (headless runs) recording is off and submissions are dropped at once.
 class ScreenDraw {
  public:
-  // The drawing system's EngineSystem::order(); UI systems that submit use a smaller order.
-  static constexpr int kDrawOrder = 1000;
-
   enum class HAlign { Left, Center, Right };
   enum class VAlign { Top, Middle, Bottom };
 

@@ -10,6 +10,7 @@ namespace sv {
 // deflating shapes of the games are shown.
 class SkinnedMeshRenderer : public Renderer {
  public:
+  static constexpr std::string_view kClassName = "SkinnedMeshRenderer";
   const MeshPtr& sharedMesh() const { return mesh_; }
   void SetSharedMesh(MeshPtr mesh);
 

@@ -12,6 +12,7 @@ namespace sv {
 // (font size 0 reads as 10); the anchor says which point of the text block sits at the object.
 class TextMesh : public Renderer {
  public:
+  static constexpr std::string_view kClassName = "TextMesh";
   std::string text;
   int fontSize = 0;
   float characterSize = 1.0f;

@@ -12,6 +12,7 @@ namespace sv {
 // point. A trail switched on again starts empty, so it never joins an old path to a new one.
 class TrailRenderer : public Renderer {
  public:
+  static constexpr std::string_view kClassName = "TrailRenderer";
   float time = 5.0f;
   float startWidth = 0.1f;
   float endWidth = 0.0f;

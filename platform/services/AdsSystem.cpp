@@ -11,6 +11,8 @@
 #include "platform/time/Time.h"
 
 namespace sv {
+
+const SystemCatalogue::Registration<AdsSystem> kRegistrationAdsSystem;
 namespace {
 
 AdFill defaultFill = AdFill::Fill;
@@ -55,7 +57,7 @@ Rect AdsSystem::CloseButtonRect() {
   return {Screen::width() - margin - size, Screen::height() - margin - size, size, size};
 }
 
-void AdsSystem::AfterInput() {
+void AdsSystem::PointerEvents() {
   sdk_->DeliverPosted();
   const bool covered = network_ && network_->fullScreen() != FullScreenAd::None;
   if (covered && Input::GetMouseButtonDown(0) &&

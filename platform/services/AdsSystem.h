@@ -14,6 +14,7 @@ namespace sv {
 // everything. One SDK serves the whole run, across scene loads.
 class AdsSystem : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Ads;
   AdsSystem();
 
   // The SDK of the running application.
@@ -30,8 +31,7 @@ class AdsSystem : public EngineSystem {
   static Rect BannerRect(BannerPosition position);
   static Rect CloseButtonRect();
 
-  int order() const override { return -1000; }
-  void AfterInput() override;
+  void PointerEvents() override;
   void Animate(float deltaTime) override;
   void Draw() override;
 

@@ -12,6 +12,7 @@ namespace sv {
 // put. Several shakes add up. Runs in LateUpdate on scaled time.
 class CameraShaker : public Component {
  public:
+  static constexpr std::string_view kClassName = "CameraShaker";
   // The shaker that woke first and still lives.
   static CameraShaker* instance();
 

@@ -13,6 +13,7 @@ enum class HapticPulse { MediumImpact, HeavyImpact, Vibrate };
 // level.
 class Haptics : public Component {
  public:
+  static constexpr std::string_view kClassName = "Haptics";
   static void MediumImpact() { Pulse(HapticPulse::MediumImpact); }
   static void HeavyImpact() { Pulse(HapticPulse::HeavyImpact); }
   static void Vibrate() { Pulse(HapticPulse::Vibrate); }

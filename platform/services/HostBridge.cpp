@@ -9,6 +9,8 @@
 #include "platform/log/Debug.h"
 
 namespace sv {
+
+const SystemCatalogue::Registration<HostBridge> kRegistrationHostBridge;
 namespace {
 
 using Message = std::tuple<std::string, std::string, std::string>;
@@ -75,7 +77,7 @@ void HostBridge::Send(const std::string& receiver, const std::string& method,
   S().inbox.emplace_back(receiver, method, text);
 }
 
-void HostBridge::AfterInput() {
+void HostBridge::PointerEvents() {
   std::vector<Message> due;
   {
     std::lock_guard lock(S().mutex);

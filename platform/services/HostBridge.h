@@ -17,6 +17,7 @@ namespace sv {
 // reaches only receivers the game registered, and only methods they list by name.
 class HostBridge : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::HostBridge;
   static void Attach(std::shared_ptr<HostActivity> activity);
   static void Detach();
   static bool attached();
@@ -37,7 +38,7 @@ class HostBridge : public EngineSystem {
   static void Send(const std::string& receiver, const std::string& method,
                    const std::string& text);
 
-  void AfterInput() override;
+  void PointerEvents() override;
 
  private:
   void Deliver(const std::string& receiver, const std::string& method, const std::string& text);

@@ -21,6 +21,7 @@ class GameObject;
 // is disabled and goes with the component.
 class TweenAnimation : public Component {
  public:
+  static constexpr std::string_view kClassName = "TweenAnimation";
   enum class Type {
     Move, LocalMove, Rotate, LocalRotate, Scale,
     PunchPosition, PunchRotation, PunchScale, ShakePosition, ShakeRotation, ShakeScale,

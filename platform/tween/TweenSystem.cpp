@@ -7,6 +7,8 @@
 #include "platform/tween/TweenCore.h"
 
 namespace sv {
+
+const SystemCatalogue::Registration<TweenSystem> kRegistrationTweenSystem;
 namespace {
 uint64_t nextSerial = 1;
 }

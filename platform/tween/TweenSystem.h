@@ -15,6 +15,7 @@ class TweenCore;
 // target is gone) are freed after the pass.
 class TweenSystem : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Tweens;
   ~TweenSystem() override;
 
   // The running application's tween system; null without an application.

@@ -7,6 +7,7 @@ namespace sv {
 // A selectable that runs its click event when pressed and released on it while interactable.
 class Button : public Selectable, public PointerClickHandler {
  public:
+  static constexpr std::string_view kClassName = "Button";
   BoundEvent<> onClick;
 
   void OnPointerClick(PointerEventData& data) override;

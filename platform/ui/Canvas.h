@@ -25,6 +25,7 @@ enum class RenderMode {
 // canvas inside another one is part of that one.
 class Canvas : public Component {
  public:
+  static constexpr std::string_view kClassName = "Canvas";
   // A new root object carrying a RectTransform and a Canvas.
   static Canvas& Create(std::string name, RenderMode mode = RenderMode::ScreenSpaceOverlay);
 

@@ -7,6 +7,7 @@ namespace sv {
 // it can make the selectables below not interactable or let the pointer pass through them.
 class CanvasGroup : public Component {
  public:
+  static constexpr std::string_view kClassName = "CanvasGroup";
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;

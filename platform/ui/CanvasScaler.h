@@ -8,6 +8,7 @@ namespace sv {
 // reference resolution to the screen by its width, its height or a blend of the two.
 class CanvasScaler : public Component {
  public:
+  static constexpr std::string_view kClassName = "CanvasScaler";
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;

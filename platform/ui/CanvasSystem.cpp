@@ -7,6 +7,8 @@
 #include "platform/ui/Graphic.h"
 
 namespace sv {
+
+const SystemCatalogue::Registration<CanvasSystem> kRegistrationCanvasSystem;
 namespace {
 
 // World-space canvases draw under every overlay canvas, whatever their sorting orders.

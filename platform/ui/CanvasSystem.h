@@ -13,10 +13,10 @@ class Canvas;
 // drawing list (before the drawing system draws it).
 class CanvasSystem : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Canvas;
   // The running application's canvas system; null without an application.
   static CanvasSystem* Current();
 
-  int order() const override { return ScreenDraw::kDrawOrder - 100; }
   void Draw() override;
 
   void Add(Canvas& canvas);

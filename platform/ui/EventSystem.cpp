@@ -14,6 +14,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace sv {
+
+const SystemCatalogue::Registration<EventSystem> kRegistrationEventSystem;
 namespace {
 
 GameObject* Parent(GameObject* go) {
@@ -60,7 +62,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   return found != pointers_.end() && found->second.pointerCurrentRaycast;
 }
 
-void EventSystem::AfterInput() {
+void EventSystem::PointerEvents() {
   // The screen may have turned or resized, and lists may have grown, since the last frame.
   if (CanvasSystem* canvases = CanvasSystem::Current()) {
     for (Canvas* canvas : canvases->Roots()) canvas->Refresh();

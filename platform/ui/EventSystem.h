@@ -16,11 +16,11 @@ namespace sv {
 // also reach the scene behind it.
 class EventSystem : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::CanvasEvents;
   // The running application's event system; null without an application.
   static EventSystem* Current();
 
-  int order() const override { return 0; }
-  void AfterInput() override;
+  void PointerEvents() override;
   void SceneUnloading() override;
 
   // A pointer that has moved this many pixels since its press starts a drag.

@@ -30,6 +30,7 @@ class EventTrigger : public Component,
                      public DeselectHandler,
                      public UpdateSelectedHandler {
  public:
+  static constexpr std::string_view kClassName = "EventTrigger";
   using Entry = BoundEvent<PointerEventData&>;
 
   // The event run for that kind, made on first use.

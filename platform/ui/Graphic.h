@@ -15,6 +15,7 @@ class RectTransform;
 // Base of the visible UI elements (texts, images): a colour, and whether the pointer hits it.
 class Graphic : public Component {
  public:
+  static constexpr std::string_view kClassName = "Graphic";
   Color color() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
   // Multiplies the colour when drawn, so a selectable's state tint leaves color() alone.

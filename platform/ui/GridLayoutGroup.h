@@ -6,6 +6,7 @@ namespace sv {
 // Children in cells of one size, row by row from the top-left.
 class GridLayoutGroup : public LayoutGroup {
  public:
+  static constexpr std::string_view kClassName = "GridLayoutGroup";
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   Vector2 cellSize{100.0f, 100.0f};

@@ -12,6 +12,7 @@ namespace sv {
 // side (horizontal, vertical) or round from an edge (radial), by the fill amount.
 class Image : public Graphic {
  public:
+  static constexpr std::string_view kClassName = "Image";
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 

@@ -17,6 +17,7 @@ struct RectOffset {
 // canvas refreshes; the children's anchors are set to the group's top-left corner.
 class LayoutGroup : public Component {
  public:
+  static constexpr std::string_view kClassName = "LayoutGroup";
   RectOffset padding;
   // Where the block of children sits in the group's rectangle, and each child across the flow.
   TextAnchor childAlignment = TextAnchor::UpperLeft;

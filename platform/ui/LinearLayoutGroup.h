@@ -6,6 +6,7 @@ namespace sv {
 // Children one after another along a line, each keeping its own size, `spacing` apart.
 class LinearLayoutGroup : public LayoutGroup {
  public:
+  static constexpr std::string_view kClassName = "LinearLayoutGroup";
   float spacing = 0;
 
   void Arrange() override;

@@ -7,6 +7,7 @@ namespace sv {
 // A texture shown as it is (a camera's render texture, a downloaded picture), by a part of it.
 class RawImage : public Graphic {
  public:
+  static constexpr std::string_view kClassName = "RawImage";
   TexturePtr texture;
   Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 

@@ -24,6 +24,7 @@ class Transform;
 // keeps its anchored position, as the layout of a screen expects.
 class RectTransform : public Component {
  public:
+  static constexpr std::string_view kClassName = "RectTransform";
   // The rect transform of `object`, added when it has none.
   static RectTransform& Of(GameObject& object);
   // A new object under `parent` (a UI element, or none for a canvas root).

@@ -21,6 +21,7 @@ class ScrollRect : public Component,
                    public DragHandler,
                    public EndDragHandler {
  public:
+  static constexpr std::string_view kClassName = "ScrollRect";
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   // The content moves inside the viewport (this object's rectangle when none is set); it

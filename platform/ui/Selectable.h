@@ -18,6 +18,7 @@ class Selectable : public Component,
                    public SelectHandler,
                    public DeselectHandler {
  public:
+  static constexpr std::string_view kClassName = "Selectable";
   enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
   struct ColorBlock {

@@ -9,6 +9,7 @@ namespace sv {
 // units) in effectColor.
 class Shadow : public Component {
  public:
+  static constexpr std::string_view kClassName = "Shadow";
   Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
   Vector2 effectDistance{1.0f, -1.0f};
 };

@@ -11,6 +11,7 @@ class RectTransform;
 // dragging along the slider. The value is always kept within the range (and whole when asked).
 class Slider : public Selectable, public DragHandler, public InitializePotentialDragHandler {
  public:
+  static constexpr std::string_view kClassName = "Slider";
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   // The fill stretches from the start to the value; the handle sits at the value. Both are

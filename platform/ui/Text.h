@@ -10,6 +10,7 @@ namespace sv {
 // A text in a rectangle: size, colour, alignment, wrapping, simple rich text and best fit.
 class Text : public Graphic {
  public:
+  static constexpr std::string_view kClassName = "Text";
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
 

@@ -12,6 +12,7 @@ class ToggleGroup;
 // group, turning one on turns the others off.
 class Toggle : public Selectable, public PointerClickHandler {
  public:
+  static constexpr std::string_view kClassName = "Toggle";
   Ref<Graphic> graphic;
   BoundEvent<bool> onValueChanged;
 

@@ -12,6 +12,7 @@ class Toggle;
 // toggle is in it (the first one, if none is on when the group starts).
 class ToggleGroup : public Component {
  public:
+  static constexpr std::string_view kClassName = "ToggleGroup";
   bool allowSwitchOff = false;
 
   bool AnyTogglesOn() const;

@@ -6,6 +6,7 @@ namespace sv {
 // A column of children, top to bottom.
 class VerticalLayoutGroup : public LinearLayoutGroup {
  public:
+  static constexpr std::string_view kClassName = "VerticalLayoutGroup";
   VerticalLayoutGroup() : LinearLayoutGroup(1) {}
 };
 

@@ -11,6 +11,7 @@ namespace sv {
 // disabling it stops it where it is. Time is scaled unless `ignoreTimeScale`.
 class SpringPosition : public Component {
  public:
+  static constexpr std::string_view kClassName = "SpringPosition";
   Vector3 target;
   float strength = 10;
   bool worldSpace = false;

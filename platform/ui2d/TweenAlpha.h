@@ -8,6 +8,7 @@ class UIRect;
 // Fades the widget or panel on its object.
 class TweenAlpha : public UIValueTween<float> {
  public:
+  static constexpr std::string_view kClassName = "TweenAlpha";
   TweenAlpha() { from = to = 1; }
   float value() const override;
   void SetValue(const float& value) override;

@@ -7,6 +7,7 @@ namespace sv {
 // Tints the widget on its object (alpha included).
 class TweenColor : public UIValueTween<Color> {
  public:
+  static constexpr std::string_view kClassName = "TweenColor";
   TweenColor() { from = to = Color::white(); }
   Color value() const override;
   void SetValue(const Color& value) override;

@@ -8,6 +8,7 @@ namespace sv {
 // 0 to 360 makes a full turn.
 class TweenRotation : public UIValueTween<Vector3> {
  public:
+  static constexpr std::string_view kClassName = "TweenRotation";
   Vector3 value() const override;
   void SetValue(const Vector3& value) override;
   static TweenRotation* Begin(GameObject& object, float duration, const Vector3& euler) {

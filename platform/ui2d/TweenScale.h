@@ -7,6 +7,7 @@ namespace sv {
 // Scales its object (local scale).
 class TweenScale : public UIValueTween<Vector3> {
  public:
+  static constexpr std::string_view kClassName = "TweenScale";
   TweenScale() { from = to = Vector3::one(); }
   Vector3 value() const override;
   void SetValue(const Vector3& value) override;

@@ -14,6 +14,7 @@ namespace sv {
 // again when the screen size changes.
 class UIAnchor : public Component {
  public:
+  static constexpr std::string_view kClassName = "UIAnchor";
   UIPivot side = UIPivot::Center;
   Ref<GameObject> container;
   Vector2 relativeOffset;

@@ -18,6 +18,7 @@ class UIWidget;
 // set). A disabled button switches its hit area off, so it takes no touch and reports nothing.
 class UIButton : public Component, public UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIButton";
   Ref<GameObject> tweenTarget;
   Color hover{0.88f, 0.88f, 0.88f, 1};
   Color pressed{0.72f, 0.72f, 0.72f, 1};

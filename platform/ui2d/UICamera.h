@@ -17,6 +17,7 @@ class UIRoot;
 // first.
 class UICamera : public Component {
  public:
+  static constexpr std::string_view kClassName = "UICamera";
   int depth = 0;
   float orthographicSize = 1;
 

@@ -12,6 +12,7 @@ class UIWidget;
 // take touches.
 class UICollider : public Component {
  public:
+  static constexpr std::string_view kClassName = "UICollider";
   bool autoResize = true;
   // The box when it does not follow a widget: centre and size in local units.
   Vector2 center;

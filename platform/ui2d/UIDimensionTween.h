@@ -6,6 +6,7 @@ namespace sv {
 // Resizes the widget on its object along one side, in whole UI units.
 class UIDimensionTween : public UIValueTween<int> {
  public:
+  static constexpr std::string_view kClassName = "UIDimensionTween";
   int value() const override;
   void SetValue(const int& value) override;
 

@@ -10,6 +10,7 @@ class Transform;
 // `reparentTarget` (the container's own object when none is set).
 class UIDragDropContainer : public Component {
  public:
+  static constexpr std::string_view kClassName = "UIDragDropContainer";
   Ref<Transform> reparentTarget;
 
   Transform* target() const { return reparentTarget ? reparentTarget.get() : transform(); }

@@ -16,6 +16,7 @@ class Transform;
 // drags along its axis; a drag mostly along the other axis is left to the scroll view.
 class UIDragDropItem : public Component, public UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIDragDropItem";
   enum class Restriction { None, Horizontal, Vertical };
 
   Restriction restriction = Restriction::None;

@@ -10,6 +10,7 @@ class UIScrollView;
 // Lets drags on an item scroll the scroll view it sits in (or `scrollView`, when set).
 class UIDragScrollView : public Component, public UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIDragScrollView";
   Ref<UIScrollView> scrollView;
 
   void OnPress(bool pressed) override;

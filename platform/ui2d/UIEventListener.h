@@ -9,6 +9,7 @@ namespace sv {
 // object it does not own.
 class UIEventListener : public Component, public UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIEventListener";
   Event<> onClick;
   Event<bool> onPress;
   Event<bool> onHover;

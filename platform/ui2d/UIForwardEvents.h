@@ -10,6 +10,7 @@ namespace sv {
 // object is ignored.
 class UIForwardEvents : public Component, public UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIForwardEvents";
   Ref<GameObject> target;
 
   void OnPress(bool pressed) override {

@@ -12,6 +12,7 @@ namespace sv {
 // origin.
 class UIGrid : public UILayout {
  public:
+  static constexpr std::string_view kClassName = "UIGrid";
   enum class Arrangement { Horizontal, Vertical };
   enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
 

@@ -14,6 +14,7 @@ namespace sv {
 // fit. Lines are placed by the alignment and, vertically, by the pivot.
 class UILabel : public UIWidget {
  public:
+  static constexpr std::string_view kClassName = "UILabel";
   enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
   // Automatic follows the pivot: a left pivot aligns left, and so on.
   enum class Alignment { Automatic, Left, Center, Right };

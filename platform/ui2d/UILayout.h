@@ -11,6 +11,7 @@ namespace sv {
 // starts, in the next update after `repositionNow` is set, and on `Reposition`.
 class UILayout : public Component {
  public:
+  static constexpr std::string_view kClassName = "UILayout";
   // Children that are switched off take no place.
   bool hideInactive = true;
   bool repositionNow = false;

@@ -12,6 +12,7 @@ namespace sv {
 // and shifts the clip offset the other way so the rectangle stays put while the content moves.
 class UIPanel : public UIRect {
  public:
+  static constexpr std::string_view kClassName = "UIPanel";
   enum class Clipping { None, SoftClip };
 
   float alpha() const override { return alpha_; }

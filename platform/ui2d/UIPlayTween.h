@@ -14,6 +14,7 @@ class UITweener;
 // it back.
 class UIPlayTween : public Component {
  public:
+  static constexpr std::string_view kClassName = "UIPlayTween";
   // The object whose tweens play; its own object when none is set.
   Ref<GameObject> tweenTarget;
   int tweenGroup = 0;

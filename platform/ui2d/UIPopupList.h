@@ -19,6 +19,7 @@ class UILabel;
 // value shows in `textLabel` and raises `onChange`.
 class UIPopupList : public Component, public UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIPopupList";
   std::vector<std::string> items;
   Ref<UILabel> textLabel;
   int fontSize = 16;

@@ -12,6 +12,7 @@ class UIPopupList;
 // An entry of an open popup list (or, with no item, the backdrop that closes it).
 class UIPopupListItem : public Component, public UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIPopupListItem";
   Ref<UIPopupList> owner;
   std::string item;
   bool backdrop = false;

@@ -10,6 +10,7 @@ class UIWidget;
 // hierarchy, so fading a panel fades everything inside it.
 class UIRect : public Component {
  public:
+  static constexpr std::string_view kClassName = "UIRect";
   // Which of the two this rect is, without a cast.
   virtual UIWidget* asWidget() { return nullptr; }
   virtual UIPanel* asPanel() { return nullptr; }

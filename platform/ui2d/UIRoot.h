@@ -14,6 +14,7 @@ class UICamera;
 // camera, on a child, sees two world units from bottom to top.
 class UIRoot : public Component {
  public:
+  static constexpr std::string_view kClassName = "UIRoot";
   enum class Scaling { PixelPerfect, FixedSize };
 
   Scaling scalingStyle = Scaling::FixedSize;

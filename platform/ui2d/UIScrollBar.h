@@ -13,6 +13,7 @@ class UIWidget;
 // dragging on the bar's hit area moves the thumb under the touch and raises `onChange`.
 class UIScrollBar : public Component, public UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIScrollBar";
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   Ref<UIWidget> background;

@@ -20,6 +20,7 @@ class UIScrollBar;
 // bars show them and set them.
 class UIScrollView : public Component, public UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIScrollView";
   enum class Movement { Horizontal, Vertical, Unrestricted };
   enum class DragEffect { None, Momentum, MomentumAndSpring };
 

@@ -13,6 +13,7 @@ namespace sv {
 // inverted. Without an atlas the "Default" atlas serves; an empty name draws nothing.
 class UISprite : public UIWidget {
  public:
+  static constexpr std::string_view kClassName = "UISprite";
   enum class Type { Simple, Sliced, Filled };
   enum class FillDirection { Horizontal, Vertical };
 

@@ -11,6 +11,7 @@ namespace sv {
 // as its widest child and each row as tall as its tallest, with `padding` around every child.
 class UITable : public UILayout {
  public:
+  static constexpr std::string_view kClassName = "UITable";
   enum class Direction { Down, Up };
   enum class Sorting { None, Alphabetic, Custom };
 

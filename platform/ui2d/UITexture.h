@@ -12,6 +12,7 @@ namespace sv {
 // Without a picture it draws nothing.
 class UITexture : public UIWidget {
  public:
+  static constexpr std::string_view kClassName = "UITexture";
   const TexturePtr& mainTexture() const { return texture_; }
   void SetMainTexture(TexturePtr texture);
   // The picture at a resource path (see UITextures).

@@ -13,6 +13,8 @@
 #include "platform/ui2d/UIRoot.h"
 
 namespace sv {
+
+const SystemCatalogue::Registration<UIToolkitSystem> kRegistrationUIToolkitSystem;
 namespace {
 
 int CameraDepth(const UIRoot& root) {
@@ -60,7 +62,7 @@ GameObject* UIToolkitSystem::Raycast(Vector2 screen, UICamera** camera) const {
   return nullptr;
 }
 
-void UIToolkitSystem::AfterInput() {
+void UIToolkitSystem::PointerEvents() {
   FollowScreenSize();
   events_.Process([this](Vector2 screen, UICamera** camera) { return Raycast(screen, camera); });
   // Only give the pointer back when this toolkit was the one holding it.

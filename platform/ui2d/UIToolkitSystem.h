@@ -19,11 +19,11 @@ class UIRoot;
 // screen-space list (before the drawing system draws it), the camera depth as the sort key.
 class UIToolkitSystem : public EngineSystem {
  public:
+  static constexpr SystemSlot kSlot = SystemSlot::Toolkit;
   static UIToolkitSystem& Get();
 
   // Before the collider pointer events (10), after the canvas UI's event system.
-  int order() const override { return 1; }
-  void AfterInput() override;
+  void PointerEvents() override;
   void Draw() override;
   void SceneUnloading() override { events_.Clear(); }
 

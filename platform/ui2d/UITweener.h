@@ -15,6 +15,7 @@ namespace sv {
 // tween runs on real time, as the screens of a paused game (time scale 0) must still move.
 class UITweener : public Component {
  public:
+  static constexpr std::string_view kClassName = "UITweener";
   enum class Style { Once, Loop, PingPong };
   enum class Method { Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut };
 

@@ -17,6 +17,7 @@ class UIPanel;
 // serves as a container or hit area; labels, sprites and textures draw into it.
 class UIWidget : public UIRect {
  public:
+  static constexpr std::string_view kClassName = "UIWidget";
   int depth() const { return depth_; }
   void SetDepth(int depth);
   int width() const { return width_; }

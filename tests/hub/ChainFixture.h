@@ -16,6 +16,7 @@ namespace hub::test {
 template <int Tag>
 class StandIn : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = Tag == 0 ? "StandInGame" : "AbsentGame";
   static inline sv::Ref<StandIn> instance;
   static inline int handOffs = 0;
   int nextScene = 0;

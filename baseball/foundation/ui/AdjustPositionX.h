@@ -17,6 +17,7 @@ namespace baseball {
 // multiplies what the previous run left.
 class AdjustPositionX : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "AdjustPositionX";
   sv::Ref<sv::UISprite> uiSprite;
   sv::Ref<sv::UIPanel> uiPanel;
   sv::Ref<sv::UIGrid> uiGrid;

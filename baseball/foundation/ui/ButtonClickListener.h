@@ -15,6 +15,7 @@ namespace baseball {
 // number. A missing or disabled button reports nothing.
 class ButtonClickListener : public sv::Component, public sv::UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "ButtonClickListener";
   int buttonId = -1;
   ListenerRef<OnButtonClickListener> buttonClickListener;
   sv::Ref<sv::UIButton> button;

@@ -15,6 +15,7 @@ namespace baseball {
 // the button's number. A missing or disabled button reports nothing.
 class ButtonPressListener : public sv::Component, public sv::UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "ButtonPressListener";
   int buttonId = -1;
   ListenerRef<OnButtonPressListener> buttonPressListener;
   sv::Ref<sv::UIButton> button;

@@ -18,6 +18,7 @@ namespace baseball {
 // itself, so a hidden screen costs nothing per frame.
 class ControlStateController : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "ControlStateController";
   enum class ControlState : int { Inactive = 0, BringIn = 1, Active = 2, Dismiss = 3 };
 
   int bringInTweenGroup = 2;

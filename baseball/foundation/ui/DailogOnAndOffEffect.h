@@ -7,6 +7,7 @@ namespace baseball {
 // of the way left each frame; with both set it settles in between.
 class DailogOnAndOffEffect : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "DailogOnAndOffEffect";
   bool isOn = false;
   bool isOff = false;
 

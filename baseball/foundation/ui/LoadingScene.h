@@ -14,6 +14,7 @@ namespace baseball {
 // GlobeData::nextScene names (0 "menu", 1 "main", 2 "main1"; any other value stays here).
 class LoadingScene : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "LoadingScene";
   std::array<sv::Ref<sv::GameObject>, 3> point;  // the dots
   sv::Ref<sv::UILabel> labelTips;
   sv::Ref<sv::UILabel> labelTitle;

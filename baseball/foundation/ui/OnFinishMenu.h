@@ -13,6 +13,7 @@ namespace baseball {
 // come in; the menu's tweens call these by name when they finish.
 class OnFinishMenu : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "OnFinishMenu";
   sv::Ref<sv::UIButton> spriteMenu;
   sv::Ref<sv::UIPanel> uiPanel;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "baseball/foundation/BackKeyDialog.h"
+#include "baseball/foundation/root/BackKeyDialog.h"
 #include "baseball/foundation/ui/ControlStateController.h"
 #include "platform/core/Ref.h"
 
@@ -13,6 +13,7 @@ namespace baseball {
 // stack, runs OnClose once and is destroyed.
 class UIDialog : public BackKeyDialog {
  public:
+  static constexpr std::string_view kClassName = "UIDialog";
   // The dialog's state controller; when empty, the one on the dialog's object. May stay empty:
   // the dialog then shows by activating its objects and closes at once.
   sv::Ref<ControlStateController> controller;

@@ -10,6 +10,7 @@ namespace baseball {
 // beyond. The grid gives one to each column and item so the selection stands out.
 class UIProximityScale : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "UIProximityScale";
   enum class ProximityAxis { X = 0, Y = 1 };
 
   sv::Vector3 maxScale = sv::Vector3::one();

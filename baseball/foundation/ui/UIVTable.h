@@ -18,6 +18,7 @@ namespace baseball {
 // events on its own hit area and from items that forward theirs to it.
 class UIVTable : public sv::Component, public sv::UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIVTable";
   enum class ScrollMode { None = 0, Vertical = 1 };
   using OnSelectionChange = sv::Event<>;
 

@@ -7,6 +7,7 @@ namespace baseball {
 // section header that stays pinned at the top while its section scrolls past.
 class UIVTableItem : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "UIVTableItem";
   float Height = 100;
   bool StickToTop = false;
 };

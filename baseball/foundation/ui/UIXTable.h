@@ -27,6 +27,7 @@ class ControlStateController;
 // is pooled.
 class UIXTable : public sv::Component, public sv::UIEventReceiver {
  public:
+  static constexpr std::string_view kClassName = "UIXTable";
   using ScrollMode = XTableLayout::ScrollMode;
   enum class ColliderManagementType { Standard = 0, SendMessages = 1 };
   using OnSelectionChange = sv::Event<>;

@@ -23,6 +23,7 @@ using sv::Vector3;
 // Counts the zone's actions.
 class ZoneLog : public sv::Component {
  public:
+  static constexpr std::string_view kClassName = "ZoneLog";
   int entered = 0, left = 0;
   void Entered() { ++entered; }
   void Left() { ++left; }

@@ -14,6 +14,7 @@ using sv::test::TestApp;
 namespace {
 
 struct Receiver : Component {
+  static constexpr std::string_view kClassName = "Receiver";
   int releases = 0;
   std::vector<int> steps;
   float glow = 0;

@@ -14,6 +14,7 @@ using sv::test::TestApp;
 namespace {
 
 struct Counter : Component {
+  static constexpr std::string_view kClassName = "Counter";
   int goes = 0;
   void Go() { ++goes; }
   const MethodTable& Methods() const override {

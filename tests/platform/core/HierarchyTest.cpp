@@ -18,6 +18,7 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 }
 
 struct Target : Component {
+  static constexpr std::string_view kClassName = "Target";
   int hits = 0;
   int last = 0;
   void Hit() { ++hits; }

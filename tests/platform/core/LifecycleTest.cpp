@@ -31,6 +31,7 @@ std::vector<std::string> Only(const std::vector<std::string>& j, const std::stri
 }
 
 struct Keeper : Component {
+  static constexpr std::string_view kClassName = "Keeper";
   static inline Ref<Keeper> instance;
   void Awake() override {
     if (instance) {
@@ -62,12 +63,14 @@ TEST(Lifecycle, EveryAwakeOfASceneBeforeAnyStartAndStartBeforeUpdate) {
   EXPECT_EQ(Only(j, "Start").size(), 2u);
 }
 
+struct Probe : Component {
+  static constexpr std::string_view kClassName = "Probe";
+  int speed = 0;
+  int seen = -1;
+  void Awake() override { seen = speed; }
+};
+
 TEST(Lifecycle, FieldsSetByTheBuilderAreSeenInAwake) {
-  struct Probe : Component {
-    int speed = 0;
-    int seen = -1;
-    void Awake() override { seen = speed; }
-  };
   TestApp t;
   Ref<Probe> probe;
   t.LoadScene("s", [&](Scene&) {
@@ -157,14 +160,16 @@ TEST(Lifecycle, DestroyAfterADelayAndComponentDestroyKeepsTheObject) {
   EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
 }
 
+struct Loader : Component {
+  static constexpr std::string_view kClassName = "Loader";
+  std::string sceneAfterLoad;
+  void Update() override {
+    SceneManager::LoadScene("second");
+    sceneAfterLoad = SceneManager::GetActiveScene().name();
+  }
+};
+
 TEST(SceneLoading, LoadIsDeferredAndCodeAfterItRunsInTheOldScene) {
-  struct Loader : Component {
-    std::string sceneAfterLoad;
-    void Update() override {
-      SceneManager::LoadScene("second");
-      sceneAfterLoad = SceneManager::GetActiveScene().name();
-    }
-  };
   TestApp t;
   SceneManager::Register({2, "second", [](Scene&) { GameObject::Create("in-second"); }});
   Ref<Loader> loader;
@@ -200,6 +205,15 @@ TEST(SceneLoading, PersistentObjectsSurviveAndADuplicateCanDestroyItself) {
   Keeper::instance.reset();
 }
 
+struct LoadWatcher : Component {
+  static constexpr std::string_view kClassName = "LoadWatcher";
+  bool sawLoad = false;
+  Routine Watch(std::shared_ptr<AsyncOperation> op) {
+    co_await WaitForLoad(op);
+    sawLoad = true;
+  }
+};
+
 TEST(SceneLoading, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   TestApp t;
   SceneManager::Register({1, "next", [](Scene&) {}});
@@ -209,13 +223,6 @@ TEST(SceneLoading, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   t.Step(3);
   EXPECT_FLOAT_EQ(op->progress, 0.9f);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "start");
-  struct LoadWatcher : Component {
-    bool sawLoad = false;
-    Routine Watch(std::shared_ptr<AsyncOperation> op) {
-      co_await WaitForLoad(op);
-      sawLoad = true;
-    }
-  };
   auto* watcher = GameObject::Create("w")->AddComponent<LoadWatcher>();
   Object::DontDestroyOnLoad(watcher->gameObject());
   watcher->StartCoroutine(watcher->Watch(op));
@@ -226,12 +233,14 @@ TEST(SceneLoading, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "next");
 }
 
+struct Part : Component {
+  static constexpr std::string_view kClassName = "Part";
+  int hp = 0;
+  int hpAtAwake = -1;
+  void Awake() override { hpAtAwake = hp; }
+};
+
 TEST(Templates, InstanceIsNamedCloneAndWakesComplete) {
-  struct Part : Component {
-    int hp = 0;
-    int hpAtAwake = -1;
-    void Awake() override { hpAtAwake = hp; }
-  };
   TestApp t;
   Templates::Register("Ball", [](GameObject& root) {
     root.AddComponent<Part>()->hp = 3;

@@ -9,6 +9,7 @@ namespace sv::test {
 // Writes every lifecycle call into a shared journal as "<object>.<Call>".
 class Recorder : public Component {
  public:
+  static constexpr std::string_view kClassName = "Recorder";
   explicit Recorder(std::vector<std::string>* journal) : journal_(journal) {}
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }

@@ -12,6 +12,7 @@ using sv::test::TestApp;
 namespace {
 
 struct Timed : Component {
+  static constexpr std::string_view kClassName = "Timed";
   std::vector<std::string> log;
   int ticks = 0;
   Routine Wait(float seconds, std::string tag) {

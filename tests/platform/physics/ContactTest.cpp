@@ -60,6 +60,7 @@ namespace {
 
 // Moves its transform by hand in every fixed step, to x = start + speed * step.
 struct Dragger : Component {
+  static constexpr std::string_view kClassName = "Dragger";
   Dragger(float start, float speed) : start(start), speed(speed) {}
   void FixedUpdate() override {
     transform()->SetPosition({start + speed * static_cast<float>(StepCounter::steps + 1), 0, 0});
@@ -199,6 +200,7 @@ namespace {
 
 // Takes the first ball that enters: disables the ball's collider, as a slot does.
 struct Slot : Component {
+  static constexpr std::string_view kClassName = "Slot";
   void OnTriggerEnter(Collider& other) override {
     if (!taken) taken = &other;
     other.SetEnabled(false);
@@ -252,13 +254,15 @@ TEST(TriggerFlag, FlippedWhileTouchingEndsTheSolidContactAndEntersAsTrigger) {
   EXPECT_EQ(changes[3].substr(changes[3].find(' ')), " shelf.OnTriggerExit ball");
 }
 
+struct Catcher : Component {
+  static constexpr std::string_view kClassName = "Catcher";
+  void OnCollisionEnter(const Collision& c) override {
+    if (!first.collider) first = c;
+  }
+  Collision first;
+};
+
 TEST(CollisionInfo, ALandingReportsPointsNormalsBodiesAndApproachSpeed) {
-  struct Catcher : Component {
-    void OnCollisionEnter(const Collision& c) override {
-      if (!first.collider) first = c;
-    }
-    Collision first;
-  };
   TestApp t;
   Ref<Catcher> onBall, onFloor;
   Ref<GameObject> ball;

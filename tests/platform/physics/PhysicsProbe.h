@@ -16,6 +16,7 @@ namespace sv::test {
 // Counts fixed steps: its FixedUpdate runs before the physics step of the same fixed step, so
 // an event raised in physics step n sees count n.
 struct StepCounter : Component {
+  static constexpr std::string_view kClassName = "StepCounter";
   static inline int steps = 0;
   void Awake() override { steps = 0; }
   void FixedUpdate() override { ++steps; }
@@ -23,6 +24,7 @@ struct StepCounter : Component {
 
 // Writes every contact callback into a journal as "<step> <object>.<Callback> <other object>".
 struct ContactLog : Component {
+  static constexpr std::string_view kClassName = "ContactLog";
   explicit ContactLog(std::vector<std::string>* journal) : journal(journal) {}
   void OnTriggerEnter(Collider& other) override { Note("OnTriggerEnter", other.gameObject()->name()); }
   void OnTriggerStay(Collider& other) override { Note("OnTriggerStay", other.gameObject()->name()); }
@@ -51,6 +53,7 @@ inline std::vector<std::string> Changes(const std::vector<std::string>& journal)
 // Samples its object's pose at every fixed step, before that step's physics: sample k is the
 // pose after k physics steps.
 struct PoseSampler : Component {
+  static constexpr std::string_view kClassName = "PoseSampler";
   explicit PoseSampler(std::vector<Vector3>* positions) : positions(positions) {}
   void FixedUpdate() override { positions->push_back(transform()->position()); }
   std::vector<Vector3>* positions;

@@ -165,6 +165,7 @@ namespace {
 
 // Records the pointer callbacks it gets.
 struct Clicks : Component {
+  static constexpr std::string_view kClassName = "Clicks";
   explicit Clicks(std::vector<std::string>* journal) : journal(journal) {}
   void OnMouseDown() override { Note("Down"); }
   void OnMouseDrag() override { Note("Drag"); }
@@ -213,8 +214,9 @@ TEST_F(PointerScene, APressDraggedOffGoesOnDraggingAndIsNoButtonPress) {
 
 // Stands in for a UI event system that has the pointer over one of its elements.
 struct ClaimingUi : EngineSystem {
+  static constexpr SystemSlot kSlot = SystemSlot::CanvasEvents;
   bool claim = true;
-  void AfterInput() override { Pointer::SetOverUI(claim); }
+  void PointerEvents() override { Pointer::SetOverUI(claim); }
 };
 
 TEST_F(PointerScene, NothingHappensOverTheUiOrOverEmptySpace) {

@@ -29,7 +29,7 @@ struct Offscreen {
 // Stands in for a UI room: submits whatever `draw` says in the drawing phase, before the
 // drawing system draws.
 struct UiStandIn : EngineSystem {
-  int order() const override { return ScreenDraw::kDrawOrder - 1; }
+  static constexpr SystemSlot kSlot = SystemSlot::Canvas;
   void Draw() override {
     if (draw) draw();
   }

@@ -129,15 +129,17 @@ TEST(Ads, InterstitialStaysUntilThePlayerTapsItsCloseButton) {
   EXPECT_FALSE(Pointer::overUI());
 }
 
+struct Reader : Component {
+  static constexpr std::string_view kClassName = "Reader";
+  int downs = 0, ups = 0, touches = 0;
+  void Update() override {
+    downs += Input::GetMouseButtonDown(0);
+    ups += Input::GetMouseButtonUp(0);
+    touches += Input::touchCount();
+  }
+};
+
 TEST(Ads, TouchesOnAFullScreenAdNeverReachTheGameNotEvenTheClosingRelease) {
-  struct Reader : Component {
-    int downs = 0, ups = 0, touches = 0;
-    void Update() override {
-      downs += Input::GetMouseButtonDown(0);
-      ups += Input::GetMouseButtonUp(0);
-      touches += Input::touchCount();
-    }
-  };
   AdsFixture f;
   auto* reader = GameObject::Create("reader")->AddComponent<Reader>();
   f.sdk.ShowInterstitial();

@@ -12,6 +12,7 @@ namespace {
 
 // Game code that puts the camera somewhere new every frame, before the shake lays over it.
 struct Dolly : Component {
+  static constexpr std::string_view kClassName = "Dolly";
   float x = 0;
   void LateUpdate() override {
     x += 0.1f;

@@ -30,6 +30,7 @@ struct FakeHost : HostActivity {
 };
 
 struct Bridge : Component {
+  static constexpr std::string_view kClassName = "Bridge";
   std::vector<std::string> heard;
   void OnVexaAdsSuccess(std::string text) { heard.push_back(text); }
   const MethodTable& Methods() const override {

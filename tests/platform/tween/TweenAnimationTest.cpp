@@ -14,6 +14,7 @@ namespace {
 // "start" waits to be played.
 class Referee : public Component {
  public:
+  static constexpr std::string_view kClassName = "Referee";
   int* done = nullptr;
   void DoneWithTheBall() { ++*done; }
   const MethodTable& Methods() const override {

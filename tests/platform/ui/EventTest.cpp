@@ -24,6 +24,7 @@ class Listener : public Component,
                  public DragHandler,
                  public EndDragHandler {
  public:
+  static constexpr std::string_view kClassName = "Listener";
   std::vector<std::string>* log = nullptr;
   void OnPointerEnter(PointerEventData&) override { log->push_back("Enter"); }
   void OnPointerExit(PointerEventData&) override { log->push_back("Exit"); }

@@ -25,6 +25,7 @@ struct Heard {
 // A scene object whose methods a scene binds by name.
 class Receiver : public Component {
  public:
+  static constexpr std::string_view kClassName = "Receiver";
   Heard* heard = nullptr;
   void Hit() { heard->calls.push_back("Hit"); }
   void Value(float v) {

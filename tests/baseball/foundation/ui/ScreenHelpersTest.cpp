@@ -32,6 +32,7 @@ using sv::Vector3;
 
 // A screen component that hears its numbered buttons.
 struct ButtonRouter : sv::Component, OnButtonClickListener, OnButtonPressListener {
+  static constexpr std::string_view kClassName = "ButtonRouter";
   std::vector<std::string> heard;
   void OnButtonClick(int id) override { heard.push_back("click " + std::to_string(id)); }
   void OnButtonPressDown(int id) override { heard.push_back("down " + std::to_string(id)); }

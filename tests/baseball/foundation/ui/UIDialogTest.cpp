@@ -6,7 +6,10 @@
 namespace baseball::testing {
 namespace {
 
-class DialogRules : public UIDialog {};
+class DialogRules : public UIDialog {
+ public:
+  static constexpr std::string_view kClassName = "DialogRules";
+};
 
 class DialogTest : public ScreenTest {
  protected:

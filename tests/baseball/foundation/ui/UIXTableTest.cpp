@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "baseball/foundation/QualityManager.h"
+#include "baseball/foundation/root/QualityManager.h"
 #include "baseball/foundation/ui/ControlStateController.h"
 #include "baseball/foundation/ui/UIProximityScale.h"
 #include "platform/core/Ref.h"
@@ -269,6 +269,7 @@ TEST_F(ArrowGridTest, ArrowsShowWhileAColumnLiesThatWay) {
 
 // Receives the item's collider switch by message.
 struct ColliderSwitch : sv::Component {
+  static constexpr std::string_view kClassName = "ColliderSwitch";
   std::vector<bool> calls;
   void EnableColliders(bool on) { calls.push_back(on); }
   const sv::MethodTable& Methods() const override {

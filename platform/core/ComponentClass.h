@@ -1,0 +1,39 @@
+#pragma once
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace sv {
+
+// The registered name of a component class, as calls by name, the script's `call`, `dump` and
+// class look-ups know it. Each class states its own name in its body:
+//   static constexpr std::string_view kClassName = "TheClassName";
+struct ComponentClass {
+  std::string name;
+  std::type_index type;
+
+  // The record of `C`, registered on first use. A class without its own kClassName inherits
+  // its base's; two classes under one name are reported once.
+  template <class C>
+  static const ComponentClass& Of();
+
+ private:
+  static const ComponentClass& Register(std::string_view name, std::type_index type);
+};
+
+template <class C>
+concept NamedComponent = requires {
+  { C::kClassName } -> std::convertible_to<std::string_view>;
+};
+
+template <class C>
+const ComponentClass& ComponentClass::Of() {
+  static_assert(NamedComponent<C>,
+                "a component class names itself in its body: "
+                "static constexpr std::string_view kClassName = \"TheClassName\";");
+  static const ComponentClass& record = Register(C::kClassName, typeid(C));
+  return record;
+}
+
+}  // namespace sv
