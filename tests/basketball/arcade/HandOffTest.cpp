@@ -1,8 +1,11 @@
 #include "basketball/arcade/ArcadeScene.h"
 #include "hub/MainCanvasScript.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "tests/basketball/arcade/ArcadeFixture.h"
 
@@ -30,6 +33,7 @@ TEST_P(LevelUpTest, TheNextButtonRaisesThisScenesOwnStageAndLoadsTheNextGame) {
   EXPECT_EQ(sv::Prefs::GetInt(level.key, 0), 2);
   EXPECT_FALSE(sv::Prefs::HasKey(level.otherKey)) << "the two scenes keep their stages apart";
   EXPECT_EQ(sv::Prefs::GetInt("LevelName", 0), level.game + 1);
+  EXPECT_EQ(sv::Time::timeScale(), 1) << "the next game starts at the normal pace";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,12 +109,27 @@ TEST_F(ArcadeTest, TheSlidingBasketTurnsAtEightTenthsEachSide) {
   EXPECT_LE(lowest, -0.8f);
   EXPECT_GE(lowest, -0.8f - step);
   EXPECT_GE(turns, 2);
+  auto* marker = sv::GameObject::Find("B1")->GetComponent<sv::Animator>();
+  EXPECT_TRUE(marker->enabled()) << "the markers pulse while the basket slides";
+}
+
+TEST_F(ArcadeTest, TheFirstFiveBallsTakeTheNetsFiveSlots) {
+  Enter(ArcadeScene::kStaticGame);
+  ASSERT_EQ(stage().balls.size(), 6u);
+  const auto& slots = stage().net->sphereColliders();
+  ASSERT_EQ(slots.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(stage().net->Catches(*stage().balls[i]->GetComponent<sv::SphereCollider>())) << i;
+  }
+  EXPECT_FALSE(stage().net->Catches(*stage().balls[5]->GetComponent<sv::SphereCollider>()));
+  for (const auto& ball : stage().balls) EXPECT_EQ(ball->layer(), 8);
 }
 
 TEST_F(ArcadeTest, TheStaticSceneKeepsItsBasketStill) {
   Play(ArcadeScene::kStaticGame);
   t.StepSeconds(2);
   EXPECT_EQ(stage().basket->localPosition().x, 0);
+  EXPECT_EQ(sv::GameObject::Find("B1"), nullptr);
 }
 
 }  // namespace
