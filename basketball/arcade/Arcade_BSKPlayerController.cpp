@@ -37,9 +37,11 @@ void Arcade_BSKPlayerController::Start() {
   topWall = sv::GameObject::Find("wall_top");
 }
 
+// Taps while the time stands (a pause, the relive offer) belong to those screens, not to play.
 void Arcade_BSKPlayerController::Update() {
-  if (sv::Input::GetMouseButtonDown(0) && !stepSawDown_) pendingDown_ = true;
-  if (sv::Input::GetMouseButtonUp(0) && !stepSawUp_) pendingUp_ = true;
+  const bool live = Playing() && sv::Time::timeScale() > 0;
+  if (live && sv::Input::GetMouseButtonDown(0) && !stepSawDown_) pendingDown_ = true;
+  if (live && sv::Input::GetMouseButtonUp(0) && !stepSawUp_) pendingUp_ = true;
   stepSawDown_ = stepSawUp_ = false;
 }
 
