@@ -102,7 +102,7 @@ void ArcadeHud::Labels(sv::Transform& canvas, Arcade_BSKGameController& stage) {
       &CanvasKit::Label(CanvasKit::Box("Value", *badge.transform(), {120, 36}, {0, -12}), "1", 32,
                         Color::white());
   stage.TutorialText = &hub::CasualStage::Hint("TutorialText", canvas, "PRESS A BALL, SWIPE UP",
-                                               {480, 50}, {0, -40}, 32);
+                                               {480, 50}, {0, -150}, 32);
 }
 
 void ArcadeHud::CountDownLayer(sv::Transform& layers, Arcade_BSKGameController& stage) {
