@@ -77,6 +77,8 @@ TEST_F(ArcadeTest, TheOneReliveComesFromAWatchedVideoAndASecondTimeOutFails) {
   EXPECT_EQ(stage().timeLeft, stage().reliveTime);
   EXPECT_FLOAT_EQ(sv::Time::timeScale(), 1.4f);
   EXPECT_FALSE(FailShown());
+  t.Step(2);
+  EXPECT_EQ(ActiveIndex(), kGame) << "the video paid the relive, not a level skip";
 
   ASSERT_TRUE(t.StepUntil([this] { return stage().timeLeft == 0; }, stage().reliveTime + 2.0f));
   t.Step();
@@ -97,6 +99,19 @@ TEST_F(ArcadeTest, TheReliveOfferRunsOutOnRealTimeAfterItsSlideAndFails) {
   const float seconds = 0.7f + Seconds(FailShown, offer.delayTime + 2);
   EXPECT_NEAR(seconds, Arcade_BSKReliveLayer::kSlideSeconds + offer.delayTime, 0.1f);
   EXPECT_FALSE(stage().reliveLayer->activeSelf());
+}
+
+TEST_F(ArcadeTest, AVideoClosedBeforeItsEndGivesNoReliveAndTheOfferRunsOut) {
+  Play(kGame);
+  RunOutTheClock();
+  t.StepSeconds(0.7f);
+  ASSERT_TRUE(Press("ReliveButton"));
+  t.StepSeconds(1);
+  const sv::Rect close = sv::AdsSystem::CloseButtonRect();
+  t.Tap(close.center());
+  ASSERT_TRUE(t.StepUntil(FailShown, 12));
+  EXPECT_FALSE(stage().hasRelive);
+  EXPECT_EQ(ActiveIndex(), kGame);
 }
 
 TEST_F(ArcadeTest, TheCloseButtonOfTheOfferFailsTheStage) {
