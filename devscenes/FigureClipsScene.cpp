@@ -34,17 +34,25 @@ struct Cell {
 };
 
 constexpr std::array<Cell, 19> kCells{{
-    {L::kIdle, 0.6f, 20, Holds::Nothing},      {L::kWalk, 0.0f, 70, Holds::Nothing},
-    {L::kRun, 0.0f, 70, Holds::Nothing},       {L::kThrow, 0.35f, 60, Holds::Ball},
+    {L::kIdle, 0.6f, 20, Holds::Nothing},
+    {L::kWalk, 0.0f, 70, Holds::Nothing},
+    {L::kRun, 0.0f, 70, Holds::Nothing},
+    {L::kThrow, 0.35f, 60, Holds::Ball},
     {L::kThrowLeft, 0.35f, -60, Holds::BallLeft},
-    {L::kCatchHigh, 0.6f, 25, Holds::Glove},   {L::kCatchMiddle, 0.6f, 35, Holds::Glove},
-    {L::kCatchLow, 0.6f, 50, Holds::Glove},    {L::kCatchStretch, 0.6f, 10, Holds::Glove},
+    {L::kCatchHigh, 0.6f, 25, Holds::Glove},
+    {L::kCatchMiddle, 0.6f, 35, Holds::Glove},
+    {L::kCatchLow, 0.6f, 50, Holds::Glove},
+    {L::kCatchStretch, 0.6f, 10, Holds::Glove},
     {L::kDive, 0.8f, -80, Holds::Glove},
-    {L::kSlide, 0.8f, 80, Holds::Nothing},     {L::kStance, 0.4f, -20, Holds::Bat},
-    {L::kSwingUp, 0.18f, -20, Holds::Bat},     {L::kSwingDown, 0.18f, -20, Holds::Bat},
+    {L::kSlide, 0.8f, 80, Holds::Nothing},
+    {L::kStance, 0.4f, -20, Holds::Bat},
+    {L::kSwingUp, 0.18f, -20, Holds::Bat},
+    {L::kSwingDown, 0.18f, -20, Holds::Bat},
     {L::kBunt, 0.6f, -20, Holds::Bat},
-    {L::kCelebrate, 0.25f, 15, Holds::Nothing}, {L::kBackAway, 0.5f, -40, Holds::Nothing},
-    {L::kHitByPitch, 0.14f, -40, Holds::Nothing}, {L::kFall, 1.2f, 60, Holds::Nothing},
+    {L::kCelebrate, 0.25f, 15, Holds::Nothing},
+    {L::kBackAway, 0.5f, -40, Holds::Nothing},
+    {L::kHitByPitch, 0.14f, -40, Holds::Nothing},
+    {L::kFall, 1.2f, 60, Holds::Nothing},
 }};
 
 constexpr int kColumns = 5;
@@ -66,7 +74,8 @@ sv::Transform* Hold(sv::Figure& figure, Holds holds) {
   using sv::FigurePoint;
   using sv::FigureProps;
   switch (holds) {
-    case Holds::Nothing: return nullptr;
+    case Holds::Nothing:
+      return nullptr;
     case Holds::Ball:
     case Holds::BallLeft:
       figure.Attach(FigureProps::Ball(FigureProps::Paint(Color::white())),
@@ -89,7 +98,8 @@ sv::Transform* Hold(sv::Figure& figure, Holds holds) {
 
 void Wear(sv::Figure& figure, Holds holds) {
   const bool batter = holds == Holds::Bat;
-  auto paint = sv::FigureProps::Paint(batter ? Color{0.12f, 0.16f, 0.4f} : Color{0.75f, 0.12f, 0.1f});
+  auto paint =
+      sv::FigureProps::Paint(batter ? Color{0.12f, 0.16f, 0.4f} : Color{0.75f, 0.12f, 0.1f});
   sv::GameObject& hat = batter ? sv::FigureProps::Helmet(paint) : sv::FigureProps::Cap(paint);
   figure.Attach(hat, *figure.point(sv::FigurePoint::Hat));
 }

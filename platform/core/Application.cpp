@@ -41,8 +41,15 @@ void Application::Quit() {
 void Application::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
+  SetPaused(true);
   world_.NotifyQuit();
   Prefs::Save();
+}
+
+void Application::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  world_.NotifyPause(paused);
 }
 
 void Application::AddSystem(SystemSlot slot, std::type_index type,

@@ -26,7 +26,12 @@ class Application {
   // Quits after the current frame; OnApplicationQuit runs and the preferences are flushed.
   static void Quit();
   bool quitRequested() const { return quitRequested_; }
+  // On the way out: OnApplicationPause(true) if not paused yet, then OnApplicationQuit, and the
+  // preferences are flushed.
   void Shutdown();
+  // The window was hidden or lost the focus (true) or came back (false): every live component
+  // hears OnApplicationPause once per change.
+  void SetPaused(bool paused);
 
   World& world() { return world_; }
   Scheduler& scheduler() { return scheduler_; }
@@ -67,6 +72,7 @@ class Application {
   World world_{scheduler_};
   std::vector<SystemEntry> systems_;
   bool quitRequested_ = false;
+  bool paused_ = false;
   bool shutDown_ = false;
 };
 

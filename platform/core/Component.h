@@ -15,6 +15,18 @@ class Transform;
 class Collider;
 struct Collision;
 
+// Where a component is in its life. World::Advance is the one place that moves it, and the
+// lifecycle methods are called on those moves.
+enum class Lifecycle : unsigned char {
+  Created,    // made; wakes once its object is active
+  Held,       // made while wakes are held; wakes when the hold ends
+  Awake,      // Awake ran; not live (its object is inactive or it is disabled), never started
+  Enabled,    // live (OnEnable ran), its Start still to come
+  Started,    // live and started: it gets the per-frame calls
+  Disabled,   // not live, started before
+  Destroyed,  // OnDestroy ran; it is freed at the end of the destroy pass
+};
+
 // A behaviour attached to a game object. The engine calls the lifecycle methods; a disabled
 // component gets no per-frame calls. Override Methods() to make methods callable by name.
 class Component : public Object {
@@ -29,7 +41,8 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const { return live_; }
+  bool isActiveAndEnabled() const { return live(); }
+  Lifecycle lifecycle() const { return life_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -86,16 +99,15 @@ class Component : public Object {
   friend class World;
 
   bool CheckMethod(std::string_view name, std::string_view use) const;
+  bool awake() const { return life_ >= Lifecycle::Awake && life_ < Lifecycle::Destroyed; }
+  bool live() const { return life_ == Lifecycle::Enabled || life_ == Lifecycle::Started; }
+  bool dead() const { return life_ == Lifecycle::Destroyed; }
 
   GameObject* gameObject_ = nullptr;
   const ComponentClass* class_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool live_ = false;
-  bool wakePending_ = false;
-  bool dying_ = false;
-  bool dead_ = false;
+  Lifecycle life_ = Lifecycle::Created;
+  bool enabled_ = true;          // the component's own wish, as SetEnabled sets it
+  bool destroyQueued_ = false;   // Destroy was asked; it goes at the end of the frame
 };
 
 }  // namespace sv

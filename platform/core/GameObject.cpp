@@ -43,7 +43,7 @@ bool GameObject::Deliver(const std::string& methodName, const MethodArg& arg) {
   auto self = handle();
   for (size_t i = 0; i < components_.size() && self->target; ++i) {
     Component& c = *components_[i];
-    if (!c.dead_) received = c.CallMethod(methodName, arg) || received;
+    if (!c.dead()) received = c.CallMethod(methodName, arg) || received;
   }
   return received;
 }

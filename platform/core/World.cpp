@@ -48,7 +48,7 @@ GameObject* World::CreateObject(std::string name) {
   GameObject* raw = object.get();
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = raw;
-  transform->awoken_ = true;
+  transform->life_ = Lifecycle::Awake;
   transform->class_ = &ComponentClass::Of<Transform>();
   raw->transform_ = transform.get();
   raw->components_.push_back(std::move(transform));
@@ -66,8 +66,7 @@ void World::Attach(GameObject& owner, std::unique_ptr<Component> component,
   components_.push_back(&c);
   byClass_[type.name].push_back(&c);
   if (wakeHolds_ > 0) {
-    c.wakePending_ = true;
-    pendingWake_.push_back(&c);
+    Advance(c, LifeStep::Hold);
   } else {
     Wake(c);
   }
@@ -78,29 +77,58 @@ void World::ReleaseWakes() {
   auto batch = std::move(pendingWake_);
   pendingWake_.clear();
   for (Component* c : batch) {
-    if (!c->dead_ && c->wakePending_) Wake(*c);
+    if (c->life_ == Lifecycle::Held) Wake(*c);
   }
 }
 
+// A held component that meets an inactive object waits, made but not awake, for its object.
 void World::Wake(Component& c) {
-  c.wakePending_ = false;
-  if (c.dead_ || !c.gameObject_->activeInHierarchy_) return;
-  if (!c.awoken_) {
-    c.awoken_ = true;
-    c.Awake();
+  if (c.life_ == Lifecycle::Held) c.life_ = Lifecycle::Created;
+  if (!c.gameObject_->activeInHierarchy_) return;
+  Advance(c, LifeStep::Wake);
+  if (c.enabled_ && c.gameObject_->activeInHierarchy_) Advance(c, LifeStep::Enable);
+}
+
+// The one place a component's lifecycle moves; a step that does not apply to where the
+// component is does nothing. The state changes before the callback, so a callback that
+// steps the same component again (a disable from OnEnable) sees where it is.
+void World::Advance(Component& c, LifeStep step) {
+  using L = Lifecycle;
+  const L from = c.life_;
+  switch (step) {
+    case LifeStep::Hold:
+      if (from != L::Created) return;
+      c.life_ = L::Held;
+      pendingWake_.push_back(&c);
+      return;
+    case LifeStep::Wake:
+      if (from != L::Created) return;
+      c.life_ = L::Awake;
+      c.Awake();
+      return;
+    case LifeStep::Enable:
+      if (from != L::Awake && from != L::Disabled) return;
+      c.life_ = from == L::Awake ? L::Enabled : L::Started;
+      if (from == L::Awake) pendingStart_.push_back(&c);
+      c.OnEnable();
+      return;
+    case LifeStep::Disable:
+      if (!c.live()) return;
+      c.life_ = from == L::Enabled ? L::Awake : L::Disabled;
+      c.OnDisable();
+      return;
+    case LifeStep::Start:
+      if (from != L::Enabled) return;
+      c.life_ = L::Started;
+      c.Start();
+      return;
+    case LifeStep::Destroy:
+      if (from == L::Destroyed) return;
+      Advance(c, LifeStep::Disable);
+      c.life_ = L::Destroyed;
+      if (from != L::Created && from != L::Held && &c != c.gameObject_->transform_) c.OnDestroy();
+      return;
   }
-  if (c.enabled_ && !c.live_ && !c.dead_ && c.gameObject_->activeInHierarchy_) GoLive(c);
-}
-
-void World::GoLive(Component& c) {
-  c.live_ = true;
-  if (!c.started_) pendingStart_.push_back(&c);
-  c.OnEnable();
-}
-
-void World::GoDark(Component& c) {
-  c.live_ = false;
-  c.OnDisable();
 }
 
 void World::SetActive(GameObject& object, bool active) {
@@ -119,7 +147,7 @@ void World::Activate(GameObject& root) {
   for (GameObject* go : woken) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component& c = *go->components_[i];
-      if (!c.wakePending_ && &c != go->transform_) Wake(c);
+      if (c.life_ != Lifecycle::Held && &c != go->transform_) Wake(c);
     }
   }
 }
@@ -131,7 +159,7 @@ void World::Deactivate(GameObject& root) {
   for (GameObject* go : dimmed) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component& c = *go->components_[i];
-      if (c.live_) GoDark(c);
+      Advance(c, LifeStep::Disable);
       scheduler_.StopAll(&c);
     }
   }
@@ -145,9 +173,8 @@ void World::HierarchyChanged(GameObject& object, bool nowActive) {
 void World::SetEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled) return;
   c.enabled_ = enabled;
-  if (!c.awoken_ || c.dead_ || c.wakePending_ || !c.gameObject_->activeInHierarchy_) return;
-  if (enabled) GoLive(c);
-  else if (c.live_) GoDark(c);
+  if (!c.gameObject_->activeInHierarchy_) return;
+  Advance(c, enabled ? LifeStep::Enable : LifeStep::Disable);
 }
 
 void World::Destroy(Object* object, float delay) {
@@ -162,12 +189,12 @@ void World::Destroy(Object* object, float delay) {
     if (go->dying_) return;
     go->dying_ = true;
   } else if (auto* c = dynamic_cast<Component*>(object)) {
-    if (c->dying_) return;
+    if (c->destroyQueued_) return;
     if (c == c->gameObject_->transform_) {
       Debug::LogError("Can't destroy the Transform of " + c->gameObject_->name());
       return;
     }
-    c->dying_ = true;
+    c->destroyQueued_ = true;
   }
   pendingDestroy_.push_back(object->handle());
 }
@@ -189,16 +216,16 @@ void World::ProcessDestroyed() {
 void World::DestroyNow(GameObject& object) {
   if (object.dead_) return;
   std::vector<GameObject*> subtree = object.Subtree(true);
+  // Every component of the subtree is disabled before any of them is destroyed.
   for (GameObject* go : subtree) {
     go->dying_ = true;
     for (size_t i = 0; i < go->components_.size(); ++i) {
-      if (go->components_[i]->live_) GoDark(*go->components_[i]);
+      Advance(*go->components_[i], LifeStep::Disable);
     }
   }
   for (GameObject* go : subtree) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
-      Component& c = *go->components_[i];
-      if (c.awoken_ && &c != go->transform_) c.OnDestroy();
+      Advance(*go->components_[i], LifeStep::Destroy);
     }
   }
   object.transform_->Unlink();
@@ -206,17 +233,15 @@ void World::DestroyNow(GameObject& object) {
     go->dead_ = true;
     scheduler_.Drop(go);
     for (auto& c : go->components_) {
-      c->dead_ = true;
+      Advance(*c, LifeStep::Destroy);
       scheduler_.Drop(c.get());
     }
   }
 }
 
 void World::DestroyNow(Component& c) {
-  if (c.dead_) return;
-  if (c.live_) GoDark(c);
-  if (c.awoken_) c.OnDestroy();
-  c.dead_ = true;
+  if (c.dead()) return;
+  Advance(c, LifeStep::Destroy);
   scheduler_.Drop(&c);
   auto& owned = c.gameObject_->components_;
   auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; });
@@ -226,9 +251,9 @@ void World::DestroyNow(Component& c) {
 }
 
 void World::Bury() {
-  auto dead = [](Component* c) { return c->dead_; };
+  auto dead = [](Component* c) { return c->dead(); };
   for (Component* c : components_) {
-    if (c->dead_) std::erase(byClass_[c->class_->name], c);
+    if (c->dead()) std::erase(byClass_[c->class_->name], c);
   }
   std::erase_if(components_, dead);
   std::erase_if(pendingStart_, dead);
@@ -266,7 +291,7 @@ void World::ForEachLive(F&& call) {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c->live_ && c->started_ && !c->dead_) call(*c);
+    if (c->life_ == Lifecycle::Started) call(*c);
   }
 }
 
@@ -274,11 +299,7 @@ void World::RunStarts() {
   while (!pendingStart_.empty()) {
     auto batch = std::move(pendingStart_);
     pendingStart_.clear();
-    for (Component* c : batch) {
-      if (c->dead_ || !c->live_ || c->started_) continue;
-      c->started_ = true;
-      c->Start();
-    }
+    for (Component* c : batch) Advance(*c, LifeStep::Start);
   }
 }
 
@@ -294,13 +315,13 @@ void World::RunLateUpdate() {
 
 void World::NotifyQuit() {
   for (size_t i = 0; i < components_.size(); ++i) {
-    if (components_[i]->awoken_ && !components_[i]->dead_) components_[i]->OnApplicationQuit();
+    if (components_[i]->awake()) components_[i]->OnApplicationQuit();
   }
 }
 
 void World::NotifyPause(bool paused) {
   for (size_t i = 0; i < components_.size(); ++i) {
-    if (components_[i]->live_) components_[i]->OnApplicationPause(paused);
+    if (components_[i]->live()) components_[i]->OnApplicationPause(paused);
   }
 }
 
@@ -312,7 +333,7 @@ void World::DestroyScene(Scene& scene) {
   }
   for (auto& go : scene.objects_) {
     go->dead_ = true;
-    for (auto& c : go->components_) c->dead_ = true;
+    for (auto& c : go->components_) c->life_ = Lifecycle::Destroyed;
   }
   Bury();
 }
@@ -335,7 +356,7 @@ Component* World::FindByClass(std::string_view className) const {
   auto found = byClass_.find(className);
   if (found == byClass_.end()) return nullptr;
   for (Component* c : found->second) {
-    if (c->live_ && !c->dead_) return c;
+    if (c->live()) return c;
   }
   return nullptr;
 }

@@ -65,9 +65,9 @@ class World {
   Component* FindByClass(std::string_view className) const;
 
  private:
+  enum class LifeStep { Hold, Wake, Enable, Disable, Start, Destroy };
   void Wake(Component& component);
-  void GoLive(Component& component);
-  void GoDark(Component& component);
+  void Advance(Component& component, LifeStep step);
   void Activate(GameObject& root);
   void Deactivate(GameObject& root);
   void DestroyNow(GameObject& object);

@@ -16,15 +16,14 @@ class Animation;
 // on top with PoseClip.
 class ClipLibrary {
  public:
-  static constexpr std::string_view kIdle = "idle", kWalk = "walk", kRun = "run",
-                                    kThrow = "throw", kThrowLeft = "throwLeft",
-                                    kCatchHigh = "catchHigh", kCatchMiddle = "catchMiddle",
-                                    kCatchLow = "catchLow", kCatchStretch = "catchStretch",
-                                    kDive = "dive", kSlide = "slide", kStance = "stance",
-                                    kSwingUp = "swingUp", kSwingDown = "swingDown",
-                                    kBunt = "bunt", kCelebrate = "celebrate",
-                                    kBackAway = "backAway", kHitByPitch = "hitByPitch",
-                                    kFall = "fall";
+  static constexpr std::string_view kIdle = "idle", kWalk = "walk", kRun = "run", kThrow = "throw",
+                                    kThrowLeft = "throwLeft", kCatchHigh = "catchHigh",
+                                    kCatchMiddle = "catchMiddle", kCatchLow = "catchLow",
+                                    kCatchStretch = "catchStretch", kDive = "dive",
+                                    kSlide = "slide", kStance = "stance", kSwingUp = "swingUp",
+                                    kSwingDown = "swingDown", kBunt = "bunt",
+                                    kCelebrate = "celebrate", kBackAway = "backAway",
+                                    kHitByPitch = "hitByPitch", kFall = "fall";
 
   // Every clip of the library, in the order above; made once and shared.
   static const std::vector<std::shared_ptr<const AnimationClip>>& All();

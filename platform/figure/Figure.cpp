@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/figure/FigureBody.h"
+#include "platform/figure/Ragdoll.h"
 
 namespace sv {
 namespace {
@@ -93,10 +94,10 @@ LimbSolver::Limb Figure::LimbOf(AvatarIKGoal goal) const {
   const Transform& chest = *bone(B::Chest);
   switch (goal) {
     case AvatarIKGoal::LeftHand:
-      return {bone(B::UpperArmL), bone(B::ForearmL), bone(B::HandL),
+      return {bone(B::UpperArmL), bone(B::ForearmL), point(FigurePoint::GripL),
               chest.TransformDirection({-0.4f, -0.6f, -1})};
     case AvatarIKGoal::RightHand:
-      return {bone(B::UpperArmR), bone(B::ForearmR), bone(B::HandR),
+      return {bone(B::UpperArmR), bone(B::ForearmR), point(FigurePoint::GripR),
               chest.TransformDirection({0.4f, -0.6f, -1})};
     case AvatarIKGoal::LeftFoot:
       return {bone(B::UpperLegL), bone(B::LowerLegL), bone(B::FootL),
@@ -110,9 +111,15 @@ LimbSolver::Limb Figure::LimbOf(AvatarIKGoal goal) const {
 
 void Figure::LateUpdate() {
   ShadeSkin();
+  // A figure that has gone limp reaches for nothing.
+  if (const Ragdoll* ragdoll = GetComponent<Ragdoll>(); ragdoll && ragdoll->isOn()) return;
+  // A game may have taken bones away (a hand cut off to show a prop): those limbs are left.
+  if (!bone(FigureBone::Hips) || !bone(FigureBone::Chest)) return;
   for (int i = 0; i < 4; ++i) {
     const auto goal = static_cast<AvatarIKGoal>(i);
-    solvers_[i].Solve(LimbOf(goal), goalPosition(goal), goalWeight(goal));
+    const LimbSolver::Limb limb = LimbOf(goal);
+    if (limb.upper && limb.lower && limb.end)
+      solvers_[i].Solve(limb, goalPosition(goal), goalWeight(goal));
   }
 }
 

@@ -30,6 +30,11 @@ class Figure : public Component {
   // The float of the skin material that darkens the skin: 0 leaves the skin tone the outfit
   // gave, 1 is the darkest shade.
   static constexpr const char* kSkinShade = "_LerpMul";
+  // Parts of the body an outfit may show or hide, by object name: the hair on the head, the
+  // hair falling to the neck and the skirt on the hips (the last two shown on a female body).
+  static constexpr const char* kHair = "Hair";
+  static constexpr const char* kLongHair = "LongHair";
+  static constexpr const char* kSkirt = "Skirt";
 
   // A new object `name` (under `parent`) carrying a figure of that shape, in the plain kit.
   static Figure& Create(const std::string& name, const FigureShape& shape = {},
@@ -57,7 +62,8 @@ class Figure : public Component {
   const std::vector<Ref<Renderer>>& renderers(FigureSlot slot) const { return parts_[Slot(slot)]; }
 
   // Goals for the hands and feet, solved every late frame on the pose the clips gave: at
-  // weight 1 the wrist (or ankle) is put on the goal, or stretched toward it when out of reach;
+  // weight 1 the palm (the hand's grip point) or the ankle is put on the goal, or the limb
+  // stretched toward it when out of reach;
   // lower weights reach part of the way. With an Animator on the object its IK goals are these
   // goals, so game code may set them on either.
   void SetGoal(AvatarIKGoal goal, const Vector3& position, float weight);

@@ -31,17 +31,24 @@ struct Builder {
   // A primitive on `bone`, at that local place and size (in heights).
   GameObject& Shape(FigureBone bone, PrimitiveType type, const Vector3& at, const Vector3& size,
                     const Vector3& euler = {}) const {
-    GameObject& part = *Primitives::Create(type, std::string(FigureBones::Name(bone)) + "_body",
-                                           &Bone(bone));
+    GameObject& part =
+        *Primitives::Create(type, std::string(FigureBones::Name(bone)) + "_body", &Bone(bone));
     part.transform()->SetLocalPosition(at);
     part.transform()->SetLocalEulerAngles(euler);
     part.transform()->SetLocalScale(size);
     return part;
   }
   // A shape in the material of its slot.
-  void Part(FigureBone bone, PrimitiveType type, S slot, const Vector3& at, const Vector3& size,
-            const Vector3& euler = {}) const {
-    FigureBody::Dress(figure, slot, *Shape(bone, type, at, size, euler).GetComponent<Renderer>());
+  GameObject& Part(FigureBone bone, PrimitiveType type, S slot, const Vector3& at,
+                   const Vector3& size, const Vector3& euler = {}) const {
+    GameObject& part = Shape(bone, type, at, size, euler);
+    FigureBody::Dress(figure, slot, *part.GetComponent<Renderer>());
+    return part;
+  }
+  // A part an outfit may show or hide, found by its name; shown on a female body.
+  void Optional(GameObject& part, const char* name) const {
+    part.SetName(name);
+    part.SetActive(female);
   }
   // A round-ended segment from the bone's joint down `length`, `radius` thick.
   void Limb(FigureBone bone, S slot, float from, float length, float radius) const {
@@ -69,8 +76,8 @@ struct Builder {
         {B::LowerLegL, {0, -0.235f, 0}},
         {B::FootL, {0, -0.225f, 0}},
     };
-    GameObject& root = *GameObject::Create(std::string(FigureBones::Name(B::Root)),
-                                           figure.transform());
+    GameObject& root =
+        *GameObject::Create(std::string(FigureBones::Name(B::Root)), figure.transform());
     FigureBody::Bind(figure, B::Root, *root.transform());
     root.transform()->SetLocalScale(Vector3::one() * figure.shape().height);
     for (const Joint& j : joints) Place(j.bone, j.offset);
@@ -85,8 +92,8 @@ struct Builder {
     return FigureBones::At(i < firstLeg ? i + 4 : i + 3);
   }
   void Place(FigureBone bone, const Vector3& offset) const {
-    GameObject& object = *GameObject::Create(std::string(FigureBones::Name(bone)),
-                                             &Bone(FigureBones::Parent(bone)));
+    GameObject& object =
+        *GameObject::Create(std::string(FigureBones::Name(bone)), &Bone(FigureBones::Parent(bone)));
     object.transform()->SetLocalPosition(offset);
     FigureBody::Bind(figure, bone, *object.transform());
   }
@@ -95,12 +102,15 @@ struct Builder {
     const float hips = female ? 1.1f : 1.0f, chest = female ? 0.88f : 1.0f;
     Part(B::Hips, PrimitiveType::Sphere, S::Trousers, {0, -0.01f, 0},
          {0.19f * w * hips, 0.12f, 0.12f * w});
-    Part(B::SpineLow, PrimitiveType::Sphere, S::Shirt, {0, 0.045f, 0}, {0.175f * w, 0.14f, 0.11f * w});
-    Part(B::SpineHigh, PrimitiveType::Sphere, S::Shirt, {0, 0.05f, 0}, {0.2f * w * chest, 0.14f, 0.12f * w});
-    Part(B::Chest, PrimitiveType::Sphere, S::Shirt, {0, 0.04f, 0}, {0.235f * w * chest, 0.13f, 0.125f * w});
-    if (female) {
-      Part(B::Hips, PrimitiveType::Cylinder, S::Trousers, {0, -0.06f, 0}, {0.24f * w, 0.06f, 0.16f * w});
-    }
+    Part(B::SpineLow, PrimitiveType::Sphere, S::Shirt, {0, 0.045f, 0},
+         {0.175f * w, 0.14f, 0.11f * w});
+    Part(B::SpineHigh, PrimitiveType::Sphere, S::Shirt, {0, 0.05f, 0},
+         {0.2f * w * chest, 0.14f, 0.12f * w});
+    Part(B::Chest, PrimitiveType::Sphere, S::Shirt, {0, 0.04f, 0},
+         {0.235f * w * chest, 0.13f, 0.125f * w});
+    Optional(Part(B::Hips, PrimitiveType::Cylinder, S::Trousers, {0, -0.06f, 0},
+                  {0.24f * w, 0.06f, 0.16f * w}),
+             Figure::kSkirt);
     Part(B::Neck, PrimitiveType::Capsule, S::Skin, {0, 0.02f, 0}, {0.056f, 0.04f, 0.056f});
   }
 
@@ -108,15 +118,17 @@ struct Builder {
     Part(B::Head, PrimitiveType::Sphere, S::Skin, {0, 0.065f, 0.005f}, {0.115f, 0.135f, 0.125f});
     Part(B::Head, PrimitiveType::Sphere, S::Skin, {0, 0.055f, 0.065f}, {0.022f, 0.03f, 0.03f});
     for (float side : {-1.0f, 1.0f}) {
-      Part(B::Head, PrimitiveType::Sphere, S::Skin, {side * 0.057f, 0.06f, 0.002f}, {0.018f, 0.032f, 0.024f});
+      Part(B::Head, PrimitiveType::Sphere, S::Skin, {side * 0.057f, 0.06f, 0.002f},
+           {0.018f, 0.032f, 0.024f});
       GameObject& eye = Shape(B::Head, PrimitiveType::Sphere, {side * 0.024f, 0.078f, 0.058f},
                               {0.02f, 0.02f, 0.012f});
       eye.GetComponent<Renderer>()->material()->color = {0.08f, 0.07f, 0.07f};
     }
-    Part(B::Head, PrimitiveType::Sphere, S::Hair, {0, 0.092f, -0.01f}, {0.122f, 0.11f, 0.13f});
-    if (female) {
-      Part(B::Head, PrimitiveType::Capsule, S::Hair, {0, 0.035f, -0.055f}, {0.1f, 0.06f, 0.05f});
-    }
+    Part(B::Head, PrimitiveType::Sphere, S::Hair, {0, 0.092f, -0.01f}, {0.122f, 0.11f, 0.13f})
+        .SetName(Figure::kHair);
+    Optional(
+        Part(B::Head, PrimitiveType::Capsule, S::Hair, {0, 0.035f, -0.055f}, {0.1f, 0.06f, 0.05f}),
+        Figure::kLongHair);
   }
 
   void Arm(B upperArm, B forearm, B hand, float side) const {
@@ -162,7 +174,9 @@ void FigureBody::Bind(Figure& figure, FigurePoint point, Transform& transform) {
   figure.points_[static_cast<int>(point)] = &transform;
 }
 
-void FigureBody::Dress(Figure& figure, FigureSlot slot, Renderer& part) { figure.AddPart(slot, part); }
+void FigureBody::Dress(Figure& figure, FigureSlot slot, Renderer& part) {
+  figure.AddPart(slot, part);
+}
 
 void FigureBody::Build(Figure& figure) {
   const FigureShape& shape = figure.shape();

@@ -11,8 +11,8 @@ namespace {
 
 GameObject& Holder(const char* name) { return *GameObject::Create(name); }
 
-void Shape(GameObject& holder, PrimitiveType type, const MaterialPtr& material,
-           const Vector3& at, const Vector3& size, const Vector3& euler = {}) {
+void Shape(GameObject& holder, PrimitiveType type, const MaterialPtr& material, const Vector3& at,
+           const Vector3& size, const Vector3& euler = {}) {
   GameObject& shape = *Primitives::Create(type, holder.name() + "_part", holder.transform());
   shape.transform()->SetLocalPosition(at);
   shape.transform()->SetLocalEulerAngles(euler);
@@ -46,7 +46,8 @@ GameObject& FigureProps::Helmet(MaterialPtr material) {
 GameObject& FigureProps::CatcherMask(MaterialPtr material) {
   GameObject& mask = Holder("CatcherMask");
   for (float y : {-0.08f, -0.13f, -0.18f}) {
-    Shape(mask, PrimitiveType::Cylinder, material, {0, y, 0.095f}, {0.012f, 0.06f, 0.012f}, {0, 0, 90});
+    Shape(mask, PrimitiveType::Cylinder, material, {0, y, 0.095f}, {0.012f, 0.06f, 0.012f},
+          {0, 0, 90});
   }
   for (float x : {-0.055f, 0.0f, 0.055f}) {
     Shape(mask, PrimitiveType::Cylinder, material, {x, -0.13f, 0.1f}, {0.012f, 0.06f, 0.012f});
@@ -58,7 +59,8 @@ GameObject& FigureProps::CatcherMask(MaterialPtr material) {
 GameObject& FigureProps::Glove(MaterialPtr material) {
   GameObject& glove = Holder("Glove");
   Shape(glove, PrimitiveType::Sphere, material, {0, -0.05f, 0.01f}, {0.09f, 0.2f, 0.15f});
-  Shape(glove, PrimitiveType::Capsule, material, {0, -0.03f, 0.075f}, {0.04f, 0.05f, 0.04f}, {-30, 0, 0});
+  Shape(glove, PrimitiveType::Capsule, material, {0, -0.03f, 0.075f}, {0.04f, 0.05f, 0.04f},
+        {-30, 0, 0});
   return glove;
 }
 
@@ -99,8 +101,8 @@ GameObject& FigureProps::Ball(MaterialPtr material, float diameter) {
 GameObject& FigureProps::Number(int number, const Color& ink, float width) {
   GameObject& holder = Holder("Number");
   auto material = std::make_shared<Material>("Transparent/Diffuse");
-  material->mainTexture = GeneratedTextures::Disc(std::to_string(number), Color32(0, 0, 0, 0),
-                                                  Color32(ink));
+  material->mainTexture =
+      GeneratedTextures::Disc(std::to_string(number), Color32(0, 0, 0, 0), Color32(ink));
   Shape(holder, PrimitiveType::Quad, material, {}, Vector3::one() * width);
   return holder;
 }

@@ -23,7 +23,7 @@ class FigureProps {
   static GameObject& Bow(MaterialPtr material);
   static GameObject& Ball(MaterialPtr material, float diameter = 0.075f);
   // A shirt number: a generated picture of `number` on a quad `width` wide, facing its -z side.
-  static GameObject& Number(int number, const Color& ink, float width = 0.2f);
+  static GameObject& Number(int number, const Color& ink, float width = 0.3f);
   // A plain lit material of that colour.
   static MaterialPtr Paint(const Color& color);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
 namespace sv {
@@ -42,11 +43,13 @@ void LimbSolver::Solve(const Limb& limb, const Vector3& goal, float weight) {
   const float distance = reach.magnitude();
   if (distance < kTiny || upper < kTiny || lower < kTiny) return;
   const Vector3 along = reach / distance;
-  const float span = std::clamp(distance, std::abs(upper - lower) + 1e-4f, (upper + lower) * 0.99999f);
+  const float span =
+      std::clamp(distance, std::abs(upper - lower) + 1e-4f, (upper + lower) * 0.99999f);
   const float cosine =
       std::clamp((upper * upper + span * span - lower * lower) / (2 * upper * span), -1.0f, 1.0f);
   const Vector3 bend = BendDirection(limb.pole, along, b - a);
-  const Vector3 elbow = a + along * (upper * cosine) + bend * (upper * std::sqrt(1 - cosine * cosine));
+  const Vector3 elbow =
+      a + along * (upper * cosine) + bend * (upper * std::sqrt(1 - cosine * cosine));
   limb.upper->SetRotation(Quaternion::FromToRotation(b - a, elbow - a) * limb.upper->rotation());
   const Vector3 end = limb.end->position();
   limb.lower->SetRotation(Quaternion::FromToRotation(end - elbow, a + along * span - elbow) *

@@ -6,7 +6,8 @@ namespace sv {
 
 class Transform;
 
-// Puts the end of a two-bone chain (shoulder, elbow, wrist or hip, knee, ankle) on a goal by
+// Puts the end of a two-bone chain (shoulder, elbow and a point the forearm carries, such as
+// the palm; or hip, knee, ankle) on a goal by
 // turning the upper and the lower bone, bending the middle joint toward a pole direction so
 // that an elbow or a knee never flips through the reach line. A goal out of reach stretches
 // the chain straight toward it. Each solver remembers the pose it was handed, so a limb that no
@@ -16,6 +17,7 @@ class LimbSolver {
   struct Limb {
     Transform* upper = nullptr;
     Transform* lower = nullptr;
+    // Carried rigidly by the lower bone while the chain is solved.
     Transform* end = nullptr;
     // World direction the middle joint bends toward.
     Vector3 pole;

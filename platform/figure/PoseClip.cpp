@@ -8,7 +8,8 @@ namespace sv {
 namespace {
 
 // One axis of one bone through every key: the tangents give each stretch its ease.
-AnimationCurve Curve(const std::vector<PoseKey>& keys, const std::function<float(const PoseKey&)>& value) {
+AnimationCurve Curve(const std::vector<PoseKey>& keys,
+                     const std::function<float(const PoseKey&)>& value) {
   std::vector<Keyframe> frames;
   for (size_t i = 0; i < keys.size(); ++i) frames.emplace_back(keys[i].time, value(keys[i]));
   for (size_t i = 1; i < keys.size(); ++i) {
@@ -31,19 +32,18 @@ std::shared_ptr<AnimationClip> PoseClip::Make(std::string name, const std::vecto
   for (int b = FigureBones::Index(FigureBone::Hips); b < kFigureBoneCount; ++b) {
     const std::string path = FigureBones::Path(FigureBones::At(b));
     for (int axis = 0; axis < 3; ++axis) {
-      clip->SetCurve(path, static_cast<AnimatedProperty>(static_cast<int>(AnimatedProperty::RotationX) + axis),
-                     Curve(keys, [&](const PoseKey& k) { return k.pose.turns[b].*Vector3::kAxes[axis]; }));
+      clip->SetCurve(
+          path, static_cast<AnimatedProperty>(static_cast<int>(AnimatedProperty::RotationX) + axis),
+          Curve(keys, [&](const PoseKey& k) { return k.pose.turns[b].*Vector3::kAxes[axis]; }));
     }
   }
-  bool shifts = false;
-  for (const PoseKey& k : keys) shifts = shifts || k.pose.shift != Vector3::zero();
-  if (!shifts) return clip;
   const std::string hips = FigureBones::Path(FigureBone::Hips);
   for (int axis = 0; axis < 3; ++axis) {
-    clip->SetCurve(hips, static_cast<AnimatedProperty>(static_cast<int>(AnimatedProperty::PositionX) + axis),
-                   Curve(keys, [&](const PoseKey& k) {
-                     return FigureBody::kHipsRest.*Vector3::kAxes[axis] + k.pose.shift.*Vector3::kAxes[axis];
-                   }));
+    clip->SetCurve(
+        hips, static_cast<AnimatedProperty>(static_cast<int>(AnimatedProperty::PositionX) + axis),
+        Curve(keys, [&](const PoseKey& k) {
+          return FigureBody::kHipsRest.*Vector3::kAxes[axis] + k.pose.shift.*Vector3::kAxes[axis];
+        }));
   }
   return clip;
 }

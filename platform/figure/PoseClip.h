@@ -18,9 +18,9 @@ struct PoseKey {
   Ease ease = Ease::Smooth;
 };
 
-// Clips authored as timed poses: every bone of the rig is keyed at every key, so a clip always
-// sets the whole figure, and the hips' place is keyed when any pose moves them. A looping clip
-// should end on the pose it starts with.
+// Clips authored as timed poses: every bone of the rig and the hips' place are keyed at every
+// key, so a clip always sets the whole figure (whatever a ragdoll or another clip left). A
+// looping clip should end on the pose it starts with.
 class PoseClip {
  public:
   static std::shared_ptr<AnimationClip> Make(std::string name, const std::vector<PoseKey>& keys,

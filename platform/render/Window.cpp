@@ -95,6 +95,28 @@ Window::~Window() {
   if (!keepVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A hidden, minimised or unfocused window pauses the game's components until it comes back.
+void Window::HandleWindowEvent(uint8_t what) {
+  Application* app = Application::Current();
+  switch (what) {
+    case SDL_WINDOWEVENT_CLOSE:
+      open_ = false;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (app) app->SetPaused(true);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (app) app->SetPaused(false);
+      break;
+    default:
+      break;
+  }
+}
+
 bool Window::Poll() {
   FollowScene();
   // A scene with nothing of the drawing room in it is still drawn (its UI, its clear).
@@ -121,7 +143,7 @@ void Window::Handle(const SDL_Event& event) {
       open_ = false;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
+      HandleWindowEvent(event.window.event);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

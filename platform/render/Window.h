@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,7 @@ class Window {
  private:
   explicit Window(const Settings& settings);
   void Handle(const SDL_Event& event);
+  void HandleWindowEvent(uint8_t what);
   void FollowScene();
   void UpdateScreenSize();
   int FingerPointer(long long finger, bool make);

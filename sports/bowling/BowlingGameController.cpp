@@ -67,10 +67,6 @@ void BowlingGameController::Awake() {
   GamePreference::loadLaneSoundVolume();
 }
 
-void BowlingGameController::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
-
 int BowlingGameController::Now() {
   return static_cast<int>(std::lround(sv::Time::realtimeSinceStartup() * 1000.0));
 }

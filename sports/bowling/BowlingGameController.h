@@ -87,7 +87,6 @@ class BowlingGameController : public sv::Component {
   void next();
 
   void Awake() override;
-  void OnDestroy() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;

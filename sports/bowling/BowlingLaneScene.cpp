@@ -115,6 +115,7 @@ void MakePit() {
   wall.transform()->SetPosition({middle, 0.9f, L::kPitBack - 0.11f});
   wall.transform()->SetEulerAngles({0, 180, 0});
   wall.transform()->SetLocalScale({width, 1.0f, 1});
+  wall.GetComponent<sv::MeshRenderer>()->material()->SetShader("Unlit/Texture");
   for (float x : {LaneRules::kWallLeft - 0.04f, LaneRules::kWallRight + 0.04f}) {
     Block("Kickback", {x, 0.25f, (L::kHeadPin + 0.4f + L::kDeckEnd) / 2},
           {0.02f, 0.7f, L::kHeadPin + 0.4f - L::kDeckEnd}, kMetal, false);
@@ -212,7 +213,7 @@ void MakeCanvas(BowlingGameController& lane) {
   hub::CanvasKit::Fill(badge, {0, 0, 0, 0.5f}, false);
   CasualStage::Hint("ShotCaption", *badge.transform(), "BALLS", {160, 36}, {0, 36}, 26);
   lane.ShotText = &CasualStage::Hint("ShotText", *badge.transform(), "2", {160, 70}, {0, -16}, 60);
-  CasualStage::Hint("SlideHint", canvas, "SLIDE HERE - FLICK UP TO BOWL", {520, 40}, {0, -440},
+  CasualStage::Hint("SlideHint", canvas, "SLIDE HERE - FLICK UP TO BOWL", {520, 40}, {0, -360},
                     24);
   lane.anim_word_lets = &MakeBanner(canvas, "anim_word_lets", "LET'S", 120, 0);
   lane.anim_word_bowl = &MakeBanner(canvas, "anim_word_bowl", "BOWL!", 0, 0.3f);
@@ -268,6 +269,8 @@ void BowlingLaneScene::Build(sv::Scene&) {
   lane.currentscene = kGame - 1;
   sv::Camera& camera = CasualStage::View(kCameraAt, {0, 0, -10}, 60, kHall);
   camera.transform()->SetEulerAngles(kCameraEuler);
+  // The hall's lights shine down the lane, from behind the player.
+  sv::GameObject::Find("Directional Light")->transform()->SetEulerAngles({50, 165, 0});
   lane.backCamera = camera.gameObject();
   lane.guiBackground = &MakeBackground(camera);
   lane.floorObject = &MakeLane();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "tests/support/TestApp.h"
@@ -115,6 +116,33 @@ TEST(Messages, SendAndBroadcastByNameWithArgumentsAndMissingReceivers) {
   root->SendMessage("Nope", {}, true);
   EXPECT_TRUE(Debug::Contains("SendMessage Nope has no receiver!"));
   EXPECT_EQ(a->ClassName(), "Target");
+}
+
+TEST(Events, AnOwnerDestroyedWithoutUnsubscribingIsSkipped) {
+  TestApp t;
+  t.LoadScene("s", [](Scene&) {});
+  Event<int> event;
+  auto* owner = GameObject::Create("owner")->AddComponent<Target>();
+  event.Subscribe(owner, [owner](int n) { owner->HitBy(n); });
+  event.Raise(3);
+  EXPECT_EQ(owner->last, 3);
+  Object::Destroy(owner->gameObject());
+  t.Step();
+  event.Raise(4);  // would reach the freed component
+  auto* next = GameObject::Create("next")->AddComponent<Target>();
+  event.Subscribe(next, [next](int n) { next->HitBy(n); });
+  EXPECT_EQ(event.size(), 1u);
+}
+
+TEST(RefDeathTest, DereferencingAnAbsentRefStopsWithTheTypeNamed) {
+  TestApp t;
+  t.LoadScene("s", [](Scene&) {});
+  Ref<Target> target = GameObject::Create("t")->AddComponent<Target>();
+  Object::Destroy(target->gameObject());
+  t.Step();
+  EXPECT_DEATH(target->Hit(), "A Ref<Target> was dereferenced while absent");
+  Ref<GameObject> never;
+  EXPECT_DEATH(never->name(), "was dereferenced while absent");
 }
 
 TEST(Events, HandlersChangedDuringARaiseAreSafe) {

@@ -54,12 +54,14 @@ TEST(FigureRig, AGameAddsItsOwnNamedPointsAndAPartKeepsItsSize) {
   EXPECT_EQ(player.transform()->Find("PlayerModelInfo(Clone)/man/Root_M/BackA_M/BackB_M/Chest_M/"
                                      "Scapula_L/Shoulder_L/Elbow_L/Wrist_L/LeftWrist"),
             &wrist);
-  EXPECT_NEAR(Vector3::Distance(wrist.position(), figure.bone(FigureBone::HandL)->position()), 0.1f, 1e-4f);
+  EXPECT_NEAR(Vector3::Distance(wrist.position(), figure.bone(FigureBone::HandL)->position()), 0.1f,
+              1e-4f);
 
   GameObject& cap = FigureProps::Cap(FigureProps::Paint(Color::red()));
   figure.Attach(cap, *figure.point(FigurePoint::Hat), {0, 0.01f, 0});
   EXPECT_NEAR(cap.transform()->lossyScale().x, 1, 1e-5f);
-  EXPECT_NEAR(cap.transform()->position().y - figure.point(FigurePoint::Hat)->position().y, 0.01f, 1e-5f);
+  EXPECT_NEAR(cap.transform()->position().y - figure.point(FigurePoint::Hat)->position().y, 0.01f,
+              1e-5f);
 }
 
 TEST(FigureRig, HeightAndBuildShapeTheBody) {
@@ -72,10 +74,25 @@ TEST(FigureRig, HeightAndBuildShapeTheBody) {
   // The head stands above the hips and the feet below them, whatever the shape.
   for (Figure* f : {&tall, &short_}) {
     EXPECT_GT(f->bone(FigureBone::Head)->position().y, f->bone(FigureBone::Hips)->position().y);
-    EXPECT_LT(f->bone(FigureBone::FootL)->position().y, f->bone(FigureBone::LowerLegL)->position().y);
+    EXPECT_LT(f->bone(FigureBone::FootL)->position().y,
+              f->bone(FigureBone::LowerLegL)->position().y);
     // Left is the figure's left: -x while it faces +z.
     EXPECT_LT(f->bone(FigureBone::HandL)->position().x, 0);
     EXPECT_GT(f->bone(FigureBone::HandR)->position().x, 0);
+  }
+}
+
+TEST(FigureRig, AnOutfitFindsTheSkirtAndTheLongHairShownOnAFemaleBody) {
+  TestApp t;
+  for (bool female : {false, true}) {
+    Figure& figure = Figure::Create("player", {1.7f, 1, female});
+    Transform* skirt = figure.transform()->Find(std::string("man/Root_M/") + Figure::kSkirt);
+    Transform* hair = figure.bone(FigureBone::Head)->Find(Figure::kLongHair);
+    ASSERT_NE(skirt, nullptr);
+    ASSERT_NE(hair, nullptr);
+    EXPECT_EQ(skirt->gameObject()->activeSelf(), female);
+    EXPECT_EQ(hair->gameObject()->activeSelf(), female);
+    EXPECT_TRUE(figure.bone(FigureBone::Head)->Find(Figure::kHair)->gameObject()->activeSelf());
   }
 }
 
@@ -92,10 +109,12 @@ TEST(FigureOutfit, AKitSwapChangesEverySlotAndNothingElse) {
   TestApp t;
   Figure& figure = Figure::Create("fielder");
   Figure& other = Figure::Create("other");
-  figure.Attach(FigureProps::Glove(FigureProps::Paint({0.5f, 0.3f, 0.1f})), *figure.point(FigurePoint::GripL));
+  figure.Attach(FigureProps::Glove(FigureProps::Paint({0.5f, 0.3f, 0.1f})),
+                *figure.point(FigurePoint::GripL));
   const std::vector<Color> before = Colors(figure), otherBefore = Colors(other);
-  const FigureKit kit = FigureKit::Colors({0.6f, 0.4f, 0.3f}, {0.9f, 0.8f, 0.1f}, {0.1f, 0.7f, 0.2f},
-                                          {0.2f, 0.2f, 0.9f}, {0.9f, 0.1f, 0.1f}, {0.9f, 0.9f, 0.9f});
+  const FigureKit kit =
+      FigureKit::Colors({0.6f, 0.4f, 0.3f}, {0.9f, 0.8f, 0.1f}, {0.1f, 0.7f, 0.2f},
+                        {0.2f, 0.2f, 0.9f}, {0.9f, 0.1f, 0.1f}, {0.9f, 0.9f, 0.9f});
   figure.Dress(kit);
 
   for (int s = 0; s < kFigureSlotCount; ++s) {

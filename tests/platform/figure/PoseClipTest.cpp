@@ -67,7 +67,8 @@ TEST(PoseClip, SamplesThePosesAtTheirKeysAndEasesBetweenThem) {
   for (const auto& c : cases) {
     ExpectTurn(posed.TurnAt("reach", c.time, B::UpperArmR), c.arm, "arm");
     ExpectTurn(posed.TurnAt("reach", c.time, B::Chest), c.chest, "chest");
-    ExpectTurn(posed.TurnAt("reach", c.time, B::UpperArmL), {}, "a bone no pose turns stays at rest");
+    ExpectTurn(posed.TurnAt("reach", c.time, B::UpperArmL), {},
+               "a bone no pose turns stays at rest");
   }
 }
 
@@ -108,11 +109,13 @@ TEST(PoseClip, AMirroredPoseTurnsTheOtherSide) {
 TEST(ClipLibrary, HoldsEveryNamedClipAndEachMovesTheFigure) {
   TestApp t;
   const std::string_view names[] = {
-      ClipLibrary::kIdle, ClipLibrary::kWalk, ClipLibrary::kRun, ClipLibrary::kThrow,
-      ClipLibrary::kThrowLeft, ClipLibrary::kCatchHigh, ClipLibrary::kCatchMiddle,
-      ClipLibrary::kCatchLow, ClipLibrary::kCatchStretch, ClipLibrary::kDive, ClipLibrary::kSlide,
-      ClipLibrary::kStance, ClipLibrary::kSwingUp, ClipLibrary::kSwingDown, ClipLibrary::kBunt,
-      ClipLibrary::kCelebrate, ClipLibrary::kBackAway, ClipLibrary::kHitByPitch, ClipLibrary::kFall};
+      ClipLibrary::kIdle,        ClipLibrary::kWalk,      ClipLibrary::kRun,
+      ClipLibrary::kThrow,       ClipLibrary::kThrowLeft, ClipLibrary::kCatchHigh,
+      ClipLibrary::kCatchMiddle, ClipLibrary::kCatchLow,  ClipLibrary::kCatchStretch,
+      ClipLibrary::kDive,        ClipLibrary::kSlide,     ClipLibrary::kStance,
+      ClipLibrary::kSwingUp,     ClipLibrary::kSwingDown, ClipLibrary::kBunt,
+      ClipLibrary::kCelebrate,   ClipLibrary::kBackAway,  ClipLibrary::kHitByPitch,
+      ClipLibrary::kFall};
   EXPECT_EQ(ClipLibrary::All().size(), std::size(names));
   Figure& figure = Figure::Create("figure");
   auto& animation = *figure.gameObject()->AddComponent<Animation>();
@@ -127,13 +130,15 @@ TEST(ClipLibrary, HoldsEveryNamedClipAndEachMovesTheFigure) {
       animation[name]->time = time;
       animation.Sample();
       auto& into = time == 0 ? start : middle;
-      for (int b = 0; b < kFigureBoneCount; ++b) into.push_back(figure.bone(FigureBones::At(b))->localRotation());
+      for (int b = 0; b < kFigureBoneCount; ++b)
+        into.push_back(figure.bone(FigureBones::At(b))->localRotation());
     }
     EXPECT_NE(start, middle) << name;
   }
   EXPECT_FALSE(ClipLibrary::Get("moonwalk"));
   // Loops end where they start.
-  for (std::string_view name : {ClipLibrary::kIdle, ClipLibrary::kWalk, ClipLibrary::kRun, ClipLibrary::kCelebrate}) {
+  for (std::string_view name :
+       {ClipLibrary::kIdle, ClipLibrary::kWalk, ClipLibrary::kRun, ClipLibrary::kCelebrate}) {
     EXPECT_EQ(ClipLibrary::Get(name)->wrapMode(), WrapMode::Loop) << name;
   }
 }

@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "tests/platform/render/Offscreen.h"
 
@@ -93,6 +97,35 @@ TEST_F(WindowInput, EscapeAndTheBackKeyAreTheBackKeyAndCloseEndsTheRun) {
   quit.type = SDL_QUIT;
   Push(quit);
   EXPECT_FALSE(Frame());
+}
+
+struct PauseLog : Component {
+  static constexpr std::string_view kClassName = "PauseLog";
+  explicit PauseLog(std::vector<std::string>* heard) : heard(heard) {}
+  void OnApplicationPause(bool paused) override { heard->push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { heard->push_back("quit"); }
+  std::vector<std::string>* heard;
+};
+
+TEST_F(WindowInput, HidingOrLeavingTheWindowPausesOnceAndTheWayOutPausesBeforeQuitting) {
+  ASSERT_TRUE(view.window);
+  std::vector<std::string> heard;
+  view.app.LoadScene("s", [&](Scene&) { GameObject::Create("p")->AddComponent<PauseLog>(&heard); });
+  auto window = [&](SDL_WindowEventID what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    Push(e);
+  };
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  window(SDL_WINDOWEVENT_HIDDEN);
+  Frame();
+  window(SDL_WINDOWEVENT_SHOWN);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume"}));
+  view.app.app().Shutdown();
+  EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume", "pause", "quit"}));
 }
 
 }  // namespace

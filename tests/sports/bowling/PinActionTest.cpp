@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
+#include "sports/bowling/FlickLaunch.h"
 #include "platform/physics/Rigidbody.h"
 #include "sports/bowling/LaneRules.h"
 #include "tests/sports/bowling/LaneFixture.h"
@@ -45,6 +46,28 @@ TEST_F(LaneTest, AThrowIntoTheGutterFellsNothing) {
   EXPECT_EQ(Down(), 0);
   EXPECT_EQ(lane().gameStatus, C::GAME_STATUS_REST);
   for (int i = 0; i < C::BATTLE_COUNT; ++i) EXPECT_TRUE(lane().battles[i]->activeSelf());
+}
+
+// A finger path that bulges to the screen's right hooks the ball: it goes out that way (the
+// lane's -x) and, spun about the lane's axis, turns back on the far part of the lane.
+TEST_F(LaneTest, ABulgingFlickHooksTheBallOnTheFarLane) {
+  Enter();
+  const sv::Vector2 from = BallOnScreen();
+  t.Press(from);
+  t.Drag(from + sv::Vector2{60, 100});
+  t.Drag(from + sv::Vector2{80, 200});
+  t.Drag(from + sv::Vector2{40, 280});
+  t.Release(from + sv::Vector2{0, 320});
+  t.Step();
+  ASSERT_EQ(lane().gameStatus, C::GAME_BALL_RUNNING);
+  EXPECT_LT(lane().gutter_ball_factor, -FlickLaunch::kMinHookSpin);
+  ASSERT_TRUE(t.StepUntil([&] { return ball().position().z < LaneRules::kSpinZone; }, 2));
+  const float out = ball().velocity().x;
+  EXPECT_LT(out, -0.3f) << "out to the side";
+  ASSERT_TRUE(t.StepUntil([&] { return ball().position().z < LaneRules::kCameraSwitch; }, 2));
+  EXPECT_LT(ball().angularVelocity().z, -1) << "spun about the lane's axis";
+  EXPECT_GT(ball().velocity().x, out + 0.1f) << "turning back";
+  EXPECT_FALSE(lane().guttered);
 }
 
 }  // namespace
