@@ -1,5 +1,7 @@
 #include "tests/basketball/arcade/ArcadeFixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "basketball/arcade/Arcade_BSKBall.h"
@@ -29,8 +31,8 @@ std::string StageRows(int target, int seconds) {
 
 ArcadeTest::ArcadeTest() {
   authored = sv::Resources::Root();
-  data = std::filesystem::temp_directory_path() /
-         ("arcade_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+  // Test programs run side by side: the folder is this process's own.
+  data = std::filesystem::temp_directory_path() / ("arcade_test_" + std::to_string(::getpid()));
   Write(data / "Config/StageData.json", StageRows(kTarget, kSeconds));
   Write(data / "Config/BallsData.json", "{\"BallsData\": [[1, \"ball_1\", 0], [2, \"ball_2\", 100]]}");
   sv::Resources::SetRoot(data);

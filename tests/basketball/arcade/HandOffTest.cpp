@@ -18,6 +18,9 @@ struct Level {
   const char* otherKey;
 };
 
+// Names the case by its key, so the listed test names stay the same from run to run.
+void PrintTo(const Level& level, std::ostream* out) { *out << level.key; }
+
 class LevelUpTest : public ArcadeTest, public ::testing::WithParamInterface<Level> {};
 
 TEST_P(LevelUpTest, TheNextButtonRaisesThisScenesOwnStageAndLoadsTheNextGame) {
