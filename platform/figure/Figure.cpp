@@ -78,14 +78,17 @@ void Figure::SetGoal(AvatarIKGoal goal, const Vector3& position, float weight) {
   goals_[static_cast<int>(goal)] = {position, Mathf::Clamp01(weight)};
 }
 
+Figure::Goal Figure::GoalOf(AvatarIKGoal goal, const Animator* animator) const {
+  if (animator) return {animator->GetIKPosition(goal), animator->GetIKPositionWeight(goal)};
+  return goals_[static_cast<int>(goal)];
+}
+
 Vector3 Figure::goalPosition(AvatarIKGoal goal) const {
-  if (Animator* animator = GetComponent<Animator>()) return animator->GetIKPosition(goal);
-  return goals_[static_cast<int>(goal)].position;
+  return GoalOf(goal, GetComponent<Animator>()).position;
 }
 
 float Figure::goalWeight(AvatarIKGoal goal) const {
-  if (Animator* animator = GetComponent<Animator>()) return animator->GetIKPositionWeight(goal);
-  return goals_[static_cast<int>(goal)].weight;
+  return GoalOf(goal, GetComponent<Animator>()).weight;
 }
 
 LimbSolver::Limb Figure::LimbOf(AvatarIKGoal goal) const {
@@ -115,11 +118,14 @@ void Figure::LateUpdate() {
   if (const Ragdoll* ragdoll = GetComponent<Ragdoll>(); ragdoll && ragdoll->isOn()) return;
   // A game may have taken bones away (a hand cut off to show a prop): those limbs are left.
   if (!bone(FigureBone::Hips) || !bone(FigureBone::Chest)) return;
+  const Animator* animator = GetComponent<Animator>();
   for (int i = 0; i < 4; ++i) {
-    const auto goal = static_cast<AvatarIKGoal>(i);
-    const LimbSolver::Limb limb = LimbOf(goal);
-    if (limb.upper && limb.lower && limb.end)
-      solvers_[i].Solve(limb, goalPosition(goal), goalWeight(goal));
+    const auto which = static_cast<AvatarIKGoal>(i);
+    const Goal goal = GoalOf(which, animator);
+    // A limb that reaches for nothing, and did not last frame, is left as the clips posed it.
+    if (goal.weight <= 0 && !solvers_[i].solved()) continue;
+    const LimbSolver::Limb limb = LimbOf(which);
+    if (limb.upper && limb.lower && limb.end) solvers_[i].Solve(limb, goal.position, goal.weight);
   }
 }
 

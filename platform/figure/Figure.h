@@ -24,6 +24,16 @@ inline constexpr int kFigurePointCount = 5;
 // (FigureSlot), that reaches for hand and foot goals after its clips have posed it. The clips
 // play on an Animation or Animator that the game adds to the same object; their curves name the
 // bones by FigureBones::Path.
+//
+//   Figure& keeper = Figure::Create("Keeper", {1.85f, 1.1f});
+//   keeper.Dress(FigureKit::Colors(skin, hair, shirt, shorts, socks, boots));
+//   keeper.Attach(FigureProps::Glove(leather), *keeper.point(FigurePoint::GripL));
+//   auto& clips = *keeper.gameObject()->AddComponent<Animation>();
+//   clips.AddClip(ClipLibrary::Get(ClipLibrary::kDive), "save");
+//   clips.AddClip(PoseClip::Make("wave", {{0, ClipLibrary::Stand()}, {0.5f, waving}}));
+//   clips.CrossFade("save", 0.2f);
+//   keeper.SetGoal(AvatarIKGoal::RightHand, ball.position(), 1);
+//   keeper.gameObject()->AddComponent<Ragdoll>()->On(push);
 class Figure : public Component {
  public:
   static constexpr std::string_view kClassName = "Figure";
@@ -80,6 +90,7 @@ class Figure : public Component {
   };
 
   static int Slot(FigureSlot slot) { return static_cast<int>(slot); }
+  Goal GoalOf(AvatarIKGoal goal, const Animator* animator) const;
   void AddPart(FigureSlot slot, Renderer& renderer);
   void ShadeSkin();
   LimbSolver::Limb LimbOf(AvatarIKGoal goal) const;

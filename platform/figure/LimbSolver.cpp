@@ -50,10 +50,17 @@ void LimbSolver::Solve(const Limb& limb, const Vector3& goal, float weight) {
   const Vector3 bend = BendDirection(limb.pole, along, b - a);
   const Vector3 elbow =
       a + along * (upper * cosine) + bend * (upper * std::sqrt(1 - cosine * cosine));
-  limb.upper->SetRotation(Quaternion::FromToRotation(b - a, elbow - a) * limb.upper->rotation());
-  const Vector3 end = limb.end->position();
-  limb.lower->SetRotation(Quaternion::FromToRotation(end - elbow, a + along * span - elbow) *
-                          limb.lower->rotation());
+  // Turned in world space, worked out from one walk up the hierarchy: the upper bone's turn
+  // carries the lower bone and the end rigidly about the shoulder.
+  const Quaternion parent = limb.upper->parent()->rotation();
+  const Quaternion upperTurn = parent * limb.upper->localRotation();
+  const Quaternion swing = Quaternion::FromToRotation(b - a, elbow - a);
+  limb.upper->SetLocalRotation(Quaternion::Inverse(parent) * swing * upperTurn);
+  const Vector3 end = a + swing * (c - a);
+  const Quaternion fold = Quaternion::FromToRotation(end - elbow, a + along * span - elbow);
+  const Quaternion carried = swing * upperTurn;
+  limb.lower->SetLocalRotation(Quaternion::Inverse(carried) * fold * carried *
+                               limb.lower->localRotation());
   solvedUpper_ = limb.upper->localRotation();
   solvedLower_ = limb.lower->localRotation();
   solved_ = true;

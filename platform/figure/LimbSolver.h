@@ -16,6 +16,7 @@ class LimbSolver {
  public:
   struct Limb {
     Transform* upper = nullptr;
+    // A child of the upper bone.
     Transform* lower = nullptr;
     // Carried rigidly by the lower bone while the chain is solved.
     Transform* end = nullptr;
@@ -26,6 +27,8 @@ class LimbSolver {
   // Weight 0 leaves the limb as posed; 1 reaches the goal; between, the end aims at the point
   // that far from where it was posed toward the goal.
   void Solve(const Limb& limb, const Vector3& goal, float weight);
+  // The limb holds this solver's result from the last frame.
+  bool solved() const { return solved_; }
 
  private:
   void TakePose(const Limb& limb);

@@ -5,7 +5,7 @@
 namespace baseball {
 
 std::string_view FlurryTypeName(FlurryType kind) {
-  static constexpr std::array<std::string_view, 44> kNames = {
+  static constexpr std::array<std::string_view, 45> kNames = {
       "Ads_show",
       "More_Game",
       "daily_bonus",
@@ -50,6 +50,7 @@ std::string_view FlurryTypeName(FlurryType kind) {
       "Step",
       "GamePlay",
       "AchievementComplete",
+      "SeasonGameStart",
   };
   const auto index = static_cast<size_t>(kind);
   return index < kNames.size() ? kNames[index] : std::string_view();

@@ -50,6 +50,8 @@ enum class FlurryType : int {
   Step,
   GamePlay,
   AchievementComplete,
+  // Added after the others, so that the numbers the host already receives stay as they were.
+  SeasonGameStart,
 };
 
 // The kind's name as the analytics log line writes it; empty for a value without one.
