@@ -5,7 +5,7 @@
 
 #include "baseball/foundation/common/ERosterPositionType.h"
 #include "baseball/foundation/common/EUpgradeCategory.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 
 namespace baseball {
 

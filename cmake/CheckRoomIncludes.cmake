@@ -1,0 +1,28 @@
+# Fails when a source file of one room includes a header of a later room, or of a folder that is
+# no room: the rooms' includes must run one way, each room seeing only itself and the rooms
+# before it.
+#   cmake -DDIR=<folder of the rooms> -DPREFIX=<include path of that folder> -DROOMS=a,b,c -P this
+string(REPLACE "," ";" rooms "${ROOMS}")
+set(faults "")
+foreach(room ${rooms})
+  list(FIND rooms ${room} rank)
+  file(GLOB files RELATIVE ${DIR} ${DIR}/${room}/*.h ${DIR}/${room}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"${PREFIX}/")
+    foreach(line ${lines})
+      string(REGEX REPLACE ".*\"${PREFIX}/([^/\"]*)/?.*\".*" "\\1" target "${line}")
+      list(FIND rooms "${target}" targetRank)
+      if(targetRank EQUAL -1 OR targetRank GREATER rank)
+        string(STRIP "${line}" line)
+        string(APPEND faults "\n  ${PREFIX}/${file}: ${line} (${room} may include only: ")
+        list(SUBLIST rooms 0 ${rank} below)
+        list(APPEND below ${room})
+        list(JOIN below " " below)
+        string(APPEND faults "${below})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Includes that point upward, against the room order ${ROOMS}:${faults}")
+endif()
