@@ -2,6 +2,7 @@
 # no room: the rooms' includes must run one way, each room seeing only itself and the rooms
 # before it.
 #   cmake -DDIR=<folder of the rooms> -DPREFIX=<include path of that folder> -DROOMS=a,b,c -P this
+get_filename_component(DIR "${DIR}" ABSOLUTE)
 string(REPLACE "," ";" rooms "${ROOMS}")
 set(faults "")
 foreach(room ${rooms})
@@ -24,5 +25,5 @@ foreach(room ${rooms})
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "Includes that point upward, against the room order ${ROOMS}:${faults}")
+  message(FATAL_ERROR "Includes against the room order ${ROOMS}:${faults}")
 endif()
