@@ -19,10 +19,11 @@ ColliderLink::ColliderLink(Collider& owner, int registration)
 ColliderLink::~ColliderLink() = default;
 
 bool ColliderLink::NeedsPlacing() const {
-  const Transform* t = owner.transform();
-  if (t->parent() != parent || !SameVector(t->lossyScale(), scale)) return true;
+  if (owner.transform()->parent() != parent) return true;
   return !object && body && ChainToBody() != chain;
 }
+
+bool ColliderLink::Rescaled() const { return !SameVector(owner.transform()->lossyScale(), scale); }
 
 std::vector<Pose> ColliderLink::ChainToBody() const {
   std::vector<Pose> poses;
