@@ -262,6 +262,8 @@ void BodyLink::Pull() {
   moveRotation.reset();
   if (owner.isKinematic_) stepVelocity = FromBt(body->getLinearVelocity());
   if (owner.isKinematic_ && !moved) return;
+  // A sleeping body stands where it stood.
+  if (!moved && !body->isActive()) return;
   const Pose bullet = FromBt(body->getWorldTransform());
   owner.transform()->SetPositionAndRotation(bullet.position - bullet.rotation * com, bullet.rotation);
   pose = TransformPose();

@@ -20,7 +20,16 @@ ColliderLink::~ColliderLink() = default;
 
 bool ColliderLink::NeedsPlacing() const {
   if (owner.transform()->parent() != parent) return true;
-  return !object && body && ChainToBody() != chain;
+  return !object && body && !ChainUnchanged();
+}
+
+bool ColliderLink::ChainUnchanged() const {
+  const Transform* stop = body ? body->transform() : nullptr;
+  size_t i = 0;
+  for (const Transform* t = owner.transform(); t && t != stop; t = t->parent(), ++i) {
+    if (i == chain.size() || chain[i] != Pose{t->localPosition(), t->localRotation()}) return false;
+  }
+  return i == chain.size();
 }
 
 bool ColliderLink::Rescaled() const { return !SameVector(owner.transform()->lossyScale(), scale); }

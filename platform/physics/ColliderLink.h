@@ -44,6 +44,8 @@ struct ColliderLink {
   // Its scale changed since its shape was made.
   bool Rescaled() const;
   std::vector<Pose> ChainToBody() const;
+  // The transforms between it and its body still have the local poses of `chain`.
+  bool ChainUnchanged() const;
   void BuildShape();
   // The shape's centre in the world, turned as the transform is.
   Pose WorldShapePose() const;

@@ -195,7 +195,8 @@ void PhysicsWorld::Sync(bool forStep) {
   for (Collider* c : colliders_) {
     if (!c->link_->SyncPose()) continue;
     contacts_.WakeTouching(*c);
-    if (!forStep) world.updateSingleAabb(c->link_->object.get());
+    world.updateSingleAabb(c->link_->object.get());
+    if (!c->isTrigger()) scene_->WakeAround(*c->link_->object);
   }
 }
 
@@ -215,7 +216,7 @@ void PhysicsWorld::FixedStep(float step) {
   for (Cloth* c : cloths_) c->link_->PinAnchors();
   scene_->Step(step);
   PullAfterStep();
-  const std::vector<ContactEvent> events = contacts_.Step(scene_->world(), layers_);
+  const std::vector<ContactEvent> events = contacts_.Step(scene_->world(), layers_, step);
   for (Collider* c : colliders_) c->link_->moved = false;
   RaiseContactEvents(events);
 }
