@@ -6,6 +6,9 @@ namespace slugvane {
 
 // The command line of the game.
 struct Options {
+  // The largest side --size takes, in pixels.
+  static constexpr int kMaxSide = 16384;
+
   bool headless = false;
   std::string scene = "0";
   std::optional<long> frames;

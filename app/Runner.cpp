@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -7,7 +8,7 @@
 
 #include "app/SceneTable.h"
 #include "app/WindowFrontend.h"
-#include "baseball/foundation/QualityManager.h"
+#include "baseball/foundation/root/QualityManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneTools.h"
 #include "platform/core/Screen.h"
@@ -24,10 +25,14 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+// A key that is all a number is a build index, and no scene has one beyond int's range.
 const sv::SceneInfo* FindScene(const std::string& key) {
-  char* end = nullptr;
-  long index = std::strtol(key.c_str(), &end, 10);
-  if (!key.empty() && *end == '\0') return sv::SceneManager::Find(static_cast<int>(index));
+  int index = 0;
+  const char* end = key.data() + key.size();
+  auto [stop, error] = std::from_chars(key.data(), end, index);
+  if (!key.empty() && stop == end) {
+    return error == std::errc() ? sv::SceneManager::Find(index) : nullptr;
+  }
   return sv::SceneManager::Find(key);
 }
 
@@ -129,6 +134,7 @@ int Runner::Run(const sv::SceneInfo& first) {
     }
     app.Shutdown();
   }
+  if (commandFailed_ && exitCode == 0) exitCode = kCommandFailed;
   frontend_.reset();
   sv::Prefs::Use(nullptr);
   return exitCode;
@@ -136,15 +142,21 @@ int Runner::Run(const sv::SceneInfo& first) {
 
 bool Runner::RunCommand(const sv::InputScript::Command& command) {
   if (command.verb == "quit") return false;
+  std::string failure;
   if (command.verb == "call") {
-    sv::SceneTools::Call(command.argument);
+    if (!sv::SceneTools::Call(command.argument)) failure = "the call failed";
   } else if (command.verb == "dump") {
     std::ofstream out(command.argument);
     out << sv::SceneTools::Dump().dump(2) << "\n";
-    if (!out) sv::Debug::LogError("dump: cannot write " + command.argument);
+    if (!out) failure = "cannot write the file";
   } else if (command.verb == "screenshot") {
-    if (!frontend_) sv::Debug::LogError("screenshot: this run draws nothing");
-    else frontend_->Screenshot(command.argument);
+    if (!frontend_) failure = "this run draws nothing";
+    else if (!frontend_->Screenshot(command.argument)) failure = "cannot write the picture";
+  }
+  if (!failure.empty()) {
+    commandFailed_ = true;
+    sv::Debug::LogError("input script line " + std::to_string(command.line) + ": " +
+                        command.verb + " " + command.argument + ": " + failure);
   }
   return true;
 }

@@ -13,6 +13,10 @@ namespace slugvane {
 // frames until the window closes, a limit is reached, or the script ends or says quit.
 class Runner {
  public:
+  // The exit code of a run in which a script's call, dump or screenshot failed; each failure
+  // is logged with its line. The run itself goes on to its end.
+  static constexpr int kCommandFailed = 3;
+
   static int Main(int argc, char** argv);
 
  private:
@@ -25,6 +29,7 @@ class Runner {
   const Options& options_;
   std::optional<sv::InputScript> script_;
   std::unique_ptr<Frontend> frontend_;
+  bool commandFailed_ = false;
 };
 
 }  // namespace slugvane

@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "devscenes/FigureClipsScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -10,6 +11,7 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/bowling/BowlingLaneScene.h"
 
 namespace slugvane {
 
@@ -27,8 +29,11 @@ void RegisterScenes() {
   hub::PairDropScene::Register();
   hub::CardFlipScene::Register();
   hub::PairPickScene::Register();
+  bowling::BowlingLaneScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
+  // Developer scenes, by name only.
+  devscenes::FigureClipsScene::Register();
 }
 
 }  // namespace slugvane

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "baseball/foundation/AppManager.h"
+#include "baseball/foundation/root/AppManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 #include "tests/support/TestApp.h"

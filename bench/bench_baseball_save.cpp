@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "baseball/foundation/StoreManager.h"
+#include "baseball/foundation/save/StoreManager.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "baseball/foundation/StorageManager.h"
+#include "baseball/foundation/career/StorageManager.h"
 #include "platform/resources/Resources.h"
 
 namespace {

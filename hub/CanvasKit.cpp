@@ -1,5 +1,6 @@
 #include "hub/CanvasKit.h"
 
+#include "hub/ReferenceFit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -16,8 +17,8 @@ sv::Canvas& CanvasKit::MakeCanvas(sv::GameObject& root, int sortingOrder) {
   auto& scaler = *root.AddComponent<sv::CanvasScaler>();
   scaler.uiScaleMode = sv::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = {kReferenceWidth, kReferenceHeight};
-  // Halfway between width and height: a landscape window keeps the same unit as a portrait one.
-  scaler.matchWidthOrHeight = 0.5f;
+  ReferenceFit::Fit(scaler);
+  root.AddComponent<ReferenceFit>();
   auto& canvas = *root.AddComponent<sv::Canvas>();
   canvas.sortingOrder = sortingOrder;
   canvas.Refresh();

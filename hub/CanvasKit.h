@@ -24,7 +24,8 @@ class CanvasKit {
   static constexpr float kReferenceWidth = 540;
   static constexpr float kReferenceHeight = 960;
 
-  // Makes `root` an overlay canvas that scales with the screen.
+  // Makes `root` an overlay canvas that scales with the screen, the reference screen always whole
+  // in the window.
   static sv::Canvas& MakeCanvas(sv::GameObject& root, int sortingOrder);
   // An element of `size` whose centre sits `position` away from its parent's centre.
   static sv::RectTransform& Box(const std::string& name, sv::Transform& parent, sv::Vector2 size,

@@ -67,12 +67,13 @@ void MainCanvasScript::RewardClick() {
 // The skip hands over the stored game, which is this scene's game whenever the chain was
 // entered through a hand-off or the continue button. After the play button the stored game may
 // be another one, whose controller is not here: handing that over would spend the watched video
-// on nothing, so this scene's own game hands over instead.
+// on nothing, so this scene's own game hands over instead, when it has a live row. A scene
+// outside the chain (own game 0) has none: the stored game then stays as it is.
 void MainCanvasScript::RewardCallback() {
   ChainProgress::RaiseLevelNumber();
   const int ownGame = nextNow;
   IncreaseNextNow();
-  if (!HandOffs::Live(nextNow)) nextNow = ownGame;
+  if (!HandOffs::Live(nextNow) && HandOffs::Live(ownGame)) nextNow = ownGame;
   GenericNext();
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hub/ballpump/CasualProgress.h"
+#include "hub/CasualProgress.h"
 #include "hub/ballpump/ChainResult.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"

@@ -2,7 +2,7 @@
 
 #include "hub/CanvasKit.h"
 #include "hub/MainCanvasScript.h"
-#include "hub/ballpump/CasualProgress.h"
+#include "hub/CasualProgress.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"

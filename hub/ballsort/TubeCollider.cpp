@@ -56,12 +56,15 @@ void TubeCollider::RequestDrop(SortingBallVertical& game) {
   Invoke("Animdown", kDropDelay);
 }
 
+// Reachable by name at any time, so it checks what a tap has checked before it: a lifted ball
+// and room in this tube. The ball is no longer lifted once it has dropped.
 void TubeCollider::Animdown() {
   SortingBallVertical* game = SortingBallVertical::Instance.get();
-  if (!game || !game->Removed) return;
+  if (!game || !game->Removed || Thistubeobj.size() >= kCapacity) return;
   const size_t below = Thistubeobj.size();
   Thistubeobj.push_back(game->Removed);
   MoveTo(game->Removed.get(), placeHolder(below + 1).get());
+  game->Removed = {};
   StartCoroutine(Settle(false));
   if (!game->CheckTubes()) return;
   Wallet::Raise(Wallet::kCoins, Wallet::kLevelCoins);

@@ -1,5 +1,6 @@
 #include "hub/cardflip/CardRotate.h"
 
+#include "hub/CasualProgress.h"
 #include "hub/cardflip/PairCoins.h"
 #include "hub/cardflip/PairTap.h"
 #include "hub/pairdrop/PairLayouts.h"
@@ -31,7 +32,7 @@ void CardRotate::Awake() { instance = this; }
 void CardRotate::Start() {
   sv::Physics::SetGravity({0, -9.81f, 0});
   PairCoins::Show(coinsText.get());
-  LevelCount = PairLayouts::Stored(kLayoutKey, static_cast<int>(Cards.size()));
+  LevelCount = CasualProgress::Layout(kLayoutKey, static_cast<int>(Cards.size()));
   PairLayouts::ShowOnly(Cards, LevelCount);
   MyCard.clear();
   for (int pair = 1; pair <= kPairs; ++pair) {
@@ -99,7 +100,7 @@ void CardRotate::CallBack() {
 
 void CardRotate::next() {
   sv::SceneManager::LoadScene(currentScene + 2);
-  PairLayouts::Advance(kLayoutKey, static_cast<int>(Cards.size()));
+  CasualProgress::AdvanceLayout(kLayoutKey, static_cast<int>(Cards.size()));
 }
 
 const sv::MethodTable& CardRotate::Methods() const {

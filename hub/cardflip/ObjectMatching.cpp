@@ -1,5 +1,6 @@
 #include "hub/cardflip/ObjectMatching.h"
 
+#include "hub/CasualProgress.h"
 #include "hub/cardflip/PairCoins.h"
 #include "hub/cardflip/PairTap.h"
 #include "hub/pairdrop/PairLayouts.h"
@@ -24,7 +25,7 @@ void ObjectMatching::Awake() { instance = this; }
 // The pair counter holds four entries whatever the layout.
 void ObjectMatching::Start() {
   PairCoins::Show(coinsText.get());
-  LevelCount = PairLayouts::Stored(kLayoutKey, static_cast<int>(Levels.size()));
+  LevelCount = CasualProgress::Layout(kLayoutKey, static_cast<int>(Levels.size()));
   sv::Debug::Log("LEVEL " + std::to_string(sv::Prefs::GetInt("Levelindex", 0)) + " " +
                  std::to_string(LevelCount));
   PairLayouts::ShowOnly(Levels, LevelCount);
@@ -101,7 +102,7 @@ void ObjectMatching::MatchRecall() {
 void ObjectMatching::Next() {
   sv::SceneManager::LoadScene(currentScene + 2);
   LevelCount += 1;
-  PairLayouts::Advance(kLayoutKey, static_cast<int>(Levels.size()));
+  CasualProgress::AdvanceLayout(kLayoutKey, static_cast<int>(Levels.size()));
 }
 
 const sv::MethodTable& ObjectMatching::Methods() const {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "hub/CasualProgress.h"
 #include "hub/pairdrop/GameManagermatchpair.h"
 #include "hub/pairdrop/GameOver.h"
-#include "hub/pairdrop/PairLayouts.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -25,7 +25,7 @@ void LevelHandlermatchpair::OnEnable() {
 
 void LevelHandlermatchpair::UnlockedLevel() {
   levelsUnlocked =
-      PairLayouts::Stored(GameManagermatchpair::kLevelsUnlocked, static_cast<int>(levels.size()));
+      CasualProgress::Layout(GameManagermatchpair::kLevelsUnlocked, static_cast<int>(levels.size()));
   LevelManager* level = current();
   if (level && level->levelNO) level->levelNO->SetActive(true);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/World.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/Prefs.h"
 
 namespace sv {
 namespace {
@@ -112,6 +113,8 @@ void SceneManager::LoadNow(const SceneInfo& info) {
   if (app) app->NotifySceneUnloading();
   World::Get().ReplaceScene(info);
   if (app) app->NotifySceneLoaded();
+  // A crash or a kill later loses nothing played before the scene changed.
+  Prefs::Checkpoint();
 }
 
 }  // namespace sv

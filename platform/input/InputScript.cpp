@@ -1,6 +1,7 @@
 #include "platform/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "platform/input/Input.h"
@@ -13,10 +14,12 @@ namespace {
 constexpr double kTapHold = 0.1;
 constexpr double kSwipeStep = 1.0 / 60.0;
 
+std::string Seconds(double limit) { return std::to_string(static_cast<long>(limit)) + " s"; }
+
 bool ReadFloats(std::istringstream& in, int count, std::vector<float>& out) {
   for (int i = 0; i < count; ++i) {
     float v;
-    if (!(in >> v)) return false;
+    if (!(in >> v) || !std::isfinite(v)) return false;
     out.push_back(v);
   }
   std::string rest;
@@ -25,11 +28,13 @@ bool ReadFloats(std::istringstream& in, int count, std::vector<float>& out) {
 
 }  // namespace
 
-bool InputScript::ParseLine(const std::string& line, std::vector<Step>& steps, std::string& why) {
-  std::istringstream in(line);
+bool InputScript::ParseLine(const std::string& text, int line, std::vector<Step>& steps,
+                            std::string& why) {
+  std::istringstream in(text);
   double t;
   std::string verb;
-  if (!(in >> t) || t < 0) return why = "expected a time in seconds first", false;
+  if (!(in >> t) || !(t >= 0)) return why = "expected a time in seconds first", false;
+  if (t > kMaxTime) return why = "the time is beyond " + Seconds(kMaxTime), false;
   if (!(in >> verb)) return why = "expected a verb after the time", false;
   std::vector<float> n;
   auto pointer = [&](Kind kind) {
@@ -46,7 +51,8 @@ bool InputScript::ParseLine(const std::string& line, std::vector<Step>& steps, s
   if (verb == "move") return pointer(Kind::Move);
   if (verb == "up") return pointer(Kind::Up);
   if (verb == "swipe") {
-    if (!ReadFloats(in, 5, n) || n[4] < 0) return why = "swipe takes X1 Y1 X2 Y2 DURATION", false;
+    if (!ReadFloats(in, 5, n) || !(n[4] >= 0)) return why = "swipe takes X1 Y1 X2 Y2 DURATION", false;
+    if (n[4] > kMaxSwipe) return why = "the swipe is longer than " + Seconds(kMaxSwipe), false;
     Vector2 from{n[0], n[1]}, to{n[2], n[3]};
     steps.push_back({t, Kind::Down, from});
     const int moves = std::max(1, static_cast<int>(n[4] / kSwipeStep));
@@ -71,7 +77,7 @@ bool InputScript::ParseLine(const std::string& line, std::vector<Step>& steps, s
     const bool needsArgument = verb != "quit";
     if (needsArgument && !(in >> argument)) return why = verb + " takes one argument", false;
     if (in >> rest) return why = verb + " takes " + (needsArgument ? "one argument" : "none"), false;
-    steps.push_back({t, Kind::Command, {}, 0, Command{t, verb, argument}});
+    steps.push_back({t, Kind::Command, {}, 0, Command{t, verb, argument, line}});
     return true;
   }
   why = "unknown verb '" + verb + "'";
@@ -86,7 +92,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     std::string why;
-    if (!ParseLine(line, script.steps_, why)) {
+    if (!ParseLine(line, number, script.steps_, why)) {
       error = "input script line " + std::to_string(number) + ": " + why + ": " + line;
       return std::nullopt;
     }

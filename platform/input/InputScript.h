@@ -10,13 +10,18 @@ namespace sv {
 // A played input script: one event a line, `<seconds> verb args...`, times in unscaled
 // seconds from the start. Pointer and key verbs become raw input at their time; `call`, `dump`,
 // `screenshot` and `quit` come back to the caller as commands. Blank lines and lines starting
-// with '#' are skipped.
+// with '#' are skipped. Times run to a day at most and a swipe to a minute, so a slip of the
+// keyboard cannot make a run that never ends or fills the memory.
 class InputScript {
  public:
+  static constexpr double kMaxTime = 24 * 60 * 60;
+  static constexpr double kMaxSwipe = 60;
+
   struct Command {
     double time;
     std::string verb;  // "call", "dump", "screenshot" or "quit"
     std::string argument;
+    int line = 0;  // where the script says it, from 1
   };
 
   // Parses the whole text; on a bad line returns no script and sets `error` naming the line.
@@ -36,7 +41,8 @@ class InputScript {
     int key = 0;
     Command command;
   };
-  static bool ParseLine(const std::string& line, std::vector<Step>& steps, std::string& why);
+  static bool ParseLine(const std::string& text, int line, std::vector<Step>& steps,
+                        std::string& why);
 
   std::vector<Step> steps_;
   size_t next_ = 0;

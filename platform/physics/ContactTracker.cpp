@@ -54,6 +54,17 @@ bool MayHaveMet(const btCollisionObject& x, const btCollisionObject& y, float st
   return Sweep(x, step) + Sweep(y, step) >= std::min(keep(x), keep(y));
 }
 
+// A manifold point carried to the objects' final poses, as Bullet's next step will carry it;
+// the manifold itself is left for that step, so the simulation runs as it would untracked.
+btManifoldPoint AtFinalPoses(const btPersistentManifold& m, const btManifoldPoint& cp) {
+  btManifoldPoint moved = cp;
+  moved.m_positionWorldOnA = m.getBody0()->getWorldTransform() * cp.m_localPointA;
+  moved.m_positionWorldOnB = m.getBody1()->getWorldTransform() * cp.m_localPointB;
+  const btVector3 gap = moved.m_positionWorldOnA - moved.m_positionWorldOnB;
+  moved.m_distance1 = gap.dot(cp.m_normalWorldOnB);
+  return moved;
+}
+
 ContactTracker::ObjectPair PairOf(const btCollisionObject& x, const btCollisionObject& y) {
   return std::minmax<const void*>(&x, &y);
 }
@@ -64,9 +75,6 @@ TouchPoint PointOf(const btManifoldPoint& cp) {
 }
 
 }  // namespace
-
-ContactTracker::ContactTracker() : manifolds_(std::make_unique<btManifoldArray>()) {}
-ContactTracker::~ContactTracker() = default;
 
 void ContactTracker::Add(Map& map, Collider& x, Collider& y, const TouchPoint& onXY,
                          bool trigger) {
@@ -117,10 +125,10 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
       if (m.getContactPoint(j).getAppliedImpulse() > 0) add(next, m, m.getContactPoint(j));
     }
     if (Resting(*m.getBody0()) && Resting(*m.getBody1())) continue;
-    m.refreshContactPoints(m.getBody0()->getWorldTransform(), m.getBody1()->getWorldTransform());
     if (m.getNumContacts() > 0) withPoints_.push_back(PairOf(*m.getBody0(), *m.getBody1()));
     for (int j = 0; j < m.getNumContacts(); ++j) {
-      if (m.getContactPoint(j).getDistance() <= kTouchSlop) add(refreshed, m, m.getContactPoint(j));
+      const btManifoldPoint moved = AtFinalPoses(m, m.getContactPoint(j));
+      if (moved.getDistance() <= kTouchSlop) add(refreshed, m, moved);
     }
   }
   std::sort(withPoints_.begin(), withPoints_.end());
@@ -128,44 +136,8 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
   for (auto& [key, touch] : refreshed) next.insert_or_assign(key, std::move(touch));
 }
 
-// The pair's own narrowphase at the final poses, as Bullet's next step would run it; what it
-// finds stays in the pair's manifolds for that step.
-void ContactTracker::Collide(btCollisionWorld& world, btBroadphasePair& pair,
-                             const LayerMatrix& layers, Map& found) {
-  auto* x = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  auto* y = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  btDispatcher& dispatcher = *world.getDispatcher();
-  if (!dispatcher.needsCollision(x, y)) return;
-  btCollisionObjectWrapper wrapX(nullptr, x->getCollisionShape(), x, x->getWorldTransform(), -1,
-                                 -1);
-  btCollisionObjectWrapper wrapY(nullptr, y->getCollisionShape(), y, y->getWorldTransform(), -1,
-                                 -1);
-  if (!pair.m_algorithm) {
-    pair.m_algorithm =
-        dispatcher.findAlgorithm(&wrapX, &wrapY, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-  }
-  if (!pair.m_algorithm) return;
-  btManifoldResult result(&wrapX, &wrapY);
-  pair.m_algorithm->processCollision(&wrapX, &wrapY, world.getDispatchInfo(), &result);
-  btManifoldArray& manifolds = *manifolds_;
-  manifolds.resize(0);
-  pair.m_algorithm->getAllContactManifolds(manifolds);
-  for (int i = 0; i < manifolds.size(); ++i) {
-    const btPersistentManifold& m = *manifolds[i];
-    for (int j = 0; j < m.getNumContacts(); ++j) {
-      const btManifoldPoint& cp = m.getContactPoint(j);
-      if (cp.getDistance() > kTouchSlop) continue;
-      Collider* a = ColliderOf(*m.getBody0(), cp.m_index0);
-      Collider* b = ColliderOf(*m.getBody1(), cp.m_index1);
-      if (a && b && KindOf(*a, *b, layers) == ContactKind::Collision) {
-        Add(found, *a, *b, PointOf(cp), false);
-      }
-    }
-  }
-}
-
 void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
-                               Map& next) {
+                               Map& next) const {
   struct Collector : btCollisionWorld::ContactResultCallback {
     Collector(const LayerMatrix& layers, Map& found) : layers(layers), found(found) {}
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
@@ -207,7 +179,7 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
       world.contactPairTest(x, y, collector);
     } else if (!std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y)) &&
                MayHaveMet(*x, *y, step)) {
-      Collide(world, pairs[i], layers, tested);
+      world.contactPairTest(x, y, collector);
     }
   }
   for (auto& [key, touch] : tested) next.insert_or_assign(key, std::move(touch));

@@ -3,17 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include <memory>
-
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
 class btCollisionObject;
 class btCollisionWorld;
-class btPersistentManifold;
-struct btBroadphasePair;
-template <class T>
-class btAlignedObjectArray;
+
 
 namespace sv {
 
@@ -51,8 +46,6 @@ struct ContactEvent {
 // from the last step gives the events, in raising order.
 class ContactTracker {
  public:
-  ContactTracker();
-  ~ContactTracker();
   std::vector<ContactEvent> Step(btCollisionWorld& world, const LayerMatrix& layers, float step);
   using ObjectPair = std::pair<const void*, const void*>;
   // Ends every touch of the collider without an exit.
@@ -80,15 +73,13 @@ class ContactTracker {
   static void Add(Map& map, Collider& x, Collider& y, const TouchPoint& onXY, bool trigger);
   void Carry(Map& next) const;
   void ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers, Map& next);
-  void TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step, Map& next);
-  void Collide(btCollisionWorld& world, btBroadphasePair& pair, const LayerMatrix& layers,
-               Map& found);
+  void TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step, Map& next) const;
   std::vector<ContactEvent> Diff(const Map& next) const;
 
   Map touching_;
   // The object pairs whose manifolds hold points at the final poses, sorted; kept between steps.
   std::vector<ObjectPair> withPoints_;
-  std::unique_ptr<btAlignedObjectArray<btPersistentManifold*>> manifolds_;
+
 };
 
 }  // namespace sv

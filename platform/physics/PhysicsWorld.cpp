@@ -138,6 +138,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& body) {
   if (!body.link_) return;
+  joints_.Drop(body);
   Scene().Remove(*body.link_->body);
   std::erase(bodies_, &body);
   std::vector<Collider*> riders;
@@ -195,8 +196,7 @@ void PhysicsWorld::Sync(bool forStep) {
   for (Collider* c : colliders_) {
     if (!c->link_->SyncPose()) continue;
     contacts_.WakeTouching(*c);
-    world.updateSingleAabb(c->link_->object.get());
-    if (!c->isTrigger()) scene_->WakeAround(*c->link_->object);
+    if (!forStep) world.updateSingleAabb(c->link_->object.get());
   }
 }
 
@@ -212,6 +212,7 @@ void PhysicsWorld::PullAfterStep() {
 void PhysicsWorld::FixedStep(float step) {
   if (!scene_) return;
   Sync(true);
+  joints_.Connect(scene_->world());
   for (Rigidbody* b : bodies_) b->link_->ApplyForces(step);
   for (Cloth* c : cloths_) c->link_->PinAnchors();
   scene_->Step(step);

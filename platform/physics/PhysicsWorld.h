@@ -8,6 +8,7 @@
 #include "platform/physics/Pose.h"
 #include "platform/physics/ColliderPointer.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/JointSet.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/SceneQueries.h"
@@ -63,6 +64,8 @@ class PhysicsWorld : public EngineSystem {
   // Takes the cloth's new list of colliders.
   void Rejoin(Cloth& cloth);
 
+  JointSet& joints() { return joints_; }
+
   std::vector<RaycastHit> CastRay(const Ray& ray, float maxDistance, QueryFilter filter, bool all);
   std::vector<Collider*> Overlap(btCollisionShape& shape, const Pose& pose, QueryFilter filter);
 
@@ -81,6 +84,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Cloth*> cloths_;
+  JointSet joints_;
   ContactTracker contacts_;
   ColliderPointer pointer_;
   LayerMatrix layers_;

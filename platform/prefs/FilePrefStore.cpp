@@ -1,19 +1,85 @@
 #include "platform/prefs/FilePrefStore.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "platform/log/Debug.h"
 
 namespace sv {
 namespace fs = std::filesystem;
+namespace {
 
-FilePrefStore::FilePrefStore(fs::path dir) : path_(std::move(dir) / "prefs.json") { Load(); }
+std::string Reason() { return std::strerror(errno); }
 
-FilePrefStore::~FilePrefStore() { Flush(); }
+// Reads the whole file; absent text with `missing` set when there is no file, absent text
+// with `why` set when there is one that cannot be read.
+std::optional<std::string> ReadAll(const fs::path& path, bool& missing, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    missing = errno == ENOENT;
+    why = Reason();
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[1 << 16];
+  ssize_t got;
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, size_t(got));
+  if (got < 0) why = Reason();
+  ::close(fd);
+  if (got < 0) return std::nullopt;
+  return text;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += size_t(wrote);
+  }
+  return true;
+}
+
+// A stored number the store can hold: ints within int's range, floats finite as floats.
+std::optional<PrefValue> Number(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    auto n = value.get<std::uint64_t>();
+    if (n > std::uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+    return PrefValue(int(n));
+  }
+  if (value.is_number_integer()) {
+    auto n = value.get<std::int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+      return std::nullopt;
+    }
+    return PrefValue(int(n));
+  }
+  const double d = value.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+  return PrefValue(float(d));
+}
+
+}  // namespace
+
+FilePrefStore::FilePrefStore(fs::path dir) : path_(std::move(dir) / "prefs.json") {
+  Lock();
+  Load();
+}
+
+FilePrefStore::~FilePrefStore() {
+  Flush();
+  if (lock_ >= 0) ::close(lock_);
+}
 
 fs::path FilePrefStore::DefaultDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "slugvane";
@@ -21,53 +87,107 @@ fs::path FilePrefStore::DefaultDir() {
   return fs::path(home ? home : ".") / ".local" / "share" / "slugvane";
 }
 
+void FilePrefStore::Lock() {
+  std::error_code ec;
+  fs::create_directories(path_.parent_path(), ec);
+  const fs::path file = path_.parent_path() / "prefs.lock";
+  lock_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock_ < 0) return StopSaving("cannot open the lock " + file.string() + " (" + Reason() + ")");
+  if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+    StopSaving("another copy of the game is using " + path_.parent_path().string());
+  }
+}
+
+void FilePrefStore::StopSaving(const std::string& why) {
+  saving_ = false;
+  Debug::LogError("preferences: " + why + "; this run saves nothing");
+}
+
 void FilePrefStore::Load() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  bool missing = false;
+  std::string why;
+  auto text = ReadAll(path_, missing, why);
+  if (text) return Parse(*text);
+  if (!missing) StopSaving("cannot read " + path_.string() + " (" + why + "); it is kept as it is");
+}
+
+void FilePrefStore::Parse(const std::string& text) {
+  auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return MoveAside("it is not a JSON object");
   for (const auto& [key, value] : json.items()) {
-    if (value.is_number_integer()) values_[key] = value.get<int>();
-    else if (value.is_number_float()) values_[key] = value.get<float>();
-    else if (value.is_string()) values_[key] = value.get<std::string>();
-    else return MoveAside("the value of \"" + key + "\" is neither a number nor a text");
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else if (!value.is_number()) {
+      return MoveAside("the value of \"" + key + "\" is neither a number nor a text");
+    } else if (auto number = Number(value)) {
+      values_[key] = *number;
+    } else {
+      unread_[key] = value.dump();
+      Debug::LogWarning("preferences: \"" + key + "\" holds " + value.dump() +
+                        ", beyond the range of its type; it reads as its default and is kept");
+    }
   }
 }
 
 void FilePrefStore::MoveAside(const std::string& why) {
   values_.clear();
+  unread_.clear();
   auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
   fs::path aside = path_;
   aside += ".damaged-" + std::to_string(stamp);
+  const std::string damaged = path_.string() + " is damaged (" + why + ")";
+  if (!saving_) return Debug::LogError("preferences: " + damaged + "; left as it is");
   std::error_code ec;
   fs::rename(path_, aside, ec);
-  Debug::LogError("preferences: " + path_.string() + " is damaged (" + why + "); moved to " +
-                  aside.string() + ", starting from defaults");
+  if (ec) return StopSaving(damaged + " and cannot be moved aside (" + ec.message() + ")");
+  Debug::LogError("preferences: " + damaged + "; moved to " + aside.string() +
+                  ", starting from defaults");
 }
 
 bool FilePrefStore::Flush() {
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  if (!saving_) return false;
+  if (!changed_) return true;
+  // Keys come sorted from both maps, so each insertion lands at the end: linear in the keys.
+  nlohmann::json json = nlohmann::json::object();
+  auto& object = json.get_ref<nlohmann::json::object_t&>();
   for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { json[key] = v; }, value);
+    std::visit([&](const auto& v) { object.emplace_hint(object.end(), key, v); }, value);
   }
-  std::error_code ec;
-  fs::create_directories(path_.parent_path(), ec);
+  for (const auto& [key, text] : unread_) object.emplace(key, nlohmann::json::parse(text));
+  if (!Write(json.dump(2) + '\n')) return false;
+  changed_ = false;
+  return true;
+}
+
+bool FilePrefStore::Write(const std::string& text) {
   fs::path temp = path_;
   temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << json.dump(2) << '\n';
-    out.flush();
-    if (!out) {
-      Debug::LogError("preferences: cannot write " + temp.string());
-      return false;
-    }
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Debug::LogError("preferences: cannot write " + temp.string() + " (" + Reason() + ")");
+    return false;
+  }
+  // The data reaches the disk before the rename makes it the store.
+  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const std::string why = Reason();
+  ::close(fd);
+  std::error_code ec;
+  if (!written) {
+    Debug::LogError("preferences: cannot write " + temp.string() + " (" + why + ")");
+    fs::remove(temp, ec);
+    return false;
   }
   fs::rename(temp, path_, ec);
-  if (ec) Debug::LogError("preferences: cannot replace " + path_.string() + ": " + ec.message());
-  return !ec;
+  if (ec) {
+    Debug::LogError("preferences: cannot replace " + path_.string() + ": " + ec.message());
+    return false;
+  }
+  const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
 }
 
 }  // namespace sv

@@ -13,17 +13,27 @@ class PrefStore {
   virtual ~PrefStore() = default;
 
   const PrefValue* Find(const std::string& key) const;
+  // A non-finite float is refused with a warning: no file could hold it.
   void Set(const std::string& key, PrefValue value);
   bool Has(const std::string& key) const { return values_.count(key) > 0; }
-  void Delete(const std::string& key) { values_.erase(key); }
-  void DeleteAll() { values_.clear(); }
+  void Delete(const std::string& key);
+  void DeleteAll();
   const std::map<std::string, PrefValue>& Values() const { return values_; }
 
   // Writes the values to wherever the store keeps them; the memory store keeps nothing else.
   virtual bool Flush() { return true; }
+  // The engine's own write at a scene change or a stored result, apart from the game's saves,
+  // so that a crash loses little: a store with nothing behind it has nothing to do.
+  virtual bool Checkpoint() { return true; }
 
  protected:
   std::map<std::string, PrefValue> values_;
+  // Stored values the store could not read as their type (a number beyond its range), as their
+  // stored text: they read as absent, and are written back unchanged until the game sets or
+  // deletes the key.
+  std::map<std::string, std::string> unread_;
+  // Whether anything changed since the last write.
+  bool changed_ = false;
 };
 
 }  // namespace sv

@@ -32,6 +32,7 @@ bool Prefs::HasKey(const std::string& key) { return Current()->Has(key); }
 void Prefs::DeleteKey(const std::string& key) { Current()->Delete(key); }
 void Prefs::DeleteAll() { Current()->DeleteAll(); }
 bool Prefs::Save() { return Current()->Flush(); }
+bool Prefs::Checkpoint() { return Current()->Checkpoint(); }
 
 PrefStore& Prefs::Store() { return *Current(); }
 

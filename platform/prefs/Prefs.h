@@ -20,6 +20,8 @@ class Prefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static bool Save();
+  // Writes what changed, as a safeguard of the engine's (see PrefStore::Checkpoint).
+  static bool Checkpoint();
 
   static PrefStore& Store();
   // Replaces the store in use; the old one is flushed and dropped.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hub/CasualProgress.h"
 #include "hub/ChainCanvas.h"
 #include "hub/HideTextStart.h"
 #include "hub/LevelManager.h"
@@ -19,6 +20,29 @@ namespace {
 using sv::GameObject;
 using sv::Ref;
 using sv::Vector3;
+
+// Every casual game's layout key ("BallPump", "FingerRotation", "CardRotate", "ObjectMatching",
+// "LevelsUnlocked") follows one rule: a stored index outside the layouts shows layout 0 and
+// moves on to 0.
+TEST(CasualProgress, OneLayoutRuleForEveryGame) {
+  struct Case {
+    int stored;  // -100: no key
+    int shown;
+    int next;
+  };
+  const Case cases[] = {{-100, 0, 1}, {0, 0, 1}, {1, 1, 2}, {2, 2, 0},
+                        {3, 0, 0},    {99, 0, 0}, {-1, 0, 0}};
+  sv::test::TestApp app;
+  for (const char* key : {"BallPump", "FingerRotation", "CardRotate", "ObjectMatching", "LevelsUnlocked"}) {
+    for (const Case& c : cases) {
+      sv::Prefs::DeleteAll();
+      if (c.stored != -100) sv::Prefs::SetInt(key, c.stored);
+      EXPECT_EQ(CasualProgress::Layout(key, 3), c.shown) << key << " " << c.stored;
+      CasualProgress::AdvanceLayout(key, 3);
+      EXPECT_EQ(sv::Prefs::GetInt(key, -100), c.next) << key << " " << c.stored;
+    }
+  }
+}
 
 TEST(LevelManager, ShowsOnlyTheStoredLayout) {
   struct Case {

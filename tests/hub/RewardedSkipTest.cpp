@@ -1,8 +1,10 @@
 #include "hub/AdsController.h"
 #include "hub/AdsManager.h"
+#include "hub/ChainCanvas.h"
 #include "hub/ChainProgress.h"
 #include "hub/HandOffs.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AdsSystem.h"
@@ -106,6 +108,21 @@ TEST_F(ChainTest, ASkipAfterThePlayButtonHandsOverTheSceneItself) {
   EXPECT_EQ(ActiveIndex(), 2);
   EXPECT_EQ(Stored(ChainProgress::kLevelName), 2);
   EXPECT_EQ(AbsentGame::handOffs, 0);
+}
+
+// A scene outside the chain (its canvas names game 0, as the pair pick does) has no row to fall
+// back on: the stored game stays the resume point.
+TEST_F(ChainTest, ASkipInASceneOutsideTheChainKeepsTheStoredGame) {
+  Prefs::SetInt(ChainProgress::kLevelName, 5);
+  sv::SceneManager::Register({20, "Outside", [](sv::Scene&) { ChainCanvas::Add(0); }});
+  t.LoadScene(20);
+  t.Step();
+  ShowFailPanel();
+  Press("SkipButton");
+  WatchVideo();
+  EXPECT_EQ(Stored(ChainProgress::kLevelName), 5);
+  EXPECT_EQ(Stored(ChainProgress::kLevelNumber), 2);
+  EXPECT_EQ(ActiveIndex(), 20);
 }
 
 TEST_F(ChainTest, ARewardWithNoLevelOpenSkipsNothing) {

@@ -103,7 +103,7 @@ TEST_F(ChainScreenshot, TheFailPanelFitsALandscapeWindow) {
   ShowFailPanel();
   const auto pixels = Shoot("hub_fail_panel_landscape.png");
   EXPECT_GT(Count(pixels, 960, {380, 260, 200, 40}, White), 300) << "the retry caption";
-  EXPECT_GT(Count(pixels, 960, {360, 465, 240, 40}, White), 150) << "the level label above";
+  EXPECT_GT(Count(pixels, 960, {400, 488, 160, 40}, White), 150) << "the level label above";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "baseball/foundation/ui/ControlStateController.h"
 
-#include "baseball/foundation/QualityManager.h"
+#include "baseball/foundation/root/QualityManager.h"
 #include "baseball/foundation/ui/ObjectTree.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -1,8 +1,8 @@
 #include "baseball/foundation/ui/LoadingScene.h"
 
-#include "baseball/foundation/BackKeyManager.h"
-#include "baseball/foundation/GlobeData.h"
-#include "baseball/foundation/Platform.h"
+#include "baseball/foundation/root/BackKeyManager.h"
+#include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/root/Platform.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 #include "platform/time/Time.h"

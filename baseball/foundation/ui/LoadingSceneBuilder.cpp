@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "baseball/foundation/AppManager.h"
-#include "baseball/foundation/Platform.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/ui/LoadingScene.h"
+#include "baseball/foundation/ui/UIRootFit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui2d/UIPanel.h"
@@ -46,6 +47,7 @@ void LoadingSceneBuilder::Build(sv::Scene&) {
   sv::GameObject::Create("Platform")->AddComponent<Platform>();
 
   sv::UIRoot* root = sv::UIRoot::Create("UI Root", 480);
+  root->gameObject()->AddComponent<UIRootFit>();
   sv::Transform* top = root->transform();
   sv::GameObject* panelObject = sv::GameObject::Create("Loading", top);
   panelObject->AddComponent<sv::UIPanel>();

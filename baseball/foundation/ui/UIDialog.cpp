@@ -1,6 +1,6 @@
 #include "baseball/foundation/ui/UIDialog.h"
 
-#include "baseball/foundation/BackKeyManager.h"
+#include "baseball/foundation/root/BackKeyManager.h"
 #include "baseball/foundation/ui/ObjectTree.h"
 #include "platform/core/GameObject.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "baseball/foundation/BackKeyDialog.h"
+#include "baseball/foundation/root/BackKeyDialog.h"
 #include "baseball/foundation/ui/ControlStateController.h"
 #include "platform/core/Ref.h"
 

@@ -1,7 +1,7 @@
 #include "hub/ChainProgress.h"
 #include "hub/ballpump/BallPumpManager.h"
 #include "hub/ballpump/BallPumpScene.h"
-#include "hub/ballpump/CasualProgress.h"
+#include "hub/CasualProgress.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
@@ -63,7 +63,7 @@ TEST_P(PumpTest, AStoredBallOutsideTheSetShowsTheFirst) {
     EXPECT_EQ(pump().Ballcount, 0);
     EXPECT_TRUE(pump().Balls[0]->activeSelf());
     ASSERT_TRUE(t.Call("BallPumpManager.next"));
-    EXPECT_EQ(Prefs::GetInt(BallPumpManager::kBallKey), 1);
+    EXPECT_EQ(Prefs::GetInt(BallPumpManager::kBallKey), 0);  // a damaged index starts over
     t.Step();
   }
 }

@@ -60,6 +60,25 @@ TEST_F(TubeSortTest, TheWinningDropShowsTheWinPanelAndPaysOnce) {
 }
 
 // Layout 1 is "RRRR", "YYY", "BBBY", "B".
+// A drop by name, as a script's call makes it, checks the tube as a tap does.
+TEST_F(TubeSortTest, ADropByNameNeedsALiftedBallAndRoomInTheTube) {
+  Enter(0);
+  TapTube(3);
+  TapTube(0);
+  EXPECT_EQ(Kinds(0), "RRRR");
+  EXPECT_FALSE(game().Removed) << "the dropped ball is no longer the lifted one";
+  EXPECT_TRUE(t.Call("TubeCollider.Animdown"));
+  EXPECT_EQ(Kinds(0), "RRRR");
+
+  Enter(0);
+  TapTube(3);
+  ASSERT_TRUE(game().Removed);
+  Tube(1).Animdown();  // "BBBB" is full
+  t.StepSeconds(0.5f);
+  EXPECT_EQ(Kinds(1), "BBBB");
+  EXPECT_TRUE(game().Removed) << "the ball is still lifted";
+}
+
 TEST_F(TubeSortTest, AFullTubeRefusesTheBallAndAnyKindStacksOnATubeWithRoom) {
   Enter(1);
   TapTube(3);

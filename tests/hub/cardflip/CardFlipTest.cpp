@@ -142,7 +142,7 @@ TEST_F(TapPairTest, TheFirstFrameSetsGravityAndAStoredLayoutOutOfRangePlaysTheFi
   EXPECT_EQ(cards().LevelCount, 0);
   EXPECT_TRUE(cards().Cards[0]->activeSelf());
   EXPECT_FALSE(cards().Cards[1]->activeSelf());
-  EXPECT_TRUE(sv::Debug::Contains("CardRotate 99 names none of the 6 layouts"));
+  EXPECT_TRUE(sv::Debug::Contains("\"CardRotate\" holds layout 99 of 6: showing layout 0"));
 }
 
 }  // namespace

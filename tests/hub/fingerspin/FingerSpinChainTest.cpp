@@ -1,5 +1,5 @@
 #include "hub/ChainProgress.h"
-#include "hub/ballpump/CasualProgress.h"
+#include "hub/CasualProgress.h"
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

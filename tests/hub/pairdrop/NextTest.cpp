@@ -78,7 +78,7 @@ TEST_F(PairDropTest, AStoredLayoutThatDoesNotExistPlaysTheFirst) {
   EXPECT_EQ(handler().levelsUnlocked, 0);
   EXPECT_TRUE(level().levelNO->activeSelf());
   EXPECT_EQ(level().levelNO->name(), "Level 1");
-  EXPECT_TRUE(sv::Debug::Contains("LevelsUnlocked 42 names none of the 6 layouts"));
+  EXPECT_TRUE(sv::Debug::Contains("\"LevelsUnlocked\" holds layout 42 of 6: showing layout 0"));
 }
 
 TEST_F(PairDropTest, TheLabelsShowTheStoredLevelAndStars) {

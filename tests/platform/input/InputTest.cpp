@@ -68,9 +68,16 @@ TEST(InputScript, ParsesEveryVerbAndNamesTheBadLine) {
       "1.3 dump out.json\n1.4 screenshot a.png\n2 quit\n", error);
   ASSERT_TRUE(script) << error;
   EXPECT_DOUBLE_EQ(script->endTime(), 2);
+  // The limits themselves are allowed.
+  EXPECT_TRUE(InputScript::Parse("86400 swipe 0 0 1 1 60\n", error)) << error;
   const char* bad[][2] = {{"0 tap 1", "line 1"},         {"x tap 1 2", "expected a time"},
                           {"0 fly 1 2", "unknown verb"}, {"0 key Nokey", "unknown key"},
-                          {"0 quit now", "takes none"},  {"0 tap 1 2\n0 call", "line 2"}};
+                          {"0 quit now", "takes none"},  {"0 tap 1 2\n0 call", "line 2"},
+                          {"1e6 tap 1 2", "beyond 86400 s"},
+                          {"1e300 quit", "beyond 86400 s"},
+                          {"0 swipe 0 0 1 1 3e38", "longer than 60 s"},
+                          {"0 swipe 0 0 1 1 1e7", "longer than 60 s"},
+                          {"0 tap 1e39 2", "tap takes X Y"}};
   for (auto& [text, fragment] : bad) {
     EXPECT_FALSE(InputScript::Parse(text, error)) << text;
     EXPECT_NE(error.find(fragment), std::string::npos) << error;
@@ -87,6 +94,7 @@ TEST(InputScript, EventsArriveAtTheirTimesAndCommandsComeBack) {
   auto commands = script->Advance(0.5);
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].argument, "X.Y");
+  EXPECT_EQ(commands[0].line, 2);
   t.Step();
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   script->Advance(1.0);

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/FilePrefStore.h"
@@ -96,4 +99,120 @@ TEST(FilePrefStore, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
     }
     EXPECT_EQ(aside, 1) << text;
   }
+}
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+nlohmann::json ReadJson(const fs::path& file) { return nlohmann::json::parse(ReadFile(file)); }
+
+}  // namespace
+
+TEST(FilePrefStore, StoreThatCannotBeReadIsNeverOverwritten) {
+  TempDir dir;
+  // A folder in the store's place: it exists, and every read of it fails.
+  fs::create_directories(dir.path() / "prefs.json" / "inside");
+  Debug::ClearLines();
+  {
+    FilePrefStore store(dir.path());
+    EXPECT_FALSE(store.saving());
+    EXPECT_TRUE(Debug::Contains("cannot read")) << "the player is told";
+    store.Set("LevelName", 2);
+    EXPECT_FALSE(store.Flush());
+  }
+  EXPECT_TRUE(fs::is_directory(dir.path() / "prefs.json" / "inside"));
+  EXPECT_FALSE(fs::exists(dir.path() / "prefs.json.tmp"));
+}
+
+TEST(FilePrefStore, NumbersBeyondTheirTypeReadAsDefaultAndAreKeptAsStored) {
+  TempDir dir;
+  WriteFile(dir.path() / "prefs.json",
+            R"({"big": 4294967296, "low": -2147483649, "huge": 1e39, "max": 2147483647,
+                "min": -2147483648, "f": 0.5, "edge": 3.0e38})");
+  Debug::ClearLines();
+  {
+    FilePrefStore store(dir.path());
+    for (const char* key : {"big", "low", "huge"}) {
+      EXPECT_FALSE(store.Has(key)) << key;
+      EXPECT_TRUE(Debug::Contains(std::string("\"") + key + "\" holds")) << key;
+    }
+    EXPECT_EQ(std::get<int>(*store.Find("max")), 2147483647);
+    EXPECT_EQ(std::get<int>(*store.Find("min")), -2147483648);
+    EXPECT_FLOAT_EQ(std::get<float>(*store.Find("edge")), 3.0e38f);
+    store.Set("f", 0.25f);
+    store.Set("low", 7);  // the game's own value replaces the stored one
+    ASSERT_TRUE(store.Flush());
+  }
+  auto json = ReadJson(dir.path() / "prefs.json");
+  EXPECT_EQ(json["big"].get<std::uint64_t>(), 4294967296u);
+  EXPECT_DOUBLE_EQ(json["huge"].get<double>(), 1e39);
+  EXPECT_EQ(json["low"], 7);
+  EXPECT_FLOAT_EQ(json["f"].get<float>(), 0.25f);
+}
+
+TEST(FilePrefStore, NonFiniteFloatIsNeverWritten) {
+  TempDir dir;
+  {
+    FilePrefStore store(dir.path());
+    store.Set("speed", 2.0f);
+    Debug::ClearLines();
+    store.Set("speed", std::numeric_limits<float>::infinity());
+    store.Set("nan", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Debug::Count("non-finite"), 2u);
+    EXPECT_FLOAT_EQ(std::get<float>(*store.Find("speed")), 2.0f);
+    EXPECT_FALSE(store.Has("nan"));
+  }
+  FilePrefStore again(dir.path());
+  EXPECT_TRUE(again.saving());
+  EXPECT_FLOAT_EQ(std::get<float>(*again.Find("speed")), 2.0f);
+}
+
+TEST(FilePrefStore, FlushWithNothingChangedWritesNothing) {
+  TempDir dir;
+  FilePrefStore store(dir.path());
+  store.Set("a", 1);
+  ASSERT_TRUE(store.Flush());
+  fs::remove(dir.path() / "prefs.json");
+  store.Set("a", 1);  // the same value again is no change
+  EXPECT_TRUE(store.Flush());
+  EXPECT_FALSE(fs::exists(dir.path() / "prefs.json"));
+  store.Delete("a");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(ReadJson(dir.path() / "prefs.json"), nlohmann::json::object());
+}
+
+TEST(FilePrefStore, SecondCopyOnOneDataFolderRunsWithoutSaving) {
+  TempDir dir;
+  WriteFile(dir.path() / "prefs.json", R"({"LevelName": 5})");
+  auto first = std::make_unique<FilePrefStore>(dir.path());
+  Debug::ClearLines();
+  {
+    FilePrefStore second(dir.path());
+    EXPECT_FALSE(second.saving());
+    EXPECT_TRUE(Debug::Contains("another copy of the game is using"));
+    EXPECT_EQ(std::get<int>(*second.Find("LevelName")), 5) << "it still reads the progress";
+    second.Set("LevelName", 9);
+    EXPECT_FALSE(second.Flush());
+  }
+  EXPECT_EQ(ReadJson(dir.path() / "prefs.json")["LevelName"], 5);
+  first->Set("LevelName", 6);
+  first.reset();
+  FilePrefStore third(dir.path());
+  EXPECT_TRUE(third.saving()) << "the lock goes with its holder";
+  EXPECT_EQ(std::get<int>(*third.Find("LevelName")), 6);
+}
+
+TEST(FilePrefStore, SecondCopyLeavesADamagedStoreWhereItIs) {
+  TempDir dir;
+  FilePrefStore first(dir.path());
+  WriteFile(dir.path() / "prefs.json", "{broken");
+  Debug::ClearLines();
+  FilePrefStore second(dir.path());
+  EXPECT_TRUE(Debug::Contains("left as it is"));
+  EXPECT_FALSE(Debug::Contains("moved to"));
+  EXPECT_EQ(ReadFile(dir.path() / "prefs.json"), "{broken");
 }

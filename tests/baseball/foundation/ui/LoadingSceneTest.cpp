@@ -3,14 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "baseball/foundation/BackKeyManager.h"
-#include "baseball/foundation/GlobeData.h"
-#include "baseball/foundation/QualityManager.h"
+#include "baseball/foundation/root/BackKeyManager.h"
+#include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/root/QualityManager.h"
 #include "baseball/foundation/ui/LoadingScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "platform/core/SceneTools.h"
+#include "platform/core/Screen.h"
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
+#include "platform/ui2d/UICamera.h"
+#include "platform/ui2d/UILabel.h"
+#include "platform/ui2d/UIRoot.h"
 #include "tests/support/TestApp.h"
 
 namespace baseball::testing {
@@ -52,6 +56,32 @@ TEST_F(LoadingTest, ShowsATipAndItsTitleFromTheSameRow) {
     found |= GlobeData::tipsTitile[i] == title && GlobeData::tipsStr[i] == tip;
   }
   EXPECT_TRUE(found) << title << " / " << tip;
+}
+
+// The tip frame and both tip labels lie inside the window, portrait or landscape.
+TEST_F(LoadingTest, TheTipFitsEveryWindowShape) {
+  const int width = sv::Screen::width();
+  const int height = sv::Screen::height();
+  for (const auto& [w, h] : {std::pair{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}}) {
+    sv::Screen::SetSize(w, h);
+    Open();
+    app.Step(2);
+    auto* screen = static_cast<LoadingScene*>(sv::SceneTools::FindByClass("LoadingScene"));
+    ASSERT_TRUE(screen);
+    const sv::UICamera* camera = sv::UIRoot::Of(*screen->gameObject())->uiCamera();
+    ASSERT_TRUE(camera);
+    for (const sv::UIWidget* widget : {static_cast<const sv::UIWidget*>(screen->labelTips.get()),
+                                       static_cast<const sv::UIWidget*>(screen->labelTitle.get())}) {
+      for (const sv::Vector3& corner : widget->worldCorners()) {
+        const sv::Vector2 at = camera->WorldToScreenPoint(corner);
+        EXPECT_GE(at.x, 0) << w << "x" << h;
+        EXPECT_LE(at.x, w) << w << "x" << h;
+      }
+    }
+    EXPECT_GE(screen->labelTips->finalFontSize() * h / sv::UIRoot::Of(*screen->gameObject())->activeHeight(), 14)
+        << "readable at " << w << "x" << h;
+  }
+  sv::Screen::SetSize(width, height);
 }
 
 TEST_F(LoadingTest, TheDotsStepEveryHalfSecond) {

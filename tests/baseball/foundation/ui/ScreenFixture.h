@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "baseball/foundation/BackKeyManager.h"
-#include "baseball/foundation/QualityManager.h"
+#include "baseball/foundation/root/BackKeyManager.h"
+#include "baseball/foundation/root/QualityManager.h"
 #include "baseball/foundation/ui/ControlStateController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

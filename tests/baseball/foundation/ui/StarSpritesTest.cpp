@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "baseball/foundation/GlobeData.h"
-#include "baseball/foundation/Utils.h"
+#include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/common/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui2d/UISprite.h"
 #include "tests/support/TestApp.h"

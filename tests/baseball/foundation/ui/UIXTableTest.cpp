@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "baseball/foundation/QualityManager.h"
+#include "baseball/foundation/root/QualityManager.h"
 #include "baseball/foundation/ui/ControlStateController.h"
 #include "baseball/foundation/ui/UIProximityScale.h"
 #include "platform/core/Ref.h"

@@ -1,0 +1,93 @@
+#include "baseball/foundation/root/AppManager.h"
+
+#include "baseball/foundation/root/BackKeyManager.h"
+#include "baseball/foundation/common/Clock.h"
+#include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/root/Platform.h"
+#include "baseball/foundation/root/QualityManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+
+namespace baseball {
+namespace {
+
+AppManager::GameManagerFactory& Factory() {
+  static AppManager::GameManagerFactory factory;
+  return factory;
+}
+
+// Marks item `id` owned; a list saved shorter than the shop (an old or edited save) grows.
+void Own(std::vector<bool>& owned, size_t id) {
+  if (owned.size() <= id) owned.resize(id + 1);
+  owned[id] = true;
+}
+
+}  // namespace
+
+void AppManager::SetGameManagerFactory(GameManagerFactory factory) {
+  Factory() = std::move(factory);
+}
+
+void AppManager::Awake() {
+  if (instance && instance.get() != this) {
+    sv::Object::Destroy(gameObject());
+    return;
+  }
+  sv::Object::DontDestroyOnLoad(gameObject());
+  instance = this;
+  Init();
+}
+
+void AppManager::Init() {
+  if (Factory()) GameManger = Factory()();
+  StorageManager = std::make_unique<::baseball::StorageManager>();
+  StorageManager->LoadPlayerData();
+  ::baseball::StorageManager::SetCurrent(StorageManager.get());
+  BackKeyManager::Init();
+  StoreManager = std::make_unique<::baseball::StoreManager>();
+  ::baseball::StoreManager::SetCurrent(StoreManager.get());
+}
+
+void AppManager::Start() {
+  if (instance.get() != this) return;
+  MyTeamData& career = *StoreManager->myTeamData;
+  if (!career.isFirst) {
+    if (StorageManager->IsLoaded()) {
+      InitFirst();
+    } else {
+      // Without tables no first team can be drawn; the career stays new for a later start.
+      sv::Debug::LogError("AppManager: the data tables did not load; the new career waits");
+    }
+  }
+  if (career.levelDataAndDailyTask.levelNum > 2) {
+    career.unlockBatterChallenge = true;
+    StoreManager->Save();
+  }
+  if (career.coachLevel <= 1) {
+    career.coachLevel = 2;
+    StoreManager->Save();
+  }
+}
+
+void AppManager::Update() {
+  if (BackKeyManager* backKey = BackKeyManager::Instance()) backKey->CheckBackKey();
+}
+
+void AppManager::InitFirst() {
+  MyTeamData& career = *StoreManager->myTeamData;
+  const int64_t serverTime = Platform::GetServerTime();
+  career.firstTime = serverTime == -1 ? Clock::LocalTicks() : serverTime;
+  career.isFirst = true;
+  career.rosterData = std::make_shared<RosterData>(StorageManager->GetInitRoster());
+  career.draftTypeData.SetThreeDay(Clock::LocalTicks() + 3 * GlobeData::dayTime);
+  if (QualityManager::CurrentQuality() == Quality::Worst) {
+    career.tutorialsData.firstStatsMain = true;
+  }
+  career.gem = 0;
+  career.money = 0;
+  Own(career.uniformItem, 1);
+  Own(career.batItem, 1);
+  StoreManager->Save();
+}
+
+}  // namespace baseball

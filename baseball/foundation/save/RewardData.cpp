@@ -1,0 +1,13 @@
+#include "baseball/foundation/save/RewardData.h"
+
+#include "baseball/foundation/save/RecordCodec.h"
+
+namespace baseball {
+
+const MemberList<RewardData>& RewardData::Members() {
+  static const MemberList<RewardData> members = {
+      SAVE_FIELD(RewardData, type), SAVE_FIELD(RewardData, id), SAVE_FIELD(RewardData, num)};
+  return members;
+}
+
+}  // namespace baseball

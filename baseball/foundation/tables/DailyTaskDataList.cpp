@@ -1,0 +1,47 @@
+#include "baseball/foundation/tables/DailyTaskDataList.h"
+
+#include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TaskRule.h"
+
+namespace baseball {
+
+void DailyTaskDataListDailyTaskData::Read(const RowReader& row) {
+  row.IntText("id", id);
+  row.Text("TaskName", TaskName);
+  row.Text("TaskDes", TaskDes);
+  row.IntText("TaskType", TaskType);
+  row.IntText("TaskPara1", TaskPara1);
+  row.IntText("TaskPara2", TaskPara2);
+  row.IntText("TaskPara3", TaskPara3);
+  row.IntText("RewardPackId", RewardPackId);
+}
+
+const std::string& DailyTaskDataList::GetName(int id) const {
+  return TableCell::RowAt(DailyTaskData, id).TaskName;
+}
+
+const std::string& DailyTaskDataList::GetInfo(int id) const {
+  return TableCell::RowAt(DailyTaskData, id).TaskDes;
+}
+
+TaskStats DailyTaskDataList::GetDailyTask(int id) const {
+  return TaskRule::Condition(Task(id), Params(id));
+}
+
+int DailyTaskDataList::GetTotalNumofTask(int id) const {
+  return TaskRule::Target(Task(id), Params(id));
+}
+
+int DailyTaskDataList::Task(int id) const {
+  return TableCell::Int(DailyTaskData, id, &Row::TaskType, "TaskType");
+}
+
+TaskParams DailyTaskDataList::Params(int id) const {
+  const Row& row = TableCell::RowAt(DailyTaskData, id);
+  return TaskParams{Name,
+                    id,
+                    {&row.TaskPara1, &row.TaskPara2, &row.TaskPara3},
+                    {"TaskPara1", "TaskPara2", "TaskPara3"}};
+}
+
+}  // namespace baseball

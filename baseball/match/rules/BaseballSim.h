@@ -1,0 +1,282 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "baseball/foundation/common/EHitResult.h"
+#include "baseball/foundation/common/EPitchType.h"
+#include "baseball/foundation/common/EUpgradeCategory.h"
+#include "baseball/foundation/common/MonoInstance.h"
+#include "baseball/match/rules/DefenseType.h"
+#include "platform/math/Vector3.h"
+
+namespace baseball {
+
+class AppManager;
+class AtBatDriver;
+class BatDataList;
+class BatBallGeometry;
+class FieldPlay;
+class GameData;
+class MyTeamData;
+class PlayerData;
+class RulesRandom;
+class ScoreboardData;
+class StorageManager;
+class TeamData;
+
+// The rules and probability engine of a baseball match: the expected course of each at-bat,
+// contact grades, hit results and their captions, the computer's decisions and the running
+// plays, substitutions, the booking of every play with its statistics and level counters.
+//
+// It draws nothing and plays no field: what it needs of the at-bat driver and of the field
+// play comes through the interfaces in `links`, and every random draw through one source, so a
+// seeded source replays an at-bat or a whole game.
+class BaseballSim : public MonoInstance<BaseballSim> {
+ public:
+  static constexpr std::string_view kClassName = "BaseballSim";
+
+  enum class EAtBatExpectedStyle : int {
+    Walk = 0,
+    Strikeout = 1,
+    AlmostWalk = 2,
+    AlmostStrikeout = 3,
+    Normal = 4,
+  };
+  enum class EContactType : int {
+    GoodContact = 0,
+    WeakContact = 1,
+    WeakPopFly = 2,
+    WeakGrounder = 3,
+    FoulTip = 4,
+    None = 5,
+  };
+  enum class EPitcherFatigue : int { Strong = 0, Tiring = 1, Fading = 2, Exhausted = 3, Dying = 4 };
+  enum class YesNoAlmostButNo : int { Yes = 0, No = 1, AlmostButNo = 2 };
+  // The extra caption line of a play.
+  enum class ESpecialPostPlayInfoToShow : int {
+    None = 0,
+    GrandSlam = 1,
+    ThreeRunsScore = 2,
+    TwoRunsScore = 3,
+    OneRunScores = 4,
+    OneRunScoresOnSacFly = 5,
+    RunnerToSecond = 6,
+    RunnerToThird = 7,
+    AllRunnersAdvance = 8,
+    BasesLoaded = 9,
+    DoublePlay = 10,
+    DoublePlayButRunComesHome = 11,
+    FieldersChoiceOutAtSecond = 12,
+    FieldersChoiceOutAtSecondButRunComesHome = 13,
+    SafeOnSteal = 14,
+    OutOnSteal = 15,
+  };
+  using EHitResult = ::baseball::EHitResult;
+
+  static constexpr float BATTING_AVERAGE_MEDIAN = 0.255f;
+  static constexpr float BATTING_AVERAGE_HITTING_RATING_POINT_OFFSET = 0.0016f;
+  static constexpr float BATTING_AVERAGE_HANDEDNESS_ADVANTAGE_LEFT_HANDED_HITTER = 0.01f;
+  static constexpr float BATTING_AVERAGE_HANDEDNESS_DISADVANTAGE_LEFT_HANDED_HITTER = -0.02f;
+  static constexpr float BATTING_AVERAGE_HANDEDNESS_ADVANTAGE_RIGHT_HANDED_HITTER = 0.02f;
+  static constexpr float BATTING_AVERAGE_HANDEDNESS_DISADVANTAGE_RIGHT_HANDED_HITTER = -0.01f;
+  static constexpr float BATTING_AVERAGE_AGAINST_HANDEDNESS_ADVANTAGE_LEFT_HANDED_PITCHER = -0.021f;
+  static constexpr float BATTING_AVERAGE_AGAINST_HANDEDNESS_DISADVANTAGE_LEFT_HANDED_PITCHER =
+      0.009f;
+  static constexpr float BATTING_AVERAGE_AGAINST_HANDEDNESS_ADVANTAGE_RIGHT_HANDED_PITCHER =
+      -0.015f;
+  static constexpr float BATTING_AVERAGE_AGAINST_HANDEDNESS_DISADVANTAGE_RIGHT_HANDED_PITCHER =
+      0.015f;
+  static constexpr float BATTING_AVERAGE_HITTING_COACH_UPGRADE_INCREASE = 0.003f;
+  static constexpr float BATTING_AVERAGE_PITCHING_COACH_UPGRADE_DECREASE = -0.003f;
+  static constexpr float WALK_PERCENTAGE_MEDIAN = 0.078f;
+  static constexpr float WALK_PERCENTAGE_CONTROL_RATING_POINT_OFFSET = 0.001f;
+  static constexpr float WALK_CHANCE_DECREASE_PER_CATCHER_PITCH_CALLING = -0.002f;
+  static constexpr float STRIKEOUT_PERCENTAGE_PER_OUT_MEDIAN = 0.27f;
+  static constexpr float STRIKEOUT_PERCENTAGE_PER_OUR_SPEED_RATING_POINT_OFFSET = 0.004f;
+  static constexpr float STRIKEOUT_CHANCE_INCREASE_PER_CATCHER_PITCH_CALLING = 0.008f;
+  static constexpr float WEAK_CONTACT_HIT_CHANCE_MODIFIER = 0.5f;
+  static constexpr float BATTER_BEATS_OUT_BUNT_MEDIAN_CHANCE = 0.0f;
+  // Declared at 0.05; the bunt rule itself uses 0.005 per point.
+  static constexpr float BATTER_BEATS_OUT_BUNT_OFFSET_PER_GOOD_SPEED_RATING_POINT = 0.05f;
+  static constexpr int BEGINNER_NUM = 3;
+  static constexpr int ADVANCED_NUM = 6;
+  static constexpr int EXPERT_NUM = 9;
+
+  // What the engine works on. A null app means AppManager's instance and a null random source
+  // the engine's generator. The career is the user's (his bat, his level tasks), none in a game
+  // of two computer sides. The driver and the field play must be set before a rule that reads
+  // them runs.
+  struct Links {
+    AppManager* app = nullptr;
+    MyTeamData* career = nullptr;
+    AtBatDriver* driver = nullptr;
+    FieldPlay* field = nullptr;
+    RulesRandom* random = nullptr;
+  };
+  Links links;
+
+  EAtBatExpectedStyle atBatExpectedStyle = EAtBatExpectedStyle::Walk;
+  float fCurrentHitChanceIfContact = 0.0f;
+  EContactType contactType = EContactType::GoodContact;
+  bool bBallPulled = false;
+  bool bBallHitToRightSide = false;
+  float fThrowOffset = 0.0f;
+  EHitResult hitResult = EHitResult::None;
+  EHitResult hitResultBeforeRunnerMostRecentlyTriedForExtraBase = EHitResult::None;
+  ESpecialPostPlayInfoToShow specialPostPlayInfoToShow = ESpecialPostPlayInfoToShow::None;
+  // The launch angle of the last batted ball, written by the batted-ball launch.
+  float fFinalHitAngleUsed = 0.0f;
+
+  // --- The at-bat model ---
+  void ComputeAndSetAtBatExpectedStyle(const PlayerData& pitcher, const PlayerData& batter,
+                                       int iUserInningsPlayed);
+  YesNoAlmostButNo ComputeIfAtBatShouldBeAWalk(const PlayerData& pitcher, const PlayerData& batter,
+                                               int iUserInningsPlayed);
+  // Also sets fCurrentHitChanceIfContact.
+  YesNoAlmostButNo ComputeIfANonWalkAtBatShouldBeAStrikeout(const PlayerData& pitcher,
+                                                            const PlayerData& batter,
+                                                            int iUserInningsPlayed);
+  float ComputeHitChanceGivenPitcherBatter(const PlayerData& pitcher, const PlayerData& batter);
+  // A pitcher whose full stamina is unknown (0) counts as Strong.
+  EPitcherFatigue GetPitcherFatigueForTeamsCurrentPitcher(const TeamData& teamData) const;
+  // Ratings after the fatigue of the pitching team's current pitcher (the arm loses 10 % always).
+  int GetModifiedControlRatingDueToCurrentPitcherFatigue(int iOriginalControlRating) const;
+  int GetModifiedStuffRatingDueToCurrentPitcherFatigue(int iOriginalStuffRating) const;
+  int GetModifiedArmRatingDueToCurrentPitcherFatigue(int iOriginalArmRating) const;
+  // The bonuses of the bat the career has equipped; 0 without a career or for an unknown bat.
+  int GetBatHit() const;
+  int GetBatPower() const;
+  // 0 for a pitch type the pitch table lacks.
+  float CalculatePitchSpeedForPitchTypeAndArmRating(EPitchType pitchType, int iArmRating) const;
+  // Grades a contact in box units; true when the ball is in play.
+  bool DetrmineContactType(float horizontalTarget, float verticalTarget, float fHitAngle,
+                           const PlayerData& pitcherData, const PlayerData& batterData);
+  bool CalculateBatBallCollision(const BatBallGeometry& swing, float& collisionTime,
+                                 float& batAngle, sv::Vector3& collisionWorldPos,
+                                 sv::Vector3& hitDirection) const;
+
+  // --- Hit results ---
+  void DetermineHitResult(const PlayerData& pitcherData, const PlayerData& batterData,
+                          float fHitAngle, int iUserInningsPlayed);
+  void DetermineBuntResult(const PlayerData& pitcherData, const PlayerData& batterData,
+                           bool bFoulsAllowed);
+  bool IsCurrentHitAngleAndBatterEligibleForAnInfieldHit(const PlayerData& pitcherData,
+                                                         const PlayerData& batterData,
+                                                         float fHitAngle) const;
+  bool IsCurrentHitAngleAndBatterEligibleForAnInfieldHitInHole(const PlayerData& batterData,
+                                                               float fHitAngle) const;
+  bool DoesCurrentBatterHaveAverageOrWorseSpeed() const;
+  void ForceHitResultToFoul() { hitResult = EHitResult::Foul; }
+  void ForceHitResultToStrikeout() { hitResult = EHitResult::Strikeout; }
+  void ForceHitResultToWalk() { hitResult = EHitResult::Walk; }
+  void ForceHitResultToHitByPitch() { hitResult = EHitResult::HitByPitch; }
+  void Reset() { hitResult = EHitResult::None; }
+  bool IsGoodHitResult() const;
+  // The same batter stays at the plate: no outcome yet, or a foul (a foul bunt too: it counts a
+  // strike like any foul and ends nothing).
+  bool IsHitResult() const;
+  std::string DetermineHitResultStringToShow() const;
+  // The extra caption line's text, beginning with a line break; empty for None.
+  static std::string_view SpecialPostPlayInfoText(ESpecialPostPlayInfoToShow info);
+
+  // --- Computer decisions and running plays ---
+  bool ShouldSwingInThrow(const PlayerData& pitcher, const PlayerData& batter);
+  bool ShouldBuntingInThorw(const PlayerData& pitcher, const PlayerData& batter);
+  bool ShouldDidHitInThrow(const PlayerData& pitcher, const PlayerData& batter);
+  bool ShouldStealInThrow();
+  bool ShouldThePitcherThrowAWildPitch(const PlayerData& pitcher);
+  bool ShouldTheCatcherAllowAPassedBall();
+  bool ShouldBatterBeHitByAPitch(const PlayerData& pitcher, const PlayerData& batter, bool bSim);
+  bool ShouldUserGetChoiceForBunt() const;
+  bool ShouldUserGetChoiceForSteal();
+  bool ShouldUserGetChoiceForExtraBase(bool bDidRunsScore) const;
+  void DetermineIfRunnerStealsSafely();
+  void DetermineIfRunnerPickOffSafely();
+  // ballPosition: the match ball's position, or null when there is no ball.
+  void DetermineIfRunnerMakesExtraBaseSafely(int iRating, const sv::Vector3* ballPosition);
+
+  // --- Substitutions ---
+  int GetIDForChangePitcher(bool first) const;
+  bool HasPitcherBeenUsedByTeam(int pitcherID, const TeamData& teamData) const;
+  // Nothing happens when there is no such reliever.
+  void ManualPutInNewPitcher(bool bFirst);
+  int GetIDForChangeBatter(bool first) const;
+  bool HasSubBeenUsedYet(int strSubID, const TeamData& teamData) const;
+  // Nothing happens when there is no such substitute.
+  void ManualPutInPinchHitter(bool bFirst);
+
+  // --- End-of-play bookkeeping ---
+  void UpdateGameStatusAtEndOfPlay();
+  void UpdatePotentialWinningLosingAndSavePitcherStatusForScoreChange(int iIncomingVisScore,
+                                                                     int iIncomingHomeScore);
+  void CreditTeamPitcherWithInningPitchedForFatigueComputation();
+  void ReducePitcherVitality(int iRuns);
+  bool IsPlayOverHitFieldedInInfield() const;
+  bool IsPlayOverWhenBallAtBase(int iBase) const;
+
+  // --- Play statistics and level counters ---
+  // A runner out on the bases (caught stealing, picked off, out stretching) is no at-bat.
+  void UpdatePlayerAndTeamStatsForHitResult(int iRuns, int iEarnedRuns, int iOuts, bool bHit,
+                                            bool bError);
+  // Runs go to the runners who came into the play, third first, then to the batter.
+  void UpdatePlayerAndTeamBattingRunsScoredStats(int iRuns, int strIncomingPlayerOnThirdID,
+                                                 int strIncomingPlayerOnSecondID,
+                                                 int strIncomingPlayerOnFirstID);
+  void UpdateLevelData(int iRuns);
+
+  // The member's name ("Normal"), as the engine log shows the expected style.
+  static std::string_view StyleName(EAtBatExpectedStyle style);
+
+ private:
+  struct Play;
+
+  AppManager& App() const;
+  MyTeamData* CareerTeam() const;
+  const StorageManager& Tables() const;
+  GameData& Game() const;
+  ScoreboardData& Board() const;
+  TeamData& PitchingTeam() const;
+  TeamData& HittingTeam() const;
+  RulesRandom& Random() const;
+  float Draw() const;
+  bool UserBats() const;
+  bool ManOnBase(int base) const;
+  bool BasesEmpty() const;
+  int UpgradeLevel(const TeamData& team, EUpgradeCategory category) const;
+  int FatigueLowered(int rating, const float (&losses)[4]) const;
+  int BatBonus(int (BatDataList::*column)(int) const) const;
+  int BatterHitting(const PlayerData& batter) const;
+  int BatterPower(const PlayerData& batter) const;
+  int SpeedOf(int playerId) const;
+  DefenseType Infield() const;
+  const PlayerData* CurrentPitcherData() const;
+  // The pitch's own terms of a computer batter's chance: timing, repetition, a missed aim.
+  float PitchTerms(float chance) const;
+  bool RunnersMayAdvanceOnThePitch() const;
+  int ControlForWildness(const PlayerData& pitcher) const;
+  // A running play's chance after the fielding team's arm and the batting team's base coach.
+  float RunnerUpgrades(float p, float armCap, float coachCap, EUpgradeCategory arm) const;
+
+  // Hit results, by their steps.
+  float ContactHitChance(int iUserInningsPlayed) const;
+  EHitResult StrikeoutStyleOut();
+  EHitResult HitOfContact(const PlayerData& pitcherData, const PlayerData& batterData,
+                          float fHitAngle);
+  EHitResult SingleFamily(const PlayerData& pitcherData, const PlayerData& batterData,
+                          float fHitAngle, float r2);
+  EHitResult OutOrError(float fHitAngle);
+  EHitResult ErrorPath(bool grounder, float fHitAngle);
+  EHitResult CleanGrounder();
+  EHitResult CleanFly();
+  EHitResult AdjustForBasesEmpty(EHitResult result, const PlayerData& pitcherData,
+                                 const PlayerData& batterData);
+  EHitResult AdjustForInfield(EHitResult result, float fHitAngle);
+  EHitResult AdjustForHitAndRun(EHitResult result);
+
+  // Bookkeeping, by its steps.
+  void ApplyOutcome(Play& play);
+  void ApplyEarnedRunRule(Play& play);
+  int BatterId() const;
+};
+
+}  // namespace baseball

@@ -1,0 +1,90 @@
+#pragma once
+#include <memory>
+
+#include "baseball/foundation/common/EMatchInnings.h"
+#include "baseball/match/rules/AtBatDriver.h"
+#include "baseball/match/rules/BaseballSim.h"
+#include "baseball/match/rules/BoxScore.h"
+#include "baseball/match/rules/FieldPlay.h"
+
+namespace baseball {
+
+class AppManager;
+class RosterData;
+class RulesRandom;
+
+// A whole game between two computer sides, played pitch by pitch by the rules engine alone: no
+// field, no screen. Each pitch goes the way it goes while the user pitches in a match, with a
+// stand-in pitcher choosing the pitch and its target; a batted ball lands foul when its angle
+// is outside the foul lines. After every play the batter, the count, the half inning and the
+// game move on as the match flow does, and the tired pitcher or a weak batter is replaced as
+// the match offers it. The game ends as soon as the home team leads in the bottom of the last
+// or an extra inning, and its pitchers of record are credited with the win, loss and save.
+//
+// Every draw, the stand-in pitcher's too, comes from the given source, so a seed replays the
+// whole game.
+class GameSimulator final : private AtBatDriver, private FieldPlay {
+ public:
+  // Plays the app's active game, whose tables must know every player of both line-ups.
+  GameSimulator(AppManager& app, RulesRandom& random, int userInningsPlayed = 200);
+
+  BoxScore Play();
+
+  // A game ready for its first pitch: the nine batting slots of each roster in order bat, the
+  // first starter pitches with full stamina, the scoreboard and the pitchers of record are
+  // empty.
+  static std::shared_ptr<GameData> NewGame(const AppManager& app, const RosterData& home,
+                                           const RosterData& visiting, EMatchInnings innings);
+
+ private:
+  // AtBatDriver.
+  EGameStyle gameStyle() const override { return EGameStyle::ThrowBall; }
+  bool isBunting() const override { return bunting_; }
+  bool isStealing() const override { return stealing_; }
+  void StartHitAndRun() override { stealing_ = false; }
+  bool WasPitchAStrike() const override { return strike_; }
+  void MarkStrikePitch(EPitchType) override {}
+
+  // FieldPlay.
+  DefenseType defenseTypeInfield() const override { return DefenseType::Straightaway; }
+  DefenseType defenseTypeOutfield() const override { return DefenseType::Straightaway; }
+  int BatterId() const override;
+  bool HasPitcher() const override { return true; }
+  EPitchType currentPitch() const override { return pitch_; }
+  bool IsStrike() const override;
+  bool IsHitByPitch(const PlayerData& batter) const override;
+  float RepeatRate() const override { return 0.0f; }
+  bool bStrikeError() const override { return false; }
+  const PitchData* PitchDataFor(EPitchType) const override { return nullptr; }
+  void StopMiddleInfieldersFromCoveringStealAndResetTheirInitialLocationData() override {}
+
+  const PlayerData& CurrentPitcher() const;
+  const PlayerData& CurrentBatter() const;
+  void Substitute();
+  // One pitch; true when it ended the batter's turn.
+  bool PlayPitch();
+  void ChoosePitch(const PlayerData& pitcher);
+  bool Contact(const PlayerData& pitcher, const PlayerData& batter);
+  // Books the play and moves the batter on unless he stays at the plate; true when the
+  // batter's turn ended (his own play, or the third out, or the end of the game).
+  bool Book(bool batterDone);
+  void NextBatter();
+  void EndHalfInning();
+  int Side() const;
+
+  AppManager& app_;
+  GameData& game_;
+  RulesRandom& random_;
+  int innings_;
+  BaseballSim sim_;
+  BoxScore box_;
+  EPitchType pitch_ = EPitchType::Fastball;
+  float targetX_ = 2.0f;
+  float targetY_ = 2.0f;
+  bool bunting_ = false;
+  bool stealing_ = false;
+  bool strike_ = false;
+  bool over_ = false;
+};
+
+}  // namespace baseball

@@ -1,0 +1,453 @@
+#include "sports/bowling/BowlingGameController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "hub/ballpump/ChainResult.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Text.h"
+#include "sports/bowling/CameraAdjust.h"
+#include "sports/bowling/FlickLaunch.h"
+#include "sports/bowling/GamePreference.h"
+#include "sports/bowling/LaneRules.h"
+#include "sports/bowling/SceneTextureBuilder.h"
+#include "sports/bowling/SoudEffectController.h"
+#include "sports/bowling/WordAnimation.h"
+
+namespace bowling {
+namespace {
+
+const sv::Vector3 kNearPosition{-0.03431397f, 0.6236784f, -7};
+const sv::Vector3 kNearEuler{6, 180, 0};
+// The ball's tumble on the deck, while the pins settle and while they rest.
+const sv::Vector3 kDeckSpin{-32, 16, 8};
+const sv::Vector3 kSettleSpin{-13, 7, 3};
+const sv::Vector3 kRestSpin{-11, 5, 3};
+constexpr float kCameraPush = 60;
+constexpr float kTrailReach = 100;
+constexpr const char* kRunway = "runway_plane";
+
+void Show(sv::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void Texture(const char* name, const sv::TexturePtr& texture) {
+  sv::GameObject* part = sv::GameObject::Find(name);
+  sv::Renderer* renderer = part ? part->GetComponent<sv::Renderer>() : nullptr;
+  if (renderer) renderer->material()->mainTexture = texture;
+}
+
+sv::Bounds BoundsOf(const sv::GameObject* object) {
+  sv::Renderer* renderer = object ? object->GetComponent<sv::Renderer>() : nullptr;
+  return renderer ? renderer->bounds() : sv::Bounds{};
+}
+
+}  // namespace
+
+sv::Ref<BowlingGameController> BowlingGameController::instance;
+
+void BowlingGameController::next() { sv::SceneManager::LoadScene(currentscene + 2); }
+
+void BowlingGameController::Awake() {
+  instance = this;
+  // Loaded before the sound components wake, which decide by it whether the lane has sound.
+  GamePreference::loadLaneSoundVolume();
+}
+
+int BowlingGameController::Now() {
+  return static_cast<int>(std::lround(sv::Time::realtimeSinceStartup() * 1000.0));
+}
+
+void BowlingGameController::Start() {
+  sv::Physics::SetGravity({0, -9.81f, 0});
+  playedTimes = 0;
+  if (sv::Camera* camera = backCamera ? backCamera->GetComponent<sv::Camera>() : nullptr) {
+    CameraAdjust::adjustCameraPosition(*camera);
+  }
+  cameraNear_ = {kNearPosition, sv::Quaternion::Euler(kNearEuler)};
+  if (backCamera) {
+    cameraBegin_ = {backCamera->transform()->position(), backCamera->transform()->rotation()};
+  }
+  Show(fingerTrail.get(), false);
+  MeasureScreen();
+  const int sceneId = GamePreference::getSceneId();
+  const auto texture = SceneTextureBuilder::getSceneTexture(sceneId);
+  Dress(*texture, sceneId);
+  ballStart_ = {ballObject->transform()->position(), ballObject->transform()->rotation()};
+  for (size_t i = 0; i < battles.size() && i < battlePoses_.size(); ++i) {
+    battlePoses_[i] = {battles[i]->transform()->position(), battles[i]->transform()->rotation()};
+  }
+  DressBall(*texture, sceneId);
+  NewGame();
+}
+
+void BowlingGameController::MeasureScreen() {
+  screenWidth = static_cast<float>(sv::Screen::width());
+  screenHeight = static_cast<float>(sv::Screen::height());
+  screenWidthScale = screenWidth / 480;
+  screenHeightScale = screenHeight / 800;
+  scrollBallLimit = screenHeightScale * WALKWAY_HEIGHT + screenWidth * BALL_DIAM / RUNWAY_WIDTH;
+  PIXEL_TO_WORLD_RATIO = 0.94f / screenWidth;
+}
+
+void BowlingGameController::Dress(const SceneTexture& texture, int sceneId) {
+  Texture(kRunway, texture.floorTexture);
+  Texture("Cylinder02", texture.leftCylinderTexture);
+  Texture("Cylinder03", texture.rightCylinderTexture);
+  Texture("Tube11", texture.leftTubeTexture);
+  Texture("Tube12", texture.rightTubeTexture);
+  Texture("lane", texture.walkwayTexture);
+  Texture("Plane_wall", texture.wallPicture);
+  if (sv::Renderer* back = guiBackground ? guiBackground->GetComponent<sv::Renderer>() : nullptr) {
+    back->material()->mainTexture = texture.backgroundTexture;
+  }
+  const bool pillars = sceneId == SceneTextureBuilder::SCENE_TEXTURE_REALITY;
+  Texture("Box06", texture.leftPillarTexture);
+  Texture("Box08", texture.rightPillarTexture);
+  Show(sv::GameObject::Find("Box06"), pillars);
+  Show(sv::GameObject::Find("Box08"), pillars);
+}
+
+// A ball picture out of the theme's range leaves the ball without a picture.
+void BowlingGameController::DressBall(const SceneTexture& texture, int sceneId) {
+  if (sv::Renderer* ball = ballObject->GetComponent<sv::Renderer>()) {
+    ball->material()->mainTexture =
+        texture.getBallTexture(GamePreference::getBallTextureId(sceneId));
+  }
+}
+
+void BowlingGameController::NewGame() {
+  Show(fingerTrail.get(), true);
+  for (auto* banner : {&anim_word_lets, &anim_word_bowl, &anim_word_strike, &anim_word_spare,
+                       &anim_word_turkey, &anim_word_player1, &anim_word_player2}) {
+    Show(banner->get(), false);
+  }
+  if (WordAnimation::animated) {
+    WordAnimation::animationing = false;
+  } else {
+    for (auto* banner : {&anim_word_lets, &anim_word_bowl}) {
+      Show(banner->get(), true);
+      if (auto* animation = (*banner)->GetComponent<sv::Animation>()) animation->Play();
+    }
+  }
+  FullRack();
+  ResetBall();
+  moveCameraForward_ = moveCameraBack_ = false;
+  guttered = false;
+  roundRef = 0;
+  Show(playerTurn.get(), false);
+}
+
+void BowlingGameController::Update() {
+  switch (gameStatus) {
+    case GAME_STATUS_PREPARE: Prepare(); break;
+    case GAME_STATUS_THROW: Capture(); break;
+    case GAME_STATUS_FLICK_BALL: Throw(); break;
+    case GAME_BALL_RUNNING: Roll(); break;
+    case GAME_BALL_COLLIDERED: WaitForPins(); break;
+    case GAME_STATUS_REST: Rest(); break;
+    case GAME_STATUS_NEXT_ROUND: NextRound(); break;
+    case GAME_STATUS_SHOW_RESULT: ShowResult(); break;
+    case GAME_STATUS_GAME_OVER: break;
+    default: Opening(); break;
+  }
+  if (sv::Input::GetKeyDown(sv::KeyCode::Escape)) sv::SceneManager::LoadScene(0);
+}
+
+void BowlingGameController::Opening() {
+  if (!WordAnimation::animated || WordAnimation::animationing) return;
+  for (auto* banner : {&anim_word_lets, &anim_word_bowl, &anim_word_player1, &anim_word_player2}) {
+    Show(banner->get(), false);
+  }
+  Show(playerTurn.get(), false);
+  gameStatus = GAME_STATUS_PREPARE;
+}
+
+void BowlingGameController::Prepare() {
+  if (sv::Input::touchCount() == 0) return;
+  Show(anim_word_player1.get(), false);
+  Show(anim_word_player2.get(), false);
+  const sv::Vector2 at = sv::Input::GetTouch(0).position;
+  if (at.y < scrollBallLimit) {
+    Slide(at);
+    return;
+  }
+  fingerStartPosition_ = at;
+  fingerMaxPosition_ = fingerMinPosition_ = at.x;
+  startTimeTic_ = Now();
+  gameStatus = GAME_STATUS_THROW;
+}
+
+void BowlingGameController::Slide(sv::Vector2 at) {
+  const float target = ballStart_.position.x - PIXEL_TO_WORLD_RATIO * (at.x - screenWidth / 2);
+  const float x = LaneRules::SlideX(target, ballStart_.position.x, BoundsOf(floorObject.get()).extents.x,
+                                    BoundsOf(ballObject.get()).extents.x);
+  sv::Transform& ball = *ballObject->transform();
+  ball.Translate({x - ball.position().x, 0, 0}, sv::Space::World);
+}
+
+void BowlingGameController::Capture() {
+  if (sv::Input::touchCount() == 0) return;
+  const sv::Touch touch = sv::Input::GetTouch(0);
+  fingerMaxPosition_ = std::max(fingerMaxPosition_, touch.position.x);
+  fingerMinPosition_ = std::min(fingerMinPosition_, touch.position.x);
+  const bool moved = touch.phase == sv::TouchPhase::Moved;
+  if (fingerTrail && (fingerTrail->activeSelf() || !moved)) {
+    PlaceTrail(touch.position);
+  } else if (moved) {
+    Show(fingerTrail.get(), true);
+  }
+  if (touch.phase != sv::TouchPhase::Ended && touch.phase != sv::TouchPhase::Canceled) return;
+  if (FlickLaunch::Rises(fingerStartPosition_, touch.position, screenHeight)) {
+    fingerEndPosition_ = touch.position;
+    fingerEndTimeTic_ = Now();
+    gameStatus = GAME_STATUS_FLICK_BALL;
+  } else {
+    gameStatus = GAME_STATUS_PREPARE;
+  }
+}
+
+void BowlingGameController::PlaceTrail(sv::Vector2 at) {
+  sv::Camera* camera = sv::Camera::main();
+  sv::RaycastHit hit;
+  if (!camera || !sv::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0}), hit, kTrailReach)) {
+    return;
+  }
+  if (hit.collider && hit.collider->gameObject()->name() == kRunway) {
+    fingerTrail->transform()->SetPosition(hit.point);
+  }
+}
+
+void BowlingGameController::Throw() {
+  const Flick flick{fingerStartPosition_, fingerEndPosition_, startTimeTic_, fingerEndTimeTic_,
+                    Now(), fingerMaxPosition_, fingerMinPosition_};
+  const auto launch = FlickLaunch::Compute(flick, screenWidth, gutter_ball_factor);
+  if (!launch) {
+    gameStatus = GAME_STATUS_PREPARE;
+    return;
+  }
+  gutter_ball_factor = launch->spin;
+  Ball()->SetIsKinematic(false);
+  Ball()->AddForce(launch->force);
+  for (int i = 0; i < static_cast<int>(battles.size()); ++i) {
+    if (sv::Rigidbody* pin = Pin(i)) pin->SetIsKinematic(false);
+  }
+  gameStatus = GAME_BALL_RUNNING;
+}
+
+void BowlingGameController::FixedUpdate() {
+  if (gameStatus != GAME_BALL_RUNNING) return;
+  sv::Rigidbody& ball = *Ball();
+  const sv::Vector3 v = ball.velocity();
+  const Assist assist = LaneRules::Rolling(ball.position(), v, gutter_ball_factor);
+  if (assist.guttered) {
+    guttered = true;
+    ball.SetVelocity({0, 0, v.z});
+  }
+  ball.AddForce(assist.force);
+  ball.AddTorque(assist.torque);
+}
+
+void BowlingGameController::Roll() {
+  sv::Rigidbody& ball = *Ball();
+  const sv::Vector3 p = ball.position();
+  if (p.z < LaneRules::kDeck) {
+    ballObject->transform()->Rotate(kDeckSpin, sv::Space::World);
+    colliderStartTime = Now();
+    gameStatus = GAME_BALL_COLLIDERED;
+  }
+  if (p.z < LaneRules::kCameraSwitch && !cameraSwitched_) {
+    cameraSwitched_ = moveCameraForward_ = true;
+    ball.AddForce({0, 0, kCameraPush * ball.velocity().z});
+    Show(fingerTrail.get(), false);
+    Show(guiBackground.get(), false);
+  }
+}
+
+void BowlingGameController::Walls() {
+  for (int i = 0; i < static_cast<int>(battles.size()); ++i) {
+    if (!Shown(i)) continue;
+    sv::Rigidbody& pin = *Pin(i);
+    sv::Vector3 v = pin.velocity();
+    const sv::Vector3 before = v;
+    LaneRules::PinWalls(pin.position(), v);
+    if (!(v == before)) pin.SetVelocity(v);
+  }
+  if (!ballObject->activeSelf()) return;
+  sv::Rigidbody& ball = *Ball();
+  sv::Vector3 p = ball.position();
+  sv::Vector3 v = ball.velocity();
+  const sv::Vector3 at = p;
+  LaneRules::BallWalls(p, v);
+  if (p == at) return;
+  ball.SetPosition(p);
+  ball.SetVelocity(v);
+}
+
+void BowlingGameController::WaitForPins() {
+  ballObject->transform()->Rotate(kSettleSpin, sv::Space::World);
+  Walls();
+  const int waited = Now() - colliderStartTime;
+  if (waited <= kCountAfterMs) return;
+  const float floorCentre = BoundsOf(floorObject.get()).center.y;
+  bool moving = false;
+  for (int i = 0; i < static_cast<int>(battles.size()); ++i) {
+    if (!Shown(i)) continue;
+    if (BoundsOf(battles[i].get()).max().y < floorCentre) {
+      // Off the deck: it counts as down.
+      battles[i]->SetActive(false);
+      battleActives[i] = false;
+    } else if (Pin(i)->velocity().magnitude() > kSettledSpeed) {
+      moving = true;
+    }
+  }
+  if (moving && waited <= kCountByMs) return;
+  colliderEndTime = Now();
+  Decide();
+}
+
+void BowlingGameController::Decide() {
+  --shotno;
+  if (ShotText) ShotText->SetText(std::to_string(shotno));
+  for (int i = 0; i < static_cast<int>(battles.size()); ++i) {
+    if (battleActives[i] && LaneRules::Shifted(battlePoses_[i].position, Pin(i)->position())) {
+      battleActives[i] = false;
+    }
+  }
+  const int n = standing();
+  sv::Debug::Log("IN INTEGRATE " + std::to_string(roundRef) + " num" + std::to_string(n));
+  switch (LaneRules::Decide(roundRef, n)) {
+    case Outcome::SecondThrow:
+      gameStatus = GAME_STATUS_REST;
+      sv::Debug::Log("roundRef else");
+      break;
+    case Outcome::Strike:
+      SoudEffectController::soundToPlay = SoudEffectController::SOUND_STRIKE;
+      WordAnimation::animationing = true;
+      gameStatus = GAME_STATUS_SHOW_RESULT;
+      ++roundRef;
+      hub::ChainResult::ShowWon();
+      Show(Particle.get(), true);
+      sv::Debug::Log("Level Complete On Round 0");
+      break;
+    case Outcome::Spare:
+      hub::ChainResult::ShowWon();
+      Show(Particle.get(), true);
+      sv::Debug::Log("Level Complete On Round 1");
+      gameStatus = GAME_STATUS_SHOW_RESULT;
+      break;
+    case Outcome::Failed:
+      hub::ChainResult::ShowFailed();
+      sv::Debug::Log("Level Failed");
+      gameStatus = GAME_STATUS_SHOW_RESULT;
+      break;
+    case Outcome::Undecided:
+      break;
+  }
+}
+
+void BowlingGameController::Rest() {
+  ballObject->transform()->Rotate(kRestSpin, sv::Space::World);
+  if (Now() - colliderEndTime <= kRestMs) return;
+  for (int i = 0; i < static_cast<int>(battles.size()); ++i) Show(battles[i].get(), battleActives[i]);
+  gameStatus = GAME_STATUS_NEXT_ROUND;
+}
+
+void BowlingGameController::NextRound() {
+  moveCameraBack_ = true;
+  cameraSwitched_ = false;
+  if (LaneRules::FullRack(roundRef, standBattleCount)) FullRack();
+  else PutBackStanding();
+  Show(guiBackground.get(), true);
+  Show(fingerTrail.get(), true);
+  ++roundRef;
+  ResetBall();
+  gameStatus = GAME_STATUS_PREPARE;
+  guttered = false;
+}
+
+void BowlingGameController::ShowResult() {
+  ++playedTimes;
+  sv::Debug::Log("GAMEOVER IF");
+  cameraSwitched_ = false;
+  gameStatus = GAME_STATUS_GAME_OVER;
+}
+
+void BowlingGameController::LateUpdate() {
+  if (!backCamera) return;
+  if (moveCameraForward_) {
+    moveCameraForward_ = false;
+    backCamera->transform()->SetPositionAndRotation(cameraNear_.position, cameraNear_.rotation);
+  }
+  if (moveCameraBack_) {
+    moveCameraBack_ = false;
+    backCamera->transform()->SetPositionAndRotation(cameraBegin_.position, cameraBegin_.rotation);
+  }
+}
+
+void BowlingGameController::FullRack() {
+  standBattleCount = BATTLE_COUNT;
+  for (int i = 0; i < static_cast<int>(battles.size()); ++i) {
+    battleActives[i] = true;
+    Show(battles[i].get(), true);
+    PutBack(i);
+  }
+}
+
+void BowlingGameController::PutBackStanding() {
+  for (int i = 0; i < static_cast<int>(battles.size()); ++i) {
+    if (Shown(i)) PutBack(i);
+  }
+}
+
+void BowlingGameController::PutBack(int pin) {
+  sv::Rigidbody& body = *Pin(pin);
+  body.SetIsKinematic(true);
+  body.SetVelocity({});
+  body.SetAngularVelocity({});
+  battles[pin]->transform()->SetPositionAndRotation(battlePoses_[pin].position,
+                                                    battlePoses_[pin].rotation);
+}
+
+void BowlingGameController::ResetBall() {
+  sv::Rigidbody& ball = *Ball();
+  ball.SetIsKinematic(true);
+  ball.SetVelocity({});
+  ball.SetAngularVelocity({});
+  ballObject->transform()->SetPositionAndRotation(ballStart_.position, ballStart_.rotation);
+}
+
+int BowlingGameController::standing() const {
+  return static_cast<int>(std::count(battleActives.begin(), battleActives.end(), true));
+}
+
+sv::Rigidbody* BowlingGameController::Ball() const {
+  return ballObject->GetComponent<sv::Rigidbody>();
+}
+
+sv::Rigidbody* BowlingGameController::Pin(int pin) const {
+  return battles[pin]->GetComponent<sv::Rigidbody>();
+}
+
+bool BowlingGameController::Shown(int pin) const { return battles[pin]->activeSelf(); }
+
+const sv::MethodTable& BowlingGameController::Methods() const {
+  static const sv::MethodTable table =
+      sv::MethodTable::Of<BowlingGameController>().Add("next", &BowlingGameController::next);
+  return table;
+}
+
+}  // namespace bowling

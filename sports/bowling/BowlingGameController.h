@@ -1,0 +1,141 @@
+#pragma once
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+namespace sv {
+class Rigidbody;
+class Text;
+}  // namespace sv
+
+namespace bowling {
+
+class SceneTexture;
+
+// Game 14 of the chain: one frame of at most two throws at ten pins. A touch in the strip at
+// the bottom of the screen slides the ball across; a flick up the screen throws it. Physics
+// rolls the ball and knocks the pins over; the controller keeps the ball rolling, walls in the
+// deck, waits for the pins to settle, counts them and shows the chain's win panel when all ten
+// are down after the first or the second throw, its fail panel when one stands after the
+// second. Times are milliseconds of the run's real clock, as the device's tick count is.
+class BowlingGameController : public sv::Component {
+ public:
+  static constexpr std::string_view kClassName = "BowlingGameController";
+
+  static constexpr int GAME_MODE_SINGLE_PLAYER = 0;
+  static constexpr int MAX_ROUND = 21;
+  static constexpr int BATTLE_COUNT = 10;
+  static constexpr float WALKWAY_HEIGHT = 82;
+  static constexpr float BALL_DIAM = 0.25f;
+  static constexpr float RUNWAY_WIDTH = 1.05f;
+
+  static constexpr int GAME_STATUS_PREPARE = 1;
+  static constexpr int GAME_STATUS_THROW = 2;
+  static constexpr int GAME_STATUS_FLICK_BALL = 3;
+  static constexpr int GAME_BALL_RUNNING = 4;
+  static constexpr int GAME_BALL_COLLIDERED = 5;
+  static constexpr int GAME_STATUS_REST = 6;
+  static constexpr int GAME_STATUS_NEXT_ROUND = 8;
+  static constexpr int GAME_STATUS_SHOW_RESULT = 9;
+  static constexpr int GAME_STATUS_GAME_OVER = 10;
+
+  static constexpr int kCountAfterMs = 600;     // the pins are counted this long after the deck
+  static constexpr int kCountByMs = 5000;       // and at the latest this long after it
+  static constexpr int kRestMs = 600;           // before the fallen pins go
+  static constexpr float kSettledSpeed = 0.02f;
+
+  static sv::Ref<BowlingGameController> instance;
+
+  // Scene settings.
+  std::vector<sv::Ref<sv::GameObject>> battles;  // the ten pins, named "pin..."
+  sv::Ref<sv::GameObject> ballObject;
+  sv::Ref<sv::GameObject> floorObject;
+  sv::Ref<sv::GameObject> backCamera;
+  sv::Ref<sv::GameObject> fingerTrail;
+  sv::Ref<sv::GameObject> guiBackground;
+  sv::Ref<sv::GameObject> playerTurn;
+  sv::Ref<sv::GameObject> anim_word_lets, anim_word_bowl;
+  sv::Ref<sv::GameObject> anim_word_strike, anim_word_spare, anim_word_turkey;
+  sv::Ref<sv::GameObject> anim_word_player1, anim_word_player2;
+  sv::Ref<sv::GameObject> Particle;
+  sv::Ref<sv::Text> ShotText;
+  int currentscene = 0;
+
+  // Run-time state.
+  std::array<bool, BATTLE_COUNT> battleActives{};
+  float gutter_ball_factor = 0;
+  int gameStatus = 0;
+  int roundRef = 0;
+  int shotno = 2;
+  int standBattleCount = BATTLE_COUNT;
+  bool guttered = false;
+  int playedTimes = 0;
+  int playerMode = GAME_MODE_SINGLE_PLAYER;
+  float screenWidth = 0, screenHeight = 0;
+  float screenWidthScale = 0, screenHeightScale = 0;
+  float scrollBallLimit = 0;
+  float PIXEL_TO_WORLD_RATIO = 0;
+  int colliderStartTime = 0, colliderEndTime = 0;
+
+  // The chain's hand-off: loads build index `currentscene` + 2.
+  void next();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
+
+  // The pins marked standing.
+  int standing() const;
+  const sv::MethodTable& Methods() const override;
+
+ private:
+  struct Pose {
+    sv::Vector3 position;
+    sv::Quaternion rotation;
+  };
+
+  static int Now();
+  void MeasureScreen();
+  void Dress(const SceneTexture& texture, int sceneId);
+  void DressBall(const SceneTexture& texture, int sceneId);
+  void NewGame();
+  void Opening();
+  void Prepare();
+  void Slide(sv::Vector2 at);
+  void Capture();
+  void PlaceTrail(sv::Vector2 at);
+  void Throw();
+  void Roll();
+  void Walls();
+  void WaitForPins();
+  void Decide();
+  void Rest();
+  void NextRound();
+  void ShowResult();
+  void FullRack();
+  void PutBack(int pin);
+  void PutBackStanding();
+  void ResetBall();
+  sv::Rigidbody* Ball() const;
+  sv::Rigidbody* Pin(int pin) const;
+  bool Shown(int pin) const;
+
+  std::array<Pose, BATTLE_COUNT> battlePoses_{};
+  Pose ballStart_;
+  sv::Vector2 fingerStartPosition_, fingerEndPosition_;
+  int startTimeTic_ = 0, fingerEndTimeTic_ = 0;
+  float fingerMaxPosition_ = 0, fingerMinPosition_ = 0;
+  Pose cameraBegin_;
+  Pose cameraNear_;
+  bool moveCameraForward_ = false, moveCameraBack_ = false, cameraSwitched_ = false;
+};
+
+}  // namespace bowling

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace sv {
+class Scene;
+}
+
+namespace bowling {
+
+// The bowling lane, game 14 of the chain: the approach with the ball return, the lane between
+// its gutters, ten pins on the deck, the pit behind it, and the throws-left count. No bowler
+// stands on the approach.
+class BowlingLaneScene {
+ public:
+  static constexpr int kGame = 14;  // also its build index
+  static constexpr const char* kName = "14.Bowling";
+
+  // Puts the scene in the scene table and the game's hand-off in the chain.
+  static void Register();
+  static void Build(sv::Scene& scene);
+};
+
+}  // namespace bowling

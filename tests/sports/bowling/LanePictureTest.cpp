@@ -1,0 +1,35 @@
+#include "platform/core/Screen.h"
+#include "tests/hub/ballpump/CasualGame.h"
+#include "tests/sports/bowling/LaneFixture.h"
+
+namespace bowling::test {
+namespace {
+
+using C = BowlingGameController;
+
+bool PinWhite(sv::Color32 p) { return p.r > 180 && p.g > 180 && p.b > 180; }
+bool Wood(sv::Color32 p) { return p.r > 150 && p.g > 100 && p.g < 190 && p.b < 140 && p.r > p.b + 50; }
+bool Ball(sv::Color32 p) { return p.b > 150 && p.r < 100 && p.g < 150; }
+
+// On a 720 x 1280 phone: the lane from behind the ball, then the deck after a throw that left
+// pins lying among the standing ones, with the throws left in the top corner.
+TEST_F(LaneTest, TheLaneTheBallAndThePinsAfterAThrowAreDrawn) {
+  sv::Screen::SetSize(720, 1280);
+  hub::test::Picture picture;
+  picture.Open(720, 1280);
+  Enter();
+  picture.Shoot(t, "bowling_lane.png");
+  EXPECT_GT(picture.Count({200, 250, 320, 400}, Wood), 40000) << "the lane";
+  EXPECT_GT(picture.Count({300, 600, 120, 120}, Ball), 2000) << "the ball on it";
+  EXPECT_GT(picture.Count({300, 880, 120, 40}, PinWhite), 300) << "the pins far away";
+
+  EdgeThrow();
+  UntilCounted();
+  ASSERT_EQ(lane().gameStatus, C::GAME_STATUS_REST);
+  picture.Shoot(t, "bowling_after_throw.png");
+  EXPECT_GT(picture.Count({0, 500, 720, 300}, PinWhite), 8000) << "the pins at the deck";
+  EXPECT_GT(picture.Count({40, 1000, 180, 120}, PinWhite), 800) << "the throws left";
+}
+
+}  // namespace
+}  // namespace bowling::test

@@ -1,0 +1,74 @@
+#include "platform/core/GameObject.h"
+#include "platform/math/Random.h"
+#include "sports/bowling/FlickLaunch.h"
+#include "platform/physics/Rigidbody.h"
+#include "sports/bowling/LaneRules.h"
+#include "tests/sports/bowling/LaneFixture.h"
+
+namespace bowling::test {
+namespace {
+
+using C = BowlingGameController;
+
+class SeededLane : public LaneTest, public ::testing::WithParamInterface<uint32_t> {
+ protected:
+  SeededLane() : LaneTest(GetParam()) {}
+};
+
+// The player's hand is never exact: the finger lands a pixel or two off the ball and the flick
+// takes a little more or less time, so each seed throws a slightly different ball.
+TEST_P(SeededLane, AStraightFullPowerThrowFellsNineOrMore) {
+  Enter();
+  const sv::Vector2 from = BallOnScreen() + sv::Vector2{sv::Random::Range(-2.0f, 2.0f), 0};
+  Flick(from, from + sv::Vector2{sv::Random::Range(-1.0f, 1.0f), 300},
+        sv::Random::Range(0.07f, 0.1f));
+  ASSERT_EQ(lane().gameStatus, C::GAME_BALL_RUNNING);
+  float seconds = 0;
+  while (lane().gameStatus == C::GAME_BALL_RUNNING && seconds < 3) {
+    t.Step();
+    seconds += t.frameTime;
+  }
+  EXPECT_LT(seconds, 1.6f) << "the ball reaches the deck at a bowling speed";
+  EXPECT_LT(ball().velocity().z, LaneRules::kSlowest) << "and is still rolling at one";
+  const float settle = UntilCounted();
+  EXPECT_LE(settle, C::kCountByMs / 1000.0f + 0.05f) << "counted by the latest time";
+  EXPECT_GE(Down(), 9);
+  EXPECT_FALSE(lane().guttered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededLane, ::testing::Range<uint32_t>(1, 21));
+
+TEST_F(LaneTest, AThrowIntoTheGutterFellsNothing) {
+  Enter();
+  GutterThrow();
+  ASSERT_TRUE(t.StepUntil([&] { return lane().guttered; }, 3));
+  UntilCounted();
+  EXPECT_EQ(Down(), 0);
+  EXPECT_EQ(lane().gameStatus, C::GAME_STATUS_REST);
+  for (int i = 0; i < C::BATTLE_COUNT; ++i) EXPECT_TRUE(lane().battles[i]->activeSelf());
+}
+
+// A finger path that bulges to the screen's right hooks the ball: it goes out that way (the
+// lane's -x) and, spun about the lane's axis, turns back on the far part of the lane.
+TEST_F(LaneTest, ABulgingFlickHooksTheBallOnTheFarLane) {
+  Enter();
+  const sv::Vector2 from = BallOnScreen();
+  t.Press(from);
+  t.Drag(from + sv::Vector2{60, 100});
+  t.Drag(from + sv::Vector2{80, 200});
+  t.Drag(from + sv::Vector2{40, 280});
+  t.Release(from + sv::Vector2{0, 320});
+  t.Step();
+  ASSERT_EQ(lane().gameStatus, C::GAME_BALL_RUNNING);
+  EXPECT_LT(lane().gutter_ball_factor, -FlickLaunch::kMinHookSpin);
+  ASSERT_TRUE(t.StepUntil([&] { return ball().position().z < LaneRules::kSpinZone; }, 2));
+  const float out = ball().velocity().x;
+  EXPECT_LT(out, -0.3f) << "out to the side";
+  ASSERT_TRUE(t.StepUntil([&] { return ball().position().z < LaneRules::kCameraSwitch; }, 2));
+  EXPECT_LT(ball().angularVelocity().z, -1) << "spun about the lane's axis";
+  EXPECT_GT(ball().velocity().x, out + 0.1f) << "turning back";
+  EXPECT_FALSE(lane().guttered);
+}
+
+}  // namespace
+}  // namespace bowling::test
