@@ -110,11 +110,25 @@ void BulletScene::SetGravity(const Vector3& gravity) {
 }
 
 // A static collider sleeps as Bullet's own static bodies do, so resting bodies are not tested
-// against it.
+// against it; whoever moves it wakes what it reaches.
 void BulletScene::AddCollider(btCollisionObject& object, bool trigger) {
   const int group = trigger ? kTriggerGroup : kSolidGroup;
   world_->addCollisionObject(&object, group, btBroadphaseProxy::AllFilter);
   object.setActivationState(ISLAND_SLEEPING);
+}
+
+void BulletScene::WakeAround(btCollisionObject& object) {
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (!other->isStaticOrKinematicObject()) other->activate(true);
+      return true;
+    }
+  } waker;
+  world_->updateSingleAabb(&object);
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  world_->getBroadphase()->aabbTest(min, max, waker);
 }
 
 void BulletScene::AddBody(btRigidBody& body) {

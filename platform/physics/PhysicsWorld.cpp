@@ -196,7 +196,11 @@ void PhysicsWorld::Sync(bool forStep) {
   for (Collider* c : colliders_) {
     if (!c->link_->SyncPose()) continue;
     contacts_.WakeTouching(*c);
-    if (!forStep) world.updateSingleAabb(c->link_->object.get());
+    if (c->isTrigger()) {
+      if (!forStep) world.updateSingleAabb(c->link_->object.get());
+    } else {
+      scene_->WakeAround(*c->link_->object);
+    }
   }
 }
 
