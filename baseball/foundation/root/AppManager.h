@@ -17,8 +17,8 @@ class TestHit;
 
 // The root object of the baseball game, one for the whole run: the first one to wake is kept
 // across scene loads and builds the services (game manager, data tables, back key, save); any
-// later one removes its own object. It is the saved records' GameHost. Its first frame prepares a new career; every frame it
-// passes the back key on.
+// later one removes its own object. Its first frame prepares a new career; every frame it
+// passes the back key on. It is the saved records' GameHost.
 class AppManager : public sv::Component, public GameHost {
  public:
   static constexpr std::string_view kClassName = "AppManager";
