@@ -11,6 +11,7 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
 
 namespace slugvane {
@@ -29,6 +30,7 @@ void RegisterScenes() {
   hub::PairDropScene::Register();
   hub::CardFlipScene::Register();
   hub::PairPickScene::Register();
+  axe::AxeScene::Register();
   bowling::BowlingLaneScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
