@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
+#include "sports/golf/GolfScene.h"
 
 namespace slugvane {
 
@@ -32,6 +33,7 @@ void RegisterScenes() {
   hub::PairPickScene::Register();
   axe::AxeScene::Register();
   bowling::BowlingLaneScene::Register();
+  golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.
