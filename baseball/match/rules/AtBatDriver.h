@@ -1,6 +1,6 @@
 #pragma once
 #include "baseball/foundation/common/EPitchType.h"
-#include "baseball/match/rules/EGameStyle.h"
+#include "baseball/match/EGameStyle.h"
 
 namespace baseball {
 

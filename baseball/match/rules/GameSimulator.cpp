@@ -143,22 +143,22 @@ bool GameSimulator::PlayPitch() {
   const PlayerData& batter = CurrentBatter();
   ScoreboardData& board = *game_.Scoreboard;
   sim_.ComputeAndSetAtBatExpectedStyle(pitcher, batter, innings_);
-  stealing_ = sim_.ShouldStealInThrow();
   bunting_ = false;
   ChoosePitch(pitcher);
   ++game_.PitchingTeam()->pitchesNum;
   ++box_.pitches;
-  if (sim_.ShouldBatterBeHitByAPitch(pitcher, batter, false)) {
+  // Before the pitch flies: the runner's steal is decided, else whether it hits the batter.
+  stealing_ = sim_.ShouldStealInThrow();
+  if (stealing_) {
+    sim_.DetermineIfRunnerStealsSafely();
+  } else if (sim_.ShouldBatterBeHitByAPitch(pitcher, batter, false)) {
     sim_.ForceHitResultToHitByPitch();
     return Book(true);
   }
   const bool swing = sim_.ShouldSwingInThrow(pitcher, batter);
   strike_ = swing || IsStrike();
   if (swing && IsStrike() && Contact(pitcher, batter)) return Book(!sim_.IsHitResult());
-  if (stealing_) {
-    sim_.DetermineIfRunnerStealsSafely();
-    if (Book(false)) return true;
-  }
+  if (stealing_ && Book(false)) return true;
   if (strike_) {
     if (++board.Strikes < 3) return false;
     sim_.ForceHitResultToStrikeout();
@@ -196,6 +196,7 @@ bool GameSimulator::Book(bool batterDone) {
   if (batterDone) NextBatter();
   if (game_.IsGameNowOver()) {
     over_ = true;
+    game_.UpdateEndOfGamePlayerStatsForGivenGame();
     return true;
   }
   if (halfOver) EndHalfInning();

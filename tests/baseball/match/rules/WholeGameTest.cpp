@@ -85,6 +85,8 @@ void ExpectConsistent(SimulatedGame& played, const BoxScore& box, uint32_t seed)
   EXPECT_NE(loser.PotentialLosingPitcher, -1) << seed;
   EXPECT_EQ(winner.PotentialLosingPitcher, -1) << seed;
   EXPECT_EQ(loser.PotentialWinningPitcher, -1) << seed;
+  EXPECT_EQ(winner.PlayerStats.Get(winner.PotentialWinningPitcher, EStats::Wins), 1) << seed;
+  EXPECT_EQ(loser.PlayerStats.Get(loser.PotentialLosingPitcher, EStats::Losses), 1) << seed;
   if (homeWon && board.InningHalf == EInningHalf::Bottom) {
     // A walk-off: the last play put the home team ahead and nothing was played after it.
     EXPECT_LE(board.HomeTeamScore - box.lastPlayRuns, board.VisitingTeamScore) << seed;
@@ -94,6 +96,7 @@ void ExpectConsistent(SimulatedGame& played, const BoxScore& box, uint32_t seed)
 TEST(WholeGameTest, ASeededGameKeepsAConsistentBoxScore) {
   sv::Debug::SetLevel("off");
   int walkOffs = 0;
+  int relieved = 0;
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     SimulatedGame played(seed);
     const BoxScore box = played.Play();
@@ -101,9 +104,12 @@ TEST(WholeGameTest, ASeededGameKeepsAConsistentBoxScore) {
     const ScoreboardData& board = *played.game().Scoreboard;
     walkOffs += board.InningHalf == EInningHalf::Bottom &&
                 board.HomeTeamScore > board.VisitingTeamScore && board.Outs < 3;
+    relieved += played.game().HomeTeam->UsedPitchers.has_value() ||
+                played.game().VisitingTeam->UsedPitchers.has_value();
     sv::Debug::ClearLines();
   }
   EXPECT_GT(walkOffs, 0) << "some of forty games end on a walk-off";
+  EXPECT_GT(relieved, 0) << "tired starters are relieved";
   sv::Debug::SetLevel("info");
 }
 
