@@ -12,6 +12,7 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/archery/ArcheryScene.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
 #include "sports/golf/GolfScene.h"
@@ -35,6 +36,7 @@ void RegisterScenes() {
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
   axe::AxeScene::Register();
+  archery::ArcheryScene::Register();
   bowling::BowlingLaneScene::Register();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,

@@ -23,6 +23,7 @@
 #include "sports/axe/BladeProxy.h"
 #include "sports/axe/ButtonCanvas.h"
 #include "sports/axe/GameControlleraxe.h"
+#include "sports/effects/BurstEffect.h"
 
 namespace axe {
 namespace {
@@ -43,28 +44,11 @@ const Vector3 kEye{0, 4, 0};
 // The view looks down at the middle of the board.
 const Vector3 kLookAt{0, 3.2f, AxeLayouts::kBoardZ};
 
-struct Effect {
-  const char* name;
-  Color color;
-  int count;
-};
-constexpr Effect kWood{"WoodChips", {0.8f, 0.6f, 0.35f}, 14};
-constexpr Effect kWall{"StoneDust", {0.7f, 0.7f, 0.72f}, 14};
-constexpr Effect kTarget{"TargetBurst", {1.0f, 0.85f, 0.3f}, 30};
-constexpr Effect kBossBurst{"BossBurst", {0.45f, 0.9f, 0.3f}, 60};
-
-void RegisterEffect(const Effect& effect) {
-  sv::Templates::Register(effect.name, [effect](sv::GameObject& root) {
-    auto& particles = *root.AddComponent<sv::ParticleSystem>();
-    particles.burstCount = effect.count;
-    particles.startSpeed = 1.2f;
-    particles.startSize = 0.03f;
-    particles.startLifetime = 0.6f;
-    particles.gravityModifier = 0.5f;
-    particles.startColor = effect.color;
-    sv::Object::Destroy(&root, 1);
-  });
-}
+using sports::BurstEffect;
+constexpr BurstEffect kWood{"WoodChips", {0.8f, 0.6f, 0.35f}, 14, 1.2f};
+constexpr BurstEffect kWall{"StoneDust", {0.7f, 0.7f, 0.72f}, 14, 1.2f};
+constexpr BurstEffect kTarget{"TargetBurst", {1.0f, 0.85f, 0.3f}, 30, 1.2f};
+constexpr BurstEffect kBossBurst{"BossBurst", {0.45f, 0.9f, 0.3f}, 60, 1.2f};
 
 // The axe: a body (the handle and the head, whose tip marks where chips fly, with the fire a
 // boss level lights), and the blade that meets things as its second child.
@@ -105,7 +89,7 @@ void BuildAxe(sv::GameObject& root) {
 }
 
 void RegisterTemplates() {
-  for (const Effect& effect : {kWood, kWall, kTarget, kBossBurst}) RegisterEffect(effect);
+  for (const BurstEffect& effect : {kWood, kWall, kTarget, kBossBurst}) BurstEffect::Register(effect);
   sv::Templates::Register(AxeScene::kAxeTemplate, &BuildAxe);
 }
 
