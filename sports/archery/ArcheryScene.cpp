@@ -67,7 +67,8 @@ void MakeBows(sv::Transform& aim) {
   const Color woods[3] = {{0.5f, 0.3f, 0.15f}, {0.25f, 0.25f, 0.3f}, {0.7f, 0.55f, 0.2f}};
   for (int i = 0; i < 3; ++i) {
     sv::GameObject& bow = *sv::GameObject::Create("Bow" + std::to_string(i), &aim);
-    bow.transform()->SetLocalPosition({0.28f, -0.22f, 0.7f});
+    bow.transform()->SetLocalPosition({0.2f, -0.36f, 1.1f});
+    bow.transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
     for (int part = -1; part <= 1; ++part) {
       CasualStage::Shape(PrimitiveType::Cube, "Limb", bow.transform(), {0, part * 0.2f, -0.04f * (part != 0)},
                          {0.03f, 0.22f, 0.03f}, woods[i], {part * 20.0f, 0, 0});
