@@ -111,6 +111,18 @@ TEST_F(AxeRangeTest, OneAxeInTheBullseyeWinsAndTheNextButtonHandsOver) {
   EXPECT_EQ(sv::Prefs::GetInt(hub::ChainProgress::kLevelName), AxeScene::kGame + 1);
 }
 
+TEST_F(AxeRangeTest, TheBackKeyStaysInTheLevelWithoutALevelSelectionScene) {
+  Enter(0);
+  t.Back();
+  t.Step();
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().buildIndex(), AxeScene::kGame);
+  EXPECT_TRUE(sv::Debug::Contains("no scene \"LevelSelection\" in this build"));
+  sv::SceneManager::Register({-1, ButtonCanvas::kLevelSelection, [](sv::Scene&) {}});
+  t.Back();
+  t.Step(2);
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), ButtonCanvas::kLevelSelection);
+}
+
 TEST_F(AxeRangeTest, EachVisitShowsTheStoredLayout) {
   Enter(3);
   EXPECT_EQ(Groups().size(), 2u);
