@@ -122,7 +122,7 @@ void MakeNet(TennisGameManager& manager) {
 void MakeCourtVolumes(TennisGameManager& manager) {
   const float h = L::kCourtVolumeHeight;
   Volume("FarCourt", {0, h / 2, L::kBaseline / 2}, {40, h, L::kBaseline}, manager, false);
-  Volume("NearSide", {0, 2, -10.1f}, {40, 4, 20}, manager, false);
+  Volume("NearSide", {0, h / 2, -10}, {40, h, 20}, manager, false);
 }
 
 // Rows of seats in the stands behind the far baseline.
@@ -159,7 +159,9 @@ Opponent& MakeOpponent() {
   sv::Transform* racket = nullptr;
   auto& opponent = MakeFigure<Opponent>("Opponent", TennisFigures::OpponentLook(), L::kOpponentZ,
                                         180, racket);
-  opponent.speed = 4.2f;
+  opponent.speed = 2.8f;
+  opponent.force = 9;
+  opponent.upForce = 5.5f;
   auto& reach = *opponent.gameObject()->AddComponent<sv::BoxCollider>();
   reach.SetIsTrigger(true);
   const float depth = L::kOpponentReachDepth + 0.5f;
@@ -167,7 +169,7 @@ Opponent& MakeOpponent() {
   reach.SetSize({6, 3.2f, depth});
   opponent.gameObject()->AddComponent<sv::Rigidbody>()->SetIsKinematic(true);
   auto& serve = *sv::GameObject::Create("ServePoint", opponent.transform());
-  serve.transform()->SetPosition({0, 1.5f, L::kOpponentZ - 0.2f});
+  serve.transform()->SetPosition({0, 1.5f, L::kOpponentZ - 1.2f});
   opponent.servePoint = serve.transform();
   return opponent;
 }
@@ -177,6 +179,9 @@ TennisPlayer& MakePlayer() {
   auto& player = MakeFigure<TennisPlayer>("Player", TennisFigures::PlayerLook(), L::kPlayerZ, 0,
                                           racket);
   player.racket = racket;
+  player.force = 9;
+  player.upForce = 5.5f;
+  player.ballRange = 1.8f;
   auto& ring = CasualStage::Shape(PrimitiveType::Cylinder, "RangeCircle", player.transform(),
                                   {0, 0.02f, 0}, {1.3f, 0.004f, 1.3f}, {1, 0.9f, 0.2f, 0.6f});
   ring.GetComponent<sv::MeshRenderer>()->material()->SetShader("Legacy Shaders/Transparent/Diffuse");
