@@ -10,7 +10,9 @@ namespace tennis {
 void CourtTrigger::OnTriggerEnter(sv::Collider& other) {
   if (!manager || !other.gameObject()->CompareTag(TennisBall::kTag)) return;
   auto* ball = other.GetComponent<TennisBall>();
-  if (ball && !ball->inactive) manager->CourtTriggered(net);
+  // A fire ball's point is won where it touches the ground, not as it comes down in court.
+  if (!ball || ball->inactive || (ball->fiery() && !net)) return;
+  manager->CourtTriggered(net);
 }
 
 }  // namespace tennis

@@ -28,9 +28,9 @@ void TennisBall::Launch(const sv::Vector3& velocity) {
   rb->SetVelocity(velocity);
 }
 
-void TennisBall::Retire() {
+void TennisBall::Retire(float delay) {
   inactive = true;
-  sv::Object::Destroy(gameObject());
+  sv::Object::Destroy(gameObject(), delay);
 }
 
 void TennisBall::Flames() {

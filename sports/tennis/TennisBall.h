@@ -46,8 +46,9 @@ class TennisBall : public sv::Component {
   void Freeze();
   // Frees a frozen ball and sends it off at `velocity`.
   void Launch(const sv::Vector3& velocity);
-  // The ball leaves the point: it is marked inactive and goes at the end of the frame.
-  void Retire();
+  // The ball leaves the point: it is marked inactive and goes `delay` seconds later (at the
+  // end of this frame for none).
+  void Retire(float delay = 0);
 
   void Start() override;
   void Update() override;

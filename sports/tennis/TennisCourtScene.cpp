@@ -289,7 +289,9 @@ void Wire(TennisGameManager& manager, TennisPlayer& player, Opponent& opponent,
 
 void MakePowerups(TennisGameManager& manager) {
   auto& spawner = *sv::GameObject::Create("PowerupSpawner");
-  spawner.transform()->SetPosition({0, 1.5f, 1.6f});
+  // Over the opponent's side of the net, where the player's shots pass before the opponent
+  // can reach them.
+  spawner.transform()->SetPosition({0, 1.7f, 0.4f});
   auto& powerups = *spawner.AddComponent<PowerupBallSpawner>();
   powerups.powerup = {TennisTemplates::kPowerup};
   powerups.range = 1.8f;

@@ -122,7 +122,8 @@ sv::Routine TennisGameManager::Reset(bool won) {
     player->ShowRing(false);
   }
   if (opponent) opponent->target = Middle(*opponent->transform());
-  if (ballScript && !ballScript->inactive) ballScript->Retire();
+  // It bounces on for a moment where it came down, then goes.
+  if (ballScript && !ballScript->inactive) ballScript->Retire(kBallAfterPoint);
   co_await sv::WaitForSeconds(0.75f);
   if (cameraMovement && scoreCamTarget) {
     cameraMovement->SwitchTargetTemp(scoreCamTarget.get(), 1.5f, 0.5f);

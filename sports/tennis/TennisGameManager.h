@@ -44,6 +44,7 @@ class TennisGameManager : public sv::Component {
   static constexpr const char* kHapticKey = "Haptic";
   static constexpr const char* kMatchKey = "Match";
   static constexpr int kCharacterPrice = 20;
+  static constexpr float kBallAfterPoint = 1.5f;  // seconds a finished point's ball stays
 
   static sv::Ref<TennisGameManager> instance;
 
