@@ -38,7 +38,7 @@ class TennisPlayer : public TennisFigure {
   float powerbarMaxSlowdown = 3;
   float maxDragTime = 0.6f;
   float dragDistance = 40;
-  float swipeSensitivity = 0.012f;
+  float swipeSensitivity = 0.05f;
   sv::Ref<sv::GameObject> indicator;  // the power bar, shown while it runs
   sv::Ref<sv::Slider> indicatorFill;
   sv::Ref<sv::GameObject> maxFlash;   // "MAX" over the bar while the fill is high
