@@ -45,8 +45,8 @@ using L = CourtLayout;
 
 const Color kSky{0.55f, 0.75f, 0.95f};
 const Color kLine = Color::white();
-constexpr float kCameraHeight = 5.5f;
-constexpr float kCameraDistance = 9.0f;
+constexpr float kCameraHeight = 4.0f;
+constexpr float kCameraDistance = 4.6f;
 
 sv::GameObject& Block(const std::string& name, const Vector3& at, const Vector3& size,
                       const Color& color, sv::Transform* parent = nullptr) {
@@ -223,20 +223,20 @@ void MakeButtons(sv::Transform& canvas, TennisGameManager& manager) {
 void MakeCanvas(TennisGameManager& manager, TennisPlayer& player) {
   sv::Transform& canvas = CasualStage::Canvas();
   manager.canvas = canvas.gameObject();
-  auto& scores = *CanvasKit::Box("ScoreTexts", canvas, {520, 90}, {0, 330}).gameObject();
+  auto& scores = *CanvasKit::Box("ScoreTexts", canvas, {520, 90}, {0, -300}).gameObject();
   CanvasKit::Fill(*scores.GetComponent<sv::RectTransform>(), {0, 0, 0, 0.45f}, false);
   Corner("YouCaption", *scores.transform(), "YOU", {-190, 0}, 30);
   manager.playerPointsLabel = &Corner("PlayerPoints", *scores.transform(), "0", {-80, 0}, 56);
   manager.opponentPointsLabel = &Corner("OpponentPoints", *scores.transform(), "0", {80, 0}, 56);
   Corner("CpuCaption", *scores.transform(), "CPU", {190, 0}, 30);
   player.scoreTexts = &scores;
-  auto& bar = CasualStage::Gauge("PowerBar", canvas, {40, 320}, {-228, -120}, 1,
+  auto& bar = CasualStage::Gauge("PowerBar", canvas, {40, 320}, {-228, 0}, 1,
                                  sv::Slider::Direction::BottomToTop, {1, 0.75f, 0.1f});
   player.indicator = bar.gameObject();
   player.indicatorFill = &bar;
-  player.maxFlash = Corner("Max", canvas, "MAX!", {-200, 70}, 34).gameObject();
+  player.maxFlash = Corner("Max", canvas, "MAX!", {-200, 190}, 34).gameObject();
   player.startPanel = CasualStage::Hint("StartPanel", canvas, "TOUCH, THEN SWIPE UP TO SERVE",
-                                        {520, 50}, {0, -330}, 26).gameObject();
+                                        {520, 50}, {0, -370}, 26).gameObject();
   player.gamePanel = CasualStage::Hint("GamePanel", canvas, "SWIPE LEFT OR RIGHT TO AIM",
                                        {520, 40}, {0, -400}, 20).gameObject();
   player.swipeLabel = Corner("SwipeLabel", canvas, "SWIPE!", {0, -250}, 48).gameObject();
