@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "basketball/arcade/ArcadeScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
@@ -30,6 +31,9 @@ void RegisterScenes() {
   hub::PairDropScene::Register();
   hub::CardFlipScene::Register();
   hub::PairPickScene::Register();
+  // Games 4 and 10: arcade basketball.
+  arcade::ArcadeScene::Register();
+  // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
   bowling::BowlingLaneScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
