@@ -239,7 +239,7 @@ void MakeCanvas(TennisGameManager& manager, TennisPlayer& player) {
                                         {520, 50}, {0, -370}, 26).gameObject();
   player.gamePanel = CasualStage::Hint("GamePanel", canvas, "SWIPE LEFT OR RIGHT TO AIM",
                                        {520, 40}, {0, -400}, 20).gameObject();
-  player.swipeLabel = Corner("SwipeLabel", canvas, "SWIPE!", {0, -250}, 48).gameObject();
+  player.swipeLabel = Corner("SwipeLabel", canvas, "SWIPE!", {0, -170}, 48).gameObject();
   player.diamondEffect = Corner("DiamondEffect", canvas, "+1 DIAMOND", {0, 150}, 40).gameObject();
   player.swipeLabel->SetActive(false);
   player.diamondEffect->SetActive(false);
