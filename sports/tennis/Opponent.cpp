@@ -1,6 +1,5 @@
 #include "sports/tennis/Opponent.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Random.h"
@@ -54,10 +53,7 @@ void Opponent::OnTriggerEnter(sv::Collider& other) {
 }
 
 void Opponent::HitBall(bool noFlame, sv::Transform* spawnPosition) {
-  if (hitAudio) {
-    hitAudio->pitch = sv::Random::Range(0.9f, 1.1f);
-    hitAudio->Play();
-  }
+  PlayHit();
   const float playerZ = player ? player->position().z : transform()->position().z - 7;
   const sv::Vector3 aim{sv::Random::Range(-moveRange, moveRange), 0, playerZ};
   if (!ball || (ball->fiery() && !noFlame)) return;

@@ -27,7 +27,6 @@ class Opponent : public TennisFigure {
   bool followBall = false;
   sv::Ref<sv::Transform> player;
   sv::Ref<sv::Transform> servePoint;
-  sv::Ref<sv::AudioSource> hitAudio;
   bool justHit = false;
   sv::Vector3 serveStart;
 

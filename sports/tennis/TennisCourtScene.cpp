@@ -171,6 +171,8 @@ Opponent& MakeOpponent() {
   auto& serve = *sv::GameObject::Create("ServePoint", opponent.transform());
   serve.transform()->SetPosition({0, 1.5f, L::kOpponentZ - 1.2f});
   opponent.servePoint = serve.transform();
+  opponent.hitAudio = &CasualStage::Sound(*opponent.gameObject(), "Sound/TennisRacketHit", false,
+                                          false);
   return opponent;
 }
 

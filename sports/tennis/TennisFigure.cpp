@@ -1,8 +1,10 @@
 #include "sports/tennis/TennisFigure.h"
 
 #include "platform/anim/Animation.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Random.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/time/Time.h"
 
@@ -36,6 +38,12 @@ void TennisFigure::Swing(std::string_view trigger) {
   if (!anim) return;
   anim->Stop();
   anim->Play(trigger == kHitRight ? kSwingClip : kServeClip);
+}
+
+void TennisFigure::PlayHit() {
+  if (!hitAudio) return;
+  hitAudio->pitch = sv::Random::Range(0.9f, 1.1f);
+  hitAudio->Play();
 }
 
 bool TennisFigure::swinging() const {

@@ -7,6 +7,7 @@
 
 namespace sv {
 class Animation;
+class AudioSource;
 class ParticleSystem;
 class Transform;
 }  // namespace sv
@@ -38,6 +39,7 @@ class TennisFigure : public sv::Component {
   sv::Ref<sv::Transform> lookAt;
   sv::Ref<sv::ParticleSystem> moveParticles;
   sv::Ref<TennisBall> ball;
+  sv::Ref<sv::AudioSource> hitAudio;  // the racket's sound, a little higher or lower each time
   sv::Vector3 target;  // all zero: the figure stands
   bool right = false;
   bool moving = false;
@@ -46,6 +48,7 @@ class TennisFigure : public sv::Component {
   // Plays the swing a trigger names.
   void Swing(std::string_view trigger);
   void SetTarget(const sv::Vector3& point) { target = point; }
+  void PlayHit();
 
   void LateUpdate() override;
 

@@ -101,7 +101,8 @@ sv::Routine TennisPlayer::Blink(sv::Ref<sv::GameObject> shown, float seconds) {
 }
 
 void TennisPlayer::Touch() {
-  if (sv::Input::touchCount() == 0) return;
+  // A paused match takes no shots; its panel's buttons get the touches.
+  if (sv::Input::touchCount() == 0 || sv::Time::timeScale() == 0) return;
   const sv::Touch touch = sv::Input::GetTouch(0);
   if (touch.phase == sv::TouchPhase::Began) {
     if (shoot) Press(touch.position);
@@ -142,7 +143,7 @@ void TennisPlayer::Hit(sv::Vector2 at) {
     showBar = false;
   } else {
     Swing(kHitRight);
-    Sound();
+    PlayHit();
   }
   if (manager && manager->bonus &&
       manager->bonusDiamonds >= sv::Prefs::GetInt(TennisGameManager::kBonusMaxKey) + 2 && racket) {
@@ -188,7 +189,7 @@ sv::Routine TennisPlayer::ServeSwing(sv::Vector3 dir, bool power) {
     sv::Prefs::SetInt(TennisGameManager::kDiamondsKey,
                       sv::Prefs::GetInt(TennisGameManager::kDiamondsKey) + 1);
   }
-  Sound();
+  PlayHit();
   if (ball) ball->Launch(TennisRules::ServeVelocity(dir, force, power_, upForce));
   if (cameraMovement) cameraMovement->Shake(0.12f, 0.5f);
 }
@@ -203,12 +204,6 @@ void TennisPlayer::ComboDone(TennisBall* ballScript) {
   if (!ballScript) return;
   ballScript->Flames();
   if (fireBallAudio) fireBallAudio->Play();
-}
-
-void TennisPlayer::Sound() {
-  if (!hitAudio) return;
-  hitAudio->pitch = sv::Random::Range(0.9f, 1.1f);
-  hitAudio->Play();
 }
 
 }  // namespace tennis

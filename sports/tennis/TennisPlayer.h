@@ -44,7 +44,7 @@ class TennisPlayer : public TennisFigure {
   sv::Ref<sv::GameObject> maxFlash;   // "MAX" over the bar while the fill is high
   sv::Ref<sv::GameObject> rangeCircle;
   sv::Ref<sv::Transform> opponent;
-  sv::Ref<sv::AudioSource> hitAudio, fireBallAudio;
+  sv::Ref<sv::AudioSource> fireBallAudio;
   sv::Ref<sv::GameObject> swipeLabel;
   sv::Ref<sv::GameObject> startPanel, gamePanel, scoreTexts;
   sv::Ref<sv::Transform> racket;
@@ -88,7 +88,6 @@ class TennisPlayer : public TennisFigure {
   sv::Routine Flash();
   sv::Routine LockOut();
   sv::Routine Blink(sv::Ref<sv::GameObject> shown, float seconds);
-  void Sound();
 };
 
 }  // namespace tennis

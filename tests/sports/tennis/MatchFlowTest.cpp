@@ -149,6 +149,9 @@ TEST_F(CourtTest, PauseFreezesAfterAThirdOfASecondAndAQuickResumeCancelsIt) {
   EXPECT_TRUE(Shown("PausePanel"));
   t.StepSeconds(0.5f);
   EXPECT_EQ(sv::Time::timeScale(), 0);
+  SwipeUp();
+  EXPECT_TRUE(player().showBar) << "no serve while paused";
+  EXPECT_EQ(ball(), nullptr);
   EXPECT_TRUE(t.Call("TennisGameManager.Pause"));
   EXPECT_EQ(sv::Time::timeScale(), 1);
 

@@ -1,6 +1,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Haptics.h"
 #include "sports/tennis/TennisRules.h"
 #include "tests/sports/tennis/CourtFixture.h"
 
@@ -17,10 +19,14 @@ TEST_F(CourtTest, AServeIsReturnedAndAWideSwipeWinsThePoint) {
   ServeAfter(0.4f);
   ASSERT_TRUE(t.StepUntil([&] { return Incoming(ball(), player()); }, 4))
       << "the opponent returns the serve into the player's reach";
+  const int pulses = sv::Haptics::manager()->count(sv::HapticPulse::MediumImpact);
   // Across the screen to the left: toward positive x, away from the opponent.
   t.Swipe({300, 300}, {80, 340}, 0.1f);
   t.Step();
   EXPECT_TRUE(ball()->playerHit);
+  EXPECT_TRUE(player().hitAudio->isPlaying()) << "the racket sounds";
+  EXPECT_EQ(sv::Haptics::manager()->count(sv::HapticPulse::MediumImpact), pulses + 1)
+      << "one pulse at the touch";
   ASSERT_TRUE(t.StepUntil([&] { return manager().playerPoints + manager().opponentPoints > 0; },
                           4));
   EXPECT_EQ(manager().playerPoints, 1);
