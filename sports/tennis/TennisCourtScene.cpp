@@ -24,6 +24,7 @@
 #include "sports/tennis/CameraMovement.h"
 #include "sports/tennis/CourtLayout.h"
 #include "sports/tennis/CourtTrigger.h"
+#include "sports/tennis/EncouragingText.h"
 #include "sports/tennis/Opponent.h"
 #include "sports/tennis/PowerupBallSpawner.h"
 #include "sports/tennis/TennisBall.h"
@@ -245,6 +246,13 @@ void MakeCanvas(TennisGameManager& manager, TennisPlayer& player) {
   player.diamondEffect = Corner("DiamondEffect", canvas, "+1 DIAMOND", {0, 150}, 40).gameObject();
   player.swipeLabel->SetActive(false);
   player.diamondEffect->SetActive(false);
+  auto& praise = *canvas.gameObject()->AddComponent<EncouragingText>();
+  praise.states = {{{"GOOD"}, {0.85f, 0.95f, 1}, 0.2f},
+                   {{"GREAT!", "SUPER!"}, {1, 0.85f, 0.2f}, 0.6f},
+                   {{"PERFECT!"}, {1, 0.45f, 0.1f}, 0.95f}};
+  praise.label = &Corner("Praise", canvas, "", {0, 60}, 64);
+  praise.label->gameObject()->SetActive(false);
+  player.encouragingTexts = &praise;
   manager.countDown = &Corner("CountDown", canvas, "3", {0, 120}, 110);
   manager.countDown->gameObject()->SetActive(false);
   manager.matchPoint = Corner("MatchPoint", canvas, "MATCH POINT", {0, 220}, 48).gameObject();

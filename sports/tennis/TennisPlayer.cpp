@@ -12,6 +12,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Slider.h"
 #include "sports/tennis/CameraMovement.h"
+#include "sports/tennis/EncouragingText.h"
 #include "sports/tennis/Opponent.h"
 #include "sports/tennis/TennisBall.h"
 #include "sports/tennis/TennisGameManager.h"
@@ -183,6 +184,7 @@ sv::Routine TennisPlayer::ServeSwing(sv::Vector3 dir, bool power) {
   Swing(power ? kPowerServe : kServe);
   const float power_ = lastFillAmount;
   co_await sv::WaitForSeconds(0.28f);
+  if (encouragingTexts) encouragingTexts->ShowText(power_);
   const bool bonus = manager && manager->bonus;
   if (TennisRules::EarnsDiamond(power_, bonus)) {
     StartCoroutine(Blink(diamondEffect, 0.8f));

@@ -18,6 +18,7 @@ class Text;
 namespace tennis {
 
 class CameraMovement;
+class EncouragingText;
 class TennisGameManager;
 
 // The user's figure. It runs on its own to where the opponent's ball is going. To serve, a
@@ -52,6 +53,7 @@ class TennisPlayer : public TennisFigure {
   sv::Ref<sv::GameObject> diamondEffect;
   sv::Ref<CameraMovement> cameraMovement;
   sv::Ref<sv::Transform> arrowHolder;
+  sv::Ref<EncouragingText> encouragingTexts;
 
   // Run-time state.
   bool showBar = false;
