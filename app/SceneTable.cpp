@@ -16,6 +16,7 @@
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
 #include "sports/golf/GolfScene.h"
+#include "sports/tennis/TennisCourtScene.h"
 
 namespace slugvane {
 
@@ -37,6 +38,8 @@ void RegisterScenes() {
   arcade::ArcadeScene::Register();
   axe::AxeScene::Register();
   archery::ArcheryScene::Register();
+  // Game 13: the tennis match.
+  tennis::TennisCourtScene::Register();
   bowling::BowlingLaneScene::Register();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
