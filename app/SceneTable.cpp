@@ -12,6 +12,7 @@
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
 #include "sports/bowling/BowlingLaneScene.h"
+#include "sports/soccer/FreeKickScene.h"
 
 namespace slugvane {
 
@@ -29,6 +30,7 @@ void RegisterScenes() {
   hub::PairDropScene::Register();
   hub::CardFlipScene::Register();
   hub::PairPickScene::Register();
+  soccer::FreeKickScene::Register();
   bowling::BowlingLaneScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
