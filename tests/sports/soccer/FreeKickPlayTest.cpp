@@ -1,0 +1,131 @@
+#include "hub/ChainProgress.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Text.h"
+#include "sports/soccer/FreeKickLayouts.h"
+#include "sports/soccer/GoalDetermine.h"
+#include "sports/soccer/KickRules.h"
+#include "tests/sports/soccer/FreeKickFixture.h"
+#include "tests/support/ui/UiHelpers.h"
+
+namespace soccer::test {
+namespace {
+
+TEST_F(FreeKickTest, ASwipedKickBreaksTheBottleWinsLevelZeroAndHandsOverToTheNextGame) {
+  Enter(0);
+  ASSERT_EQ(manager().bottlecCount, 1);
+  int shots = 0, goals = 0;
+  GoalDetermine::EventFinishShoot.Subscribe(this, [&](bool goal, Area) {
+    ++shots;
+    goals += goal;
+  });
+  KickToward(Bottle(0));
+  ASSERT_TRUE(kicker()._isShoot) << "the swipe kicked";
+  ASSERT_TRUE(t.StepUntil([&] { return WinShown(); }, 4)) << "the bottle broke";
+  GoalDetermine::EventFinishShoot.Unsubscribe(this);
+  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(goals, 1) << "the bottle stood in the goal";
+  EXPECT_EQ(manager().bottlecCount, 0);
+  EXPECT_EQ(sv::Prefs::GetInt(FootballManager::kCoinsKey), FootballManager::kCoinsPerBottle);
+  EXPECT_EQ(manager().coinsText->text(), "20");
+  EXPECT_TRUE(manager().parrticlework->activeSelf());
+  EXPECT_FALSE(kicker().enabled()) << "no more kicks once won";
+  EXPECT_FALSE(FailShown());
+
+  t.StepSeconds(2);
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "NextButton"));
+  EXPECT_EQ(ActiveIndex(), kNextGame);
+  EXPECT_EQ(sv::Prefs::GetInt(ShootAI::kLevelKey), 1);
+  EXPECT_EQ(sv::Prefs::GetInt(hub::ChainProgress::kLevelName), kNextGame);
+}
+
+TEST_F(FreeKickTest, TheOpeningTurnIsFreeAndTheSeventhMissFailsLevelZero) {
+  Enter(0);
+  EXPECT_EQ(kicker().TargetBalls, 7);
+  EXPECT_EQ(kicker().TargetBallsText->text(), "7");
+  for (int kick = 1; kick <= 7; ++kick) {
+    Miss();
+    ASSERT_TRUE(kicker()._isShoot) << "kick " << kick;
+    EXPECT_FALSE(FailShown()) << "kick " << kick << " is in flight";
+    ASSERT_TRUE(UntilNextTurn()) << "kick " << kick;
+    EXPECT_EQ(kicker().TargetBalls, 7 - kick);
+    EXPECT_EQ(kicker().TargetBallsText->text(), std::to_string(7 - kick));
+  }
+  EXPECT_TRUE(FailShown());
+  EXPECT_FALSE(WinShown());
+  EXPECT_FALSE(kicker().enabled());
+  EXPECT_EQ(manager().bottlecCount, 1);
+  EXPECT_FALSE(kicker().TutorialText->activeSelf()) << "the hint goes after the first kick";
+}
+
+TEST_F(FreeKickTest, LevelThreeFailsAfterItsFiveKicks) {
+  Enter(3);  // five kicks, two bottles high on stands
+  ASSERT_EQ(kicker().TargetBalls, 5);
+  ASSERT_EQ(manager().bottlecCount, 2);
+  for (int kick = 0; kick < 5; ++kick) {
+    Miss();
+    ASSERT_TRUE(UntilNextTurn());
+  }
+  EXPECT_TRUE(FailShown()) << "high bottles stand after five low kicks";
+  EXPECT_FALSE(WinShown());
+}
+
+TEST_F(FreeKickTest, AWinOnTheLastKickKeepsTheFailPanelAway) {
+  Enter(0);
+  for (int kick = 0; kick < 6; ++kick) {
+    Miss();
+    ASSERT_TRUE(UntilNextTurn());
+  }
+  ASSERT_EQ(kicker().TargetBalls, 1);
+  KickToward(Bottle(0));
+  ASSERT_TRUE(t.StepUntil([&] { return WinShown(); }, 4));
+  t.StepSeconds(3);
+  EXPECT_EQ(kicker().TargetBalls, 0) << "the next turn came with no kicks left";
+  EXPECT_FALSE(FailShown()) << "the win panel was already showing";
+  EXPECT_TRUE(WinShown());
+}
+
+TEST_F(FreeKickTest, SpotsLieInTheirRangesAndFarSpotsKickFaster) {
+  Enter(0);
+  for (int turn = 0; turn < 30; ++turn) {
+    kicker().Shoot::reset();
+    const sv::Vector3 ball = kicker().transform()->position();
+    EXPECT_LE(std::abs(ball.x), KickRules::kDistanceMaxX + 1e-4f);
+    EXPECT_GE(-ball.z, KickRules::kDistanceMinZ - 1e-4f);
+    EXPECT_LE(-ball.z, KickRules::kDistanceMaxZ + 1e-4f);
+    const float distance = sv::Vector3{ball.x, 0, ball.z}.magnitude();
+    EXPECT_NEAR(kicker()._zVelocity, KickRules::SpeedAt(distance), 1e-3f);
+  }
+}
+
+TEST_F(FreeKickTest, AStoredLevelOutsideTheLayoutsIsWrappedWithAWarning) {
+  Enter(12);
+  EXPECT_EQ(manager().levelCount, 5);
+  EXPECT_TRUE(manager().Levels[5]->activeSelf());
+  EXPECT_FALSE(manager().Levels[0]->activeSelf());
+  EXPECT_EQ(manager().bottlecCount, 4);
+  EXPECT_TRUE(sv::Debug::Contains("FootBallShoot 12 has no layout"));
+}
+
+TEST_F(FreeKickTest, TheLastLevelHandsOverAndStartsTheLevelsOver) {
+  Enter(6);
+  manager().next();
+  t.Step();
+  EXPECT_EQ(ActiveIndex(), kNextGame);
+  EXPECT_EQ(sv::Prefs::GetInt(ShootAI::kLevelKey), 0);
+}
+
+TEST(FreeKickLayouts, EachTabledLevelStandsAsManyBottlesAsTheTableCounts) {
+  const auto& levels = FreeKickLayouts::Levels();
+  ASSERT_EQ(levels.size(), static_cast<size_t>(KickRules::kTabledBottleLevels));
+  for (size_t i = 0; i < levels.size(); ++i) {
+    EXPECT_EQ(static_cast<int>(levels[i].size()), KickRules::BottlesFor(static_cast<int>(i), -1))
+        << "level " << i;
+  }
+}
+
+}  // namespace
+}  // namespace soccer::test
