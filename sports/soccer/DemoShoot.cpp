@@ -6,6 +6,7 @@
 #include "sports/soccer/GoalKeeper.h"
 #include "sports/soccer/RunAfter.h"
 #include "sports/soccer/ShootAI.h"
+#include "sports/soccer/Wall.h"
 
 namespace soccer {
 
@@ -22,7 +23,20 @@ void DemoShoot::Reset(bool shouldRandomNewPos) {
   if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->reset();
   if (GoalKeeper::share) GoalKeeper::share->reset();
   if (GoalDetermine::share) GoalDetermine::share->reset();
+  PlaceWall();
   if (CameraManager::share) CameraManager::share->reset();
+}
+
+void DemoShoot::SetIsWallKick(bool wallKick) {
+  _isWallKick = wallKick;
+  PlaceWall();
+}
+
+void DemoShoot::PlaceWall() const {
+  Wall* wall = Wall::share.get();
+  if (!wall) return;
+  wall->SetIsWall(_isWallKick);
+  if (_isWallKick && ShootAI::shareAI) wall->setWall(ShootAI::shareAI->transform()->position());
 }
 
 const sv::MethodTable& DemoShoot::Methods() const {

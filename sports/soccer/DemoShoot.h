@@ -15,12 +15,21 @@ class DemoShoot : public sv::Component {
 
   int initialGKLevel = 0;
 
+  bool IsWallKick() const { return _isWallKick; }
+  // Turns use a wall or not; a wall is placed at the ball at once.
+  void SetIsWallKick(bool wallKick);
+
   void Awake() override { share = this; }
   void Reset(bool shouldRandomNewPos);
   void OnClick_NewTurnRandomPosition() { Reset(true); }
   void OnClick_NewTurnSamePosition() { Reset(false); }
 
   const sv::MethodTable& Methods() const override;
+
+  bool _isWallKick = false;  // scene setting
+
+ private:
+  void PlaceWall() const;
 };
 
 // Starts the next turn a little after the goal judge has decided the last shot.

@@ -7,7 +7,11 @@
 #include "hub/ChainCanvas.h"
 #include "hub/HandOffs.h"
 #include "hub/ballpump/CasualStage.h"
+#include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
+#include "platform/figure/ClipLibrary.h"
+#include "platform/figure/Figure.h"
+#include "platform/figure/FigureKit.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -28,6 +32,7 @@
 #include "sports/soccer/KickRules.h"
 #include "sports/soccer/Pole.h"
 #include "sports/soccer/ShootAI.h"
+#include "sports/soccer/Wall.h"
 
 namespace soccer {
 namespace {
@@ -49,6 +54,9 @@ const Color kLine{0.95f, 0.95f, 0.95f};
 const Color kNet{1, 1, 1, 0.35f};
 const Color kGlass{0.15f, 0.65f, 0.3f};
 const Color kKeeperKit{0.95f, 0.75f, 0.1f};
+const Color kDefenderKit{0.8f, 0.12f, 0.15f};
+constexpr float kPlayerHeight = 1.85f;
+constexpr int kWallPool = 6;
 
 sv::GameObject& Solid(PrimitiveType type, const std::string& name, sv::Transform* parent,
                       const Vector3& at, const Vector3& size, const Color& color,
@@ -114,15 +122,42 @@ void MakeGoal(GoalDetermine& judge) {
   judge._pointBack = marker("PointBack", {0, 0, kNetDepth});
 }
 
+// A standing figure facing the kicker, with a body the ball bounces off tagged `tag`.
+sv::Figure& MakePlayer(const std::string& name, const Vector3& at, const sv::Color& shirt,
+                       const char* tag) {
+  sv::Figure& figure = sv::Figure::Create(name, {kPlayerHeight, 1.1f});
+  figure.transform()->SetPosition(at);
+  figure.transform()->SetEulerAngles({0, 180, 0});
+  figure.Dress(sv::FigureKit::Colors({0.8f, 0.6f, 0.45f}, {0.15f, 0.1f, 0.05f}, shirt,
+                                     {0.1f, 0.1f, 0.12f}, shirt, {0.05f, 0.05f, 0.05f}));
+  auto& body = *sv::GameObject::Create("Body", figure.transform());
+  body.transform()->SetLocalPosition({0, kPlayerHeight / 2, 0});
+  auto& capsule = *body.AddComponent<sv::CapsuleCollider>();
+  capsule.SetRadius(0.28f);
+  capsule.SetHeight(kPlayerHeight);
+  body.SetTag(tag);
+  auto& clips = *figure.gameObject()->AddComponent<sv::Animation>();
+  sv::ClipLibrary::AddTo(clips);
+  clips.defaultClip = std::string(sv::ClipLibrary::kIdle);
+  clips.playAutomatically = true;
+  return figure;
+}
+
 void MakeKeeper() {
-  auto& keeper = CasualStage::Shape(PrimitiveType::Capsule, "GoalKeeper", nullptr,
-                                    {0, 0.95f, 0.3f}, {0.55f, 0.95f, 0.35f}, kKeeperKit);
-  keeper.AddComponent<sv::CapsuleCollider>();
-  keeper.SetTag("Player");
-  CasualStage::Shape(PrimitiveType::Sphere, "Head", keeper.transform(), {0, 1.15f, 0},
-                     {0.45f, 0.25f, 0.7f}, {0.85f, 0.65f, 0.5f});
+  sv::GameObject& keeper = *MakePlayer("GoalKeeper", {0, 0, 0.3f}, kKeeperKit, "Player").gameObject();
   keeper.AddComponent<GoalKeeper>();
   keeper.AddComponent<GoalKeeperHorizontalFly>();
+}
+
+// The pool of defenders the wall draws from, with the posts it measures its line by.
+void MakeWall() {
+  auto& wall = *sv::GameObject::Create("Wall")->AddComponent<Wall>();
+  for (int i = 0; i < kWallPool; ++i) {
+    wall._bodiesEditor.emplace_back(
+        MakePlayer("Defender" + std::to_string(i), {0, 0, -30}, kDefenderKit, "Wall").gameObject());
+  }
+  wall._poleLeft = sv::GameObject::Find("PoleLeft")->transform();
+  wall._poleRight = sv::GameObject::Find("PoleRight")->transform();
 }
 
 // One bottle of a layout: the intact bottle (what the ball breaks) and its shards.
@@ -224,13 +259,14 @@ void FreeKickScene::Build(sv::Scene&) {
   auto& judge = *sv::GameObject::Create("GoalDetermine")->AddComponent<GoalDetermine>();
   MakeGoal(judge);
   MakeKeeper();
+  MakeWall();
   auto& manager = *sv::GameObject::Create("FootballManager")->AddComponent<FootballManager>();
   manager.currentscene = kGame - 1;
   MakeLevels(manager);
   ShootAI& kicker = MakeBall();
   judge._ball = kicker.transform();
   auto& turns = *sv::GameObject::Create("DemoShoot");
-  turns.AddComponent<DemoShoot>();
+  turns.AddComponent<DemoShoot>()->_isWallKick = true;
   turns.AddComponent<AutoResetAfterShootFinish>();
   MakeCanvas(kicker, manager);
   manager.parrticlework = chain.particlework;

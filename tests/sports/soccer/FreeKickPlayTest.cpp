@@ -5,9 +5,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
+#include "sports/soccer/DemoShoot.h"
 #include "sports/soccer/FreeKickLayouts.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/KickRules.h"
+#include "sports/soccer/Wall.h"
+#include "sports/soccer/WallRules.h"
 #include "tests/sports/soccer/FreeKickFixture.h"
 #include "tests/support/ui/UiHelpers.h"
 
@@ -75,6 +78,7 @@ TEST_F(FreeKickTest, LevelThreeFailsAfterItsFiveKicks) {
 
 TEST_F(FreeKickTest, AWinOnTheLastKickKeepsTheFailPanelAway) {
   Enter(0);
+  DemoShoot::share->SetIsWallKick(false);
   for (int kick = 0; kick < 6; ++kick) {
     Miss();
     ASSERT_TRUE(UntilNextTurn());
@@ -86,6 +90,27 @@ TEST_F(FreeKickTest, AWinOnTheLastKickKeepsTheFailPanelAway) {
   EXPECT_EQ(kicker().TargetBalls, 0) << "the next turn came with no kicks left";
   EXPECT_FALSE(FailShown()) << "the win panel was already showing";
   EXPECT_TRUE(WinShown());
+}
+
+TEST_F(FreeKickTest, TheWallStandsFromTheSecondTurnFacingTheBall) {
+  Enter(0);
+  EXPECT_TRUE(Wall::share->_bodies.empty()) << "no wall on the opening turn";
+  Miss();
+  ASSERT_TRUE(UntilNextTurn());
+  const sv::Vector3 ball = kicker().transform()->position();
+  const auto& standing = Wall::share->_bodies;
+  ASSERT_EQ(static_cast<int>(standing.size()), WallRules::FigureCount(WallRules::Angle(ball)));
+  for (const auto& body : standing) {
+    EXPECT_TRUE(body->activeSelf());
+    EXPECT_NEAR(body->transform()->position().z, ball.z + WallRules::kDistance, 1e-3f);
+    const sv::Vector3 facing = body->transform()->forward();
+    EXPECT_LT(facing.z, -0.9f) << "the defenders face the kicker";
+  }
+  for (const auto& body : Wall::share->_bodiesEditor) EXPECT_FALSE(body->activeSelf());
+  DemoShoot::share->SetIsWallKick(false);
+  for (const auto* list : {&Wall::share->_bodies, &Wall::share->_bodiesEditor}) {
+    for (const auto& body : *list) EXPECT_FALSE(body->activeSelf()) << "no wall wanted";
+  }
 }
 
 TEST_F(FreeKickTest, SpotsLieInTheirRangesAndFarSpotsKickFaster) {
