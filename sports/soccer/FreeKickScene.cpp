@@ -20,6 +20,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sports/soccer/CameraManager.h"
@@ -217,6 +218,11 @@ ShootAI& MakeBall() {
   kicker._ball = &body;
   kicker._ballParent = frame.transform();
   kicker.TargetBalls = FreeKickScene::kSceneKicks;
+  auto& trail = *ball.AddComponent<sv::TrailRenderer>();
+  trail.startWidth = kBallDiameter * 0.8f;
+  trail.startColor = {1, 1, 1, 0.6f};
+  trail.minVertexDistance = 0.05f;
+  kicker._effect = &trail;
   kicker._ballShadow = &CasualStage::Shape(PrimitiveType::Cylinder, "BallShadow", nullptr, {},
                                            {0.22f, 0.002f, 0.22f}, {0.05f, 0.15f, 0.05f});
   kicker._ballTarget = &CasualStage::Shape(PrimitiveType::Cylinder, "BallTarget", nullptr,

@@ -9,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/time/Time.h"
 #include "sports/soccer/CameraManager.h"
 #include "sports/soccer/GoalDetermine.h"
@@ -22,6 +23,8 @@ constexpr float kPhysicsStep = 0.008f;
 constexpr float kLongestFrame = 0.2f;
 constexpr float kRayReach = 100;
 constexpr float kShadowHeight = 0.015f;
+constexpr float kTrailAfter = 0.1f;
+constexpr float kTrailTime = 1;
 
 sv::Vector2 Pointer() {
   const sv::Vector3 at = sv::Input::mousePosition();
@@ -85,6 +88,12 @@ void Shoot::reset() {
 }
 
 void Shoot::reset(float x, float z) {
+  // No trail is drawn from the old spot to the new one.
+  if (_effect) {
+    _effect->time = 0;
+    _effect->Clear();
+  }
+  Invoke("enableEffect", kTrailAfter);
   _ballPostitionX = x;
   EventChangeBallX.Raise(x);
   _ballPostitionZ = z;
@@ -211,9 +220,14 @@ sv::Vector3 Shoot::FromFrame(const sv::Vector3& local) const {
   return _ballParent ? _ballParent->TransformDirection(local) : local;
 }
 
+void Shoot::enableEffect() {
+  if (_effect) _effect->time = kTrailTime;
+}
+
 const sv::MethodTable& Shoot::Methods() const {
-  static const sv::MethodTable table =
-      sv::MethodTable::Of<Shoot>().Add("enableTouch", &Shoot::enableTouch);
+  static const sv::MethodTable table = sv::MethodTable::Of<Shoot>()
+                                           .Add("enableTouch", &Shoot::enableTouch)
+                                           .Add("enableEffect", &Shoot::enableEffect);
   return table;
 }
 

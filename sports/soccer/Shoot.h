@@ -11,6 +11,7 @@
 namespace sv {
 class Camera;
 class Rigidbody;
+class TrailRenderer;
 class Transform;
 struct Collision;
 }  // namespace sv
@@ -40,6 +41,7 @@ class Shoot : public sv::Component {
   sv::Ref<sv::Rigidbody> _ball;
   sv::Ref<sv::GameObject> _ballTarget;
   sv::Ref<sv::GameObject> _ballShadow;
+  sv::Ref<sv::TrailRenderer> _effect;  // the ball's trail
   // The frame turned each turn to face the goal; the kick's velocity is read in it.
   sv::Ref<sv::Transform> _ballParent;
   float minDistance = 100;
@@ -82,6 +84,8 @@ class Shoot : public sv::Component {
   void mouseMove(sv::Vector2 pos);
   void mouseEnd();
   void enableTouch() { _enableTouch = true; }
+  // The trail shows the last second of flight again.
+  void enableEffect();
 
   const sv::MethodTable& Methods() const override;
 
