@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "basketball/arcade/ArcadeScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
@@ -30,6 +31,8 @@ void RegisterScenes() {
   hub::PairDropScene::Register();
   hub::CardFlipScene::Register();
   hub::PairPickScene::Register();
+  // Games 4 and 10: arcade basketball.
+  arcade::ArcadeScene::Register();
   soccer::FreeKickScene::Register();
   bowling::BowlingLaneScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,

@@ -1,5 +1,6 @@
 #include "hub/pairdrop/GameControllermatchpair.h"
 
+#include "hub/RefusedMove.h"
 #include "hub/pairdrop/DragObjectmatchpair.h"
 #include "hub/pairdrop/GameManagermatchpair.h"
 #include "hub/pairdrop/LevelHandlermatchpair.h"
@@ -19,12 +20,6 @@ namespace hub {
 namespace {
 
 using Pairs = GameManagermatchpair;
-
-// A body takes new constraints by rejoining the physics world, which would break its contacts
-// anew on every step: they are given only when they change.
-void Constrain(sv::Rigidbody* body, sv::RigidbodyConstraints constraints) {
-  if (body && body->constraints() != constraints) body->SetConstraints(constraints);
-}
 
 }  // namespace
 
@@ -82,6 +77,7 @@ void GameControllermatchpair::Refuse(sv::GameObject& item) {
   if (auto* drag = item.GetComponent<DragObjectmatchpair>()) {
     item.transform()->SetPosition(drag->StartingPost);
   }
+  RefusedMove::Shake(item);
   if (SoundManagermatchpair* sounds = SoundManagermatchpair::instance.get()) {
     sounds->PlayOneShot(sounds->MergeFailSound);
   }
@@ -100,13 +96,17 @@ void GameControllermatchpair::Collect(sv::GameObject& object) {
 void GameControllermatchpair::OnCollisionStay(const sv::Collision& collision) {
   sv::GameObject* other = collision.gameObject.get();
   if (IsDropZone() && other && other->CompareTag(kItemTag)) {
-    Constrain(collision.rigidbody.get(), sv::RigidbodyConstraints::FreezeRotation);
+    if (sv::Rigidbody* body = collision.rigidbody.get()) {
+      body->SetConstraints(sv::RigidbodyConstraints::FreezeRotation);
+    }
   }
 }
 
 // An item pulled out of the zone by the player no longer waits there.
 void GameControllermatchpair::OnCollisionExit(const sv::Collision& collision) {
-  Constrain(collision.rigidbody.get(), sv::RigidbodyConstraints::None);
+  if (sv::Rigidbody* body = collision.rigidbody.get()) {
+    body->SetConstraints(sv::RigidbodyConstraints::None);
+  }
   if (Pairs::obj1 == Pairs::pickUpObject) Pairs::obj1 = 0;
   if (Pairs::obj2 == Pairs::pickUpObject) Pairs::obj2 = 0;
 }

@@ -34,6 +34,12 @@ std::shared_ptr<AsyncOperation> Request(const Key& key, const std::string& shown
     return nullptr;
   }
   auto operation = std::make_shared<AsyncOperation>();
+  if (auto& pending = Pending()) {
+    Debug::Log("The load of scene '" + pending->info.name + "' is replaced by '" + info->name +
+               "'");
+    pending->operation->superseded = true;
+    pending->operation->isDone = true;
+  }
   Pending() = LoadRequest{*info, operation};
   return operation;
 }

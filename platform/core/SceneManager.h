@@ -10,10 +10,12 @@
 namespace sv {
 
 // An asynchronous scene load: progress reaches 0.9 and holds there until activation is
-// allowed; the load then happens at the end of that frame.
+// allowed; the load then happens at the end of that frame. A later load request replaces one
+// still pending: the replaced one is done at once without loading, and says so.
 struct AsyncOperation {
   float progress = 0;
   bool isDone = false;
+  bool superseded = false;
   bool allowSceneActivation = true;
 };
 

@@ -126,6 +126,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Unlink();
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
+  World::Get().Reparented(*gameObject());
   if (worldPositionStays) {
     SetPosition(p);
     SetRotation(q);

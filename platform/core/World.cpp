@@ -274,14 +274,26 @@ void World::MakePersistent(GameObject* object) {
     Debug::LogWarning("DontDestroyOnLoad only works for root objects: " + object->name());
     return;
   }
-  if (object->scene_ == &persistent_) return;
-  for (GameObject* go : object->Subtree(true)) {
+  MoveToScene(*object, persistent_);
+}
+
+void World::Reparented(GameObject& object) {
+  Transform* root = object.transform_;
+  while (root->parent()) root = root->parent();
+  MoveToScene(object, *root->gameObject()->scene_);
+}
+
+// A subtree's objects move from the scene that owns them to `to`. A child that leaves a root
+// to stand alone stays where it was.
+void World::MoveToScene(GameObject& top, Scene& to) {
+  if (top.scene_ == &to) return;
+  for (GameObject* go : top.Subtree(true)) {
     auto& from = go->scene_->objects_;
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == go; });
     if (it == from.end()) continue;
-    persistent_.objects_.push_back(std::move(*it));
+    to.objects_.push_back(std::move(*it));
     from.erase(it);
-    go->scene_ = &persistent_;
+    go->scene_ = &to;
   }
 }
 
@@ -325,15 +337,29 @@ void World::NotifyPause(bool paused) {
   }
 }
 
+// The scene's roots go through the normal destroy path. Objects that the dying ones make in
+// that scene meanwhile go the same way, with an error; a scene that keeps making them is
+// freed after a few passes, its last objects without their callbacks but never a routine or a
+// delayed call left behind.
 void World::DestroyScene(Scene& scene) {
-  // Callbacks of dying objects may make new ones; a few passes catch those too.
-  for (int pass = 0; pass < 8 && !scene.objects_.empty(); ++pass) {
+  constexpr int kPasses = 4;
+  for (int pass = 0; !scene.objects_.empty(); ++pass) {
+    if (pass > 0) {
+      Debug::LogError(std::to_string(scene.objects_.size()) +
+                      " objects were made while the scene '" + scene.name() +
+                      "' was unloading; they are destroyed too");
+    }
+    if (pass == kPasses) break;
     for (GameObject* root : scene.GetRootGameObjects()) Destroy(root, 0);
     ProcessDestroyed();
   }
   for (auto& go : scene.objects_) {
     go->dead_ = true;
-    for (auto& c : go->components_) c->life_ = Lifecycle::Destroyed;
+    scheduler_.Drop(go.get());
+    for (auto& c : go->components_) {
+      c->life_ = Lifecycle::Destroyed;
+      scheduler_.Drop(c.get());
+    }
   }
   Bury();
 }

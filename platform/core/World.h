@@ -39,6 +39,8 @@ class World {
   void HierarchyChanged(GameObject& object, bool nowActive);
   void Destroy(Object* object, float delay);
   void MakePersistent(GameObject* object);
+  // An object moved under another parent (or out to stand alone) follows its root's scene.
+  void Reparented(GameObject& object);
 
   // While held, new objects and components wait to wake until the last hold ends; a scene
   // build and a template instantiation wake everything they made together.
@@ -73,6 +75,7 @@ class World {
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
   void DestroyScene(Scene& scene);
+  void MoveToScene(GameObject& top, Scene& to);
   void Bury();
   template <class F>
   void ForEachLive(F&& call);

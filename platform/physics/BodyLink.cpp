@@ -119,7 +119,7 @@ void BodyLink::Teleport(const Pose& transformPose) {
   motion->setWorldTransform(t);
 }
 
-void BodyLink::Build(const std::vector<Collider*>& members) {
+void BodyLink::Build() {
   pose = TransformPose();
   const std::vector<Part> parts = PartsOf(members, pose);
   com = owner.centerOfMass_.value_or(parts.empty() ? Vector3() : Centroid(parts));
@@ -143,6 +143,54 @@ void BodyLink::Build(const std::vector<Collider*>& members) {
   body->updateInertiaTensor();
 }
 
+bool BodyLink::Refit() {
+  if (!compound || compound->getNumChildShapes() != static_cast<int>(members.size())) return false;
+  pose = TransformPose();
+  const std::vector<Part> parts = PartsOf(members, pose);
+  com = owner.centerOfMass_.value_or(Centroid(parts));
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Pose local{parts[i].local.position - com, parts[i].local.rotation};
+    compound->updateChildTransform(static_cast<int>(i), ToBt(local), false);
+  }
+  compound->recalculateLocalAabb();
+  ApplyMass();
+  ApplyDetection();
+  Teleport(pose);
+  if (!owner.isKinematic_) body->activate(true);
+  return true;
+}
+
+void BodyLink::ApplyMass() {
+  if (owner.isKinematic_) return;
+  body->setMassProps(owner.mass_, Inertia(PartsOf(members, TransformPose()), owner.mass_, com));
+  body->updateInertiaTensor();
+}
+
+void BodyLink::ApplyFactors() {
+  using C = RigidbodyConstraints;
+  const C set = owner.constraints_;
+  body->setLinearFactor(Factors(set, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
+  body->setAngularFactor(Factors(set, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+}
+
+void BodyLink::ApplySleep() {
+  const float settle = std::sqrt(2.0f * std::max(0.0f, owner.sleepThreshold_));
+  body->setSleepingThresholds(settle, settle);
+}
+
+// Continuous detection sweeps a sphere a little smaller than the body's thinnest side.
+void BodyLink::ApplyDetection() {
+  float size = 0;
+  if (owner.detection_ != CollisionDetectionMode::Discrete) {
+    btVector3 min, max;
+    body->getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 extent = max - min;
+    size = std::min({extent.x(), extent.y(), extent.z()});
+  }
+  body->setCcdMotionThreshold(size * 0.5f);
+  body->setCcdSweptSphereRadius(size * 0.2f);
+}
+
 void BodyLink::ApplySettings() {
   int flags = body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   if (owner.isKinematic_) {
@@ -159,21 +207,9 @@ void BodyLink::ApplySettings() {
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body->setGravity(btVector3(0, 0, 0));
   }
-  using C = RigidbodyConstraints;
-  const C set = owner.constraints_;
-  body->setLinearFactor(Factors(set, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
-  body->setAngularFactor(Factors(set, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
-  const float settle = std::sqrt(2.0f * std::max(0.0f, owner.sleepThreshold_));
-  body->setSleepingThresholds(settle, settle);
-  float size = 0;
-  if (owner.detection_ != CollisionDetectionMode::Discrete) {
-    btVector3 min, max;
-    body->getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
-    const btVector3 extent = max - min;
-    size = std::min({extent.x(), extent.y(), extent.z()});
-  }
-  body->setCcdMotionThreshold(size * 0.5f);
-  body->setCcdSweptSphereRadius(size * 0.2f);
+  ApplyFactors();
+  ApplySleep();
+  ApplyDetection();
 }
 
 void BodyLink::Push(bool forStep) {
@@ -226,6 +262,8 @@ void BodyLink::Pull() {
   moveRotation.reset();
   if (owner.isKinematic_) stepVelocity = FromBt(body->getLinearVelocity());
   if (owner.isKinematic_ && !moved) return;
+  // A sleeping body stands where it stood.
+  if (!moved && !body->isActive()) return;
   const Pose bullet = FromBt(body->getWorldTransform());
   owner.transform()->SetPositionAndRotation(bullet.position - bullet.rotation * com, bullet.rotation);
   pose = TransformPose();

@@ -27,6 +27,8 @@ struct BodyLink {
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btCollisionShape> empty;
+  // The colliders that make its shape, in the order of the compound's children.
+  std::vector<Collider*> members;
   // The centre of mass in use, relative to the transform in its axes.
   Vector3 com;
   // The transform's pose as last read or written; any other pose was set by hand.
@@ -39,9 +41,18 @@ struct BodyLink {
   // Waiting for the next step: through the mass (force, impulse) or past it (spin).
   Vector3 force, impulse, torque, torqueImpulse, spinRate, spinChange;
 
-  // Shape, mass and settings from the owner and its colliders; the caller takes the body out
-  // of the Bullet world before and puts it back after.
-  void Build(const std::vector<Collider*>& members);
+  // Shape, mass and settings from the owner and its members; the caller takes the body out of
+  // the Bullet world before and puts it back after.
+  void Build();
+  // After a member changed size in place: the compound's children, the centre of mass and the
+  // mass properties follow, with the body left in the world. False when the body has no
+  // compound to refit, and needs building.
+  bool Refit();
+  // One setting of the owner's, applied in place.
+  void ApplyMass();
+  void ApplyFactors();
+  void ApplySleep();
+  void ApplyDetection();
   // Transform to Bullet: a pose set by hand teleports the body; for a step, a MovePosition or
   // MoveRotation target is handed over too.
   void Push(bool forStep);

@@ -15,4 +15,9 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(const Vector3& scale) c
   return MakeBoxShape(Vector3::Scale(size_, scale) * 0.5f);
 }
 
+bool BoxCollider::ResizeShape(btCollisionShape& shape, const Vector3& scale) const {
+  ResizeBoxShape(static_cast<btBoxShape&>(shape), Vector3::Scale(size_, scale) * 0.5f);
+  return true;
+}
+
 }  // namespace sv

@@ -12,6 +12,7 @@ class BoxCollider : public PrimitiveCollider {
 
  protected:
   std::unique_ptr<btCollisionShape> MakeShape(const Vector3& scale) const override;
+  bool ResizeShape(btCollisionShape& shape, const Vector3& scale) const override;
 
  private:
   Vector3 size_ = Vector3::one();

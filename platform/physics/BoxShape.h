@@ -10,5 +10,7 @@ namespace sv {
 // A Bullet box of these half extents (their sign ignored), kept a little thick when flat and
 // with corners rounded no more than a small box can take.
 std::unique_ptr<btBoxShape> MakeBoxShape(const Vector3& halfExtents);
+// Gives a box MakeBoxShape made the extents and rounding MakeBoxShape would give it now.
+void ResizeBoxShape(btBoxShape& box, const Vector3& halfExtents);
 
 }  // namespace sv

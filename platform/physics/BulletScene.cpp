@@ -109,9 +109,26 @@ void BulletScene::SetGravity(const Vector3& gravity) {
   world_->getWorldInfo().m_gravity = ToBt(gravity);
 }
 
+// A static collider sleeps as Bullet's own static bodies do, so resting bodies are not tested
+// against it; whoever moves it wakes what it reaches.
 void BulletScene::AddCollider(btCollisionObject& object, bool trigger) {
   const int group = trigger ? kTriggerGroup : kSolidGroup;
   world_->addCollisionObject(&object, group, btBroadphaseProxy::AllFilter);
+  object.setActivationState(ISLAND_SLEEPING);
+}
+
+void BulletScene::WakeAround(btCollisionObject& object) {
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (!other->isStaticOrKinematicObject()) other->activate(true);
+      return true;
+    }
+  } waker;
+  world_->updateSingleAabb(&object);
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  world_->getBroadphase()->aabbTest(min, max, waker);
 }
 
 void BulletScene::AddBody(btRigidBody& body) {
@@ -126,7 +143,8 @@ void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObj
 
 void BulletScene::Step(float step) {
   world_->stepSimulation(step, 1, step);
-  world_->getWorldInfo().m_sparsesdf.GarbageCollect();
+  // The cloth's distance field is only walked while there is cloth.
+  if (world_->getSoftBodyArray().size() > 0) world_->getWorldInfo().m_sparsesdf.GarbageCollect();
 }
 
 void BulletScene::ForgetShapes() { world_->getWorldInfo().m_sparsesdf.Reset(); }

@@ -30,6 +30,8 @@ class BulletScene {
   void AddBody(btRigidBody& body);
   void AddCloth(btSoftBody& cloth);
   void Remove(btCollisionObject& object);
+  // Wakes the bodies whose boxes meet the object's new one, after it was moved by hand.
+  void WakeAround(btCollisionObject& object);
 
   void Step(float step);
   // Cloth caches distance fields per shape; a shape that goes must not leave one behind.

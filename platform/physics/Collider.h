@@ -47,6 +47,9 @@ class Collider : public Component {
   virtual bool joinsBody() const { return true; }
   // The shape for a transform of this lossy scale.
   virtual std::unique_ptr<btCollisionShape> MakeShape(const Vector3& scale) const = 0;
+  // Gives the shape MakeShape made the size it has at this new scale, in place; false when the
+  // kind of shape cannot, and a new one is made.
+  virtual bool ResizeShape(btCollisionShape& shape, const Vector3& scale) const { return false; }
 
  private:
   friend struct ColliderLink;

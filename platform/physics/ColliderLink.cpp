@@ -19,10 +19,20 @@ ColliderLink::ColliderLink(Collider& owner, int registration)
 ColliderLink::~ColliderLink() = default;
 
 bool ColliderLink::NeedsPlacing() const {
-  const Transform* t = owner.transform();
-  if (t->parent() != parent || !SameVector(t->lossyScale(), scale)) return true;
-  return !object && body && ChainToBody() != chain;
+  if (owner.transform()->parent() != parent) return true;
+  return !object && body && !ChainUnchanged();
 }
+
+bool ColliderLink::ChainUnchanged() const {
+  const Transform* stop = body ? body->transform() : nullptr;
+  size_t i = 0;
+  for (const Transform* t = owner.transform(); t && t != stop; t = t->parent(), ++i) {
+    if (i == chain.size() || chain[i] != Pose{t->localPosition(), t->localRotation()}) return false;
+  }
+  return i == chain.size();
+}
+
+bool ColliderLink::Rescaled() const { return !SameVector(owner.transform()->lossyScale(), scale); }
 
 std::vector<Pose> ColliderLink::ChainToBody() const {
   std::vector<Pose> poses;

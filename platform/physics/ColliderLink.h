@@ -39,9 +39,13 @@ struct ColliderLink {
   bool moved = false;
 
   bool standalone() const { return object != nullptr; }
-  // Its scale, its parent or (for a part of a body) its place on the body changed.
+  // Its parent or (for a part of a body) its place on the body changed.
   bool NeedsPlacing() const;
+  // Its scale changed since its shape was made.
+  bool Rescaled() const;
   std::vector<Pose> ChainToBody() const;
+  // The transforms between it and its body still have the local poses of `chain`.
+  bool ChainUnchanged() const;
   void BuildShape();
   // The shape's centre in the world, turned as the transform is.
   Pose WorldShapePose() const;

@@ -35,6 +35,40 @@ bool Resting(const btCollisionObject& object) {
 
 bool Rests(const Collider& c) { return c.link()->resting(); }
 
+// How far any point of the object may have moved during the step; a moved static collider
+// counts as having gone anywhere.
+float Sweep(const btCollisionObject& object, float step) {
+  if (const btRigidBody* body = btRigidBody::upcast(&object); body && !body->isStaticObject()) {
+    const float disc = body->getCollisionShape()->getAngularMotionDisc();
+    return (body->getLinearVelocity().length() + body->getAngularVelocity().length() * disc) * step;
+  }
+  return Resting(object) ? 0.0f : BT_LARGE_FLOAT;
+}
+
+// A solid pair without points was farther apart than Bullet keeps points for when the step
+// began; it can only touch now if the two moved at least that far between them.
+bool MayHaveMet(const btCollisionObject& x, const btCollisionObject& y, float step) {
+  auto keep = [](const btCollisionObject& o) {
+    return o.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold);
+  };
+  return Sweep(x, step) + Sweep(y, step) >= std::min(keep(x), keep(y));
+}
+
+// A manifold point carried to the objects' final poses, as Bullet's next step will carry it;
+// the manifold itself is left for that step, so the simulation runs as it would untracked.
+btManifoldPoint AtFinalPoses(const btPersistentManifold& m, const btManifoldPoint& cp) {
+  btManifoldPoint moved = cp;
+  moved.m_positionWorldOnA = m.getBody0()->getWorldTransform() * cp.m_localPointA;
+  moved.m_positionWorldOnB = m.getBody1()->getWorldTransform() * cp.m_localPointB;
+  const btVector3 gap = moved.m_positionWorldOnA - moved.m_positionWorldOnB;
+  moved.m_distance1 = gap.dot(cp.m_normalWorldOnB);
+  return moved;
+}
+
+ContactTracker::ObjectPair PairOf(const btCollisionObject& x, const btCollisionObject& y) {
+  return std::minmax<const void*>(&x, &y);
+}
+
 TouchPoint PointOf(const btManifoldPoint& cp) {
   return {FromBt(cp.getPositionWorldOnA()), FromBt(cp.getPositionWorldOnB()),
           FromBt(cp.m_normalWorldOnB), cp.getDistance()};
@@ -54,11 +88,12 @@ void ContactTracker::Add(Map& map, Collider& x, Collider& y, const TouchPoint& o
   if (!it->second.carried) it->second.points.push_back(point);
 }
 
-std::vector<ContactEvent> ContactTracker::Step(btCollisionWorld& world, const LayerMatrix& layers) {
+std::vector<ContactEvent> ContactTracker::Step(btCollisionWorld& world, const LayerMatrix& layers,
+                                               float step) {
   Map next;
   Carry(next);
-  AddImpacts(world, layers, next);
-  TestPairs(world, layers, next);
+  ReadManifolds(world, layers, next);
+  TestPairs(world, layers, step, next);
   std::vector<ContactEvent> events = Diff(next);
   touching_ = std::move(next);
   return events;
@@ -73,22 +108,36 @@ void ContactTracker::Carry(Map& next) const {
   }
 }
 
-void ContactTracker::AddImpacts(btCollisionWorld& world, const LayerMatrix& layers, Map& next) {
+void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers, Map& next) {
+  withPoints_.clear();
+  Map refreshed;
   btDispatcher& dispatcher = *world.getDispatcher();
+  auto add = [&](Map& map, const btPersistentManifold& m, const btManifoldPoint& cp) {
+    Collider* x = ColliderOf(*m.getBody0(), cp.m_index0);
+    Collider* y = ColliderOf(*m.getBody1(), cp.m_index1);
+    if (x && y && KindOf(*x, *y, layers) == ContactKind::Collision) {
+      Add(map, *x, *y, PointOf(cp), false);
+    }
+  };
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
     for (int j = 0; j < m.getNumContacts(); ++j) {
-      const btManifoldPoint& cp = m.getContactPoint(j);
-      if (cp.getAppliedImpulse() <= 0) continue;
-      Collider* x = ColliderOf(*m.getBody0(), cp.m_index0);
-      Collider* y = ColliderOf(*m.getBody1(), cp.m_index1);
-      if (!x || !y || KindOf(*x, *y, layers) != ContactKind::Collision) continue;
-      Add(next, *x, *y, PointOf(cp), false);
+      if (m.getContactPoint(j).getAppliedImpulse() > 0) add(next, m, m.getContactPoint(j));
+    }
+    if (Resting(*m.getBody0()) && Resting(*m.getBody1())) continue;
+    if (m.getNumContacts() > 0) withPoints_.push_back(PairOf(*m.getBody0(), *m.getBody1()));
+    for (int j = 0; j < m.getNumContacts(); ++j) {
+      const btManifoldPoint moved = AtFinalPoses(m, m.getContactPoint(j));
+      if (moved.getDistance() <= kTouchSlop) add(refreshed, m, moved);
     }
   }
+  std::sort(withPoints_.begin(), withPoints_.end());
+  // The points at the final poses replace what the solver's manifolds saw before them.
+  for (auto& [key, touch] : refreshed) next.insert_or_assign(key, std::move(touch));
 }
 
-void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layers, Map& next) {
+void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
+                               Map& next) const {
   struct Collector : btCollisionWorld::ContactResultCallback {
     Collector(const LayerMatrix& layers, Map& found) : layers(layers), found(found) {}
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
@@ -107,7 +156,16 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
     const LayerMatrix& layers;
     Map& found;
   };
-  world.updateAabbs();
+  // Only what moved has a stale box; the rest stands where the step found it. With nothing
+  // moving, every pair rests and keeps its state.
+  btCollisionObjectArray& objects = world.getCollisionObjectArray();
+  bool moving = false;
+  for (int i = 0; i < objects.size(); ++i) {
+    if (Resting(*objects[i])) continue;
+    world.updateSingleAabb(objects[i]);
+    moving = true;
+  }
+  if (!moving) return;
   world.computeOverlappingPairs();
   Map tested;
   Collector collector(layers, tested);
@@ -117,9 +175,13 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
     auto* y = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
     if (KindOf(*x) == BulletKind::Cloth || KindOf(*y) == BulletKind::Cloth) continue;
     if (Resting(*x) && Resting(*y)) continue;
-    world.contactPairTest(x, y, collector);
+    if (!x->hasContactResponse() || !y->hasContactResponse()) {
+      world.contactPairTest(x, y, collector);
+    } else if (!std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y)) &&
+               MayHaveMet(*x, *y, step)) {
+      world.contactPairTest(x, y, collector);
+    }
   }
-  // A test sees the new poses; it replaces what the solver's manifolds saw before them.
   for (auto& [key, touch] : tested) next.insert_or_assign(key, std::move(touch));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -7,6 +8,7 @@
 
 class btCollisionObject;
 class btCollisionWorld;
+
 
 namespace sv {
 
@@ -36,13 +38,16 @@ struct ContactEvent {
   Vector3 relativeVelocity;
 };
 
-// Which colliders touch after each step, from exact contact tests of every pair the broadphase
-// holds at the new poses (plus every pair the solver pushed apart during the step, which may
-// part before a test can see them). Pairs whose both sides rest keep their state untested and
-// raise no stay. The difference from the last step gives the events, in raising order.
+// Which colliders touch after each step, at the step's final poses: the points of the solver's
+// manifolds refreshed to those poses, plus every pair the solver pushed apart during the step
+// (which may part before the poses show it). Only the pairs Bullet keeps no points for are
+// tested exactly: triggers, and solid pairs that moved far enough in the step to have met.
+// Pairs whose both sides rest keep their state untested and raise no stay. The difference
+// from the last step gives the events, in raising order.
 class ContactTracker {
  public:
-  std::vector<ContactEvent> Step(btCollisionWorld& world, const LayerMatrix& layers);
+  std::vector<ContactEvent> Step(btCollisionWorld& world, const LayerMatrix& layers, float step);
+  using ObjectPair = std::pair<const void*, const void*>;
   // Ends every touch of the collider without an exit.
   void Forget(const Collider& collider);
   // Wakes the bodies lying against a collider that was moved by hand.
@@ -67,11 +72,14 @@ class ContactTracker {
 
   static void Add(Map& map, Collider& x, Collider& y, const TouchPoint& onXY, bool trigger);
   void Carry(Map& next) const;
-  static void AddImpacts(btCollisionWorld& world, const LayerMatrix& layers, Map& next);
-  static void TestPairs(btCollisionWorld& world, const LayerMatrix& layers, Map& next);
+  void ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers, Map& next);
+  void TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step, Map& next) const;
   std::vector<ContactEvent> Diff(const Map& next) const;
 
   Map touching_;
+  // The object pairs whose manifolds hold points at the final poses, sorted; kept between steps.
+  std::vector<ObjectPair> withPoints_;
+
 };
 
 }  // namespace sv

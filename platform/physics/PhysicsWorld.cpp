@@ -83,6 +83,7 @@ void PhysicsWorld::Place(Collider& collider) {
   link.body = BodyFor(collider);
   if (link.body && collider.joinsBody() && !collider.isTrigger()) {
     link.chain = link.ChainToBody();
+    link.body->link_->members.push_back(&collider);
     Rebuild(*link.body);
     return;
   }
@@ -98,6 +99,7 @@ void PhysicsWorld::Detach(Collider& collider) {
     Scene().Remove(*link.object);
     link.object.reset();
   } else if (body) {
+    std::erase(body->link_->members, &collider);
     Rebuild(*body);
   }
   link.shape.reset();
@@ -112,12 +114,16 @@ Rigidbody* PhysicsWorld::BodyFor(const Collider& collider) const {
   return nullptr;
 }
 
-std::vector<Collider*> PhysicsWorld::MembersOf(const Rigidbody& body) const {
-  std::vector<Collider*> members;
-  for (Collider* c : colliders_) {
-    if (c->link_->body == &body && !c->link_->standalone()) members.push_back(c);
+void PhysicsWorld::Rescale(Collider& collider) {
+  ColliderLink& link = *collider.link_;
+  const Vector3 scale = collider.transform()->lossyScale();
+  if (!collider.ResizeShape(*link.shape, scale)) return Place(collider);
+  link.scale = scale;
+  if (link.standalone()) {
+    scene_->world().updateSingleAabb(link.object.get());
+  } else if (!link.body->link_->Refit()) {
+    Rebuild(*link.body);
   }
-  return members;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -151,7 +157,7 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
   BodyLink& link = *body.link_;
   BulletScene& scene = Scene();
   if (link.body->getWorldArrayIndex() >= 0) scene.Remove(*link.body);
-  link.Build(MembersOf(body));
+  link.Build();
   scene.AddBody(*link.body);
 }
 
@@ -181,6 +187,7 @@ void PhysicsWorld::Sync(bool forStep) {
   btSoftRigidDynamicsWorld& world = scene_->world();
   for (Collider* c : colliders_) {
     if (c->link_->NeedsPlacing()) Place(*c);
+    else if (c->link_->Rescaled()) Rescale(*c);
   }
   for (Rigidbody* b : bodies_) {
     b->link_->Push(forStep);
@@ -189,7 +196,11 @@ void PhysicsWorld::Sync(bool forStep) {
   for (Collider* c : colliders_) {
     if (!c->link_->SyncPose()) continue;
     contacts_.WakeTouching(*c);
-    if (!forStep) world.updateSingleAabb(c->link_->object.get());
+    if (c->isTrigger()) {
+      if (!forStep) world.updateSingleAabb(c->link_->object.get());
+    } else {
+      scene_->WakeAround(*c->link_->object);
+    }
   }
 }
 
@@ -210,7 +221,7 @@ void PhysicsWorld::FixedStep(float step) {
   for (Cloth* c : cloths_) c->link_->PinAnchors();
   scene_->Step(step);
   PullAfterStep();
-  const std::vector<ContactEvent> events = contacts_.Step(scene_->world(), layers_);
+  const std::vector<ContactEvent> events = contacts_.Step(scene_->world(), layers_, step);
   for (Collider* c : colliders_) c->link_->moved = false;
   RaiseContactEvents(events);
 }

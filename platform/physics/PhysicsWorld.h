@@ -74,7 +74,8 @@ class PhysicsWorld : public EngineSystem {
   void DropSceneIfEmpty();
   void Detach(Collider& collider);
   Rigidbody* BodyFor(const Collider& collider) const;
-  std::vector<Collider*> MembersOf(const Rigidbody& body) const;
+  // The collider's shape takes its transform's new scale: in place where it can, else made anew.
+  void Rescale(Collider& collider);
   // Transforms to Bullet; outside a step, what moved has its broadphase box updated at once.
   void Sync(bool forStep);
   void PullAfterStep();

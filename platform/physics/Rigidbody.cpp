@@ -30,8 +30,10 @@ void Rigidbody::Rebuild() {
 }
 
 void Rigidbody::SetMass(float mass) {
-  mass_ = std::max(mass, kMinMass);
-  Rebuild();
+  mass = std::max(mass, kMinMass);
+  if (mass == mass_) return;
+  mass_ = mass;
+  if (link_) link_->ApplyMass();
 }
 
 void Rigidbody::SetUseGravity(bool use) {
@@ -52,18 +54,21 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
+  if (constraints == constraints_) return;
   constraints_ = constraints;
-  Rebuild();
+  if (link_) link_->ApplyFactors();
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
+  if (mode == detection_) return;
   detection_ = mode;
-  Rebuild();
+  if (link_) link_->ApplyDetection();
 }
 
 void Rigidbody::SetSleepThreshold(float threshold) {
+  if (threshold == sleepThreshold_) return;
   sleepThreshold_ = threshold;
-  Rebuild();
+  if (link_) link_->ApplySleep();
 }
 
 Vector3 Rigidbody::centerOfMass() const {
@@ -71,11 +76,13 @@ Vector3 Rigidbody::centerOfMass() const {
 }
 
 void Rigidbody::SetCenterOfMass(const Vector3& center) {
+  if (centerOfMass_ == center) return;
   centerOfMass_ = center;
   Rebuild();
 }
 
 void Rigidbody::ResetCenterOfMass() {
+  if (!centerOfMass_) return;
   centerOfMass_.reset();
   Rebuild();
 }

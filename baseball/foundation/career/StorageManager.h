@@ -7,21 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "baseball/foundation/common/ECurrencyType.h"
+#include "baseball/foundation/save/MyCupData.h"
+#include "baseball/foundation/save/MySeasonData.h"
+#include "baseball/foundation/save/RewardData.h"
+#include "baseball/foundation/save/RosterData.h"
 #include "baseball/foundation/tables/AchievementDataList.h"
 #include "baseball/foundation/tables/BatDataList.h"
 #include "baseball/foundation/tables/DailyTaskDataList.h"
 #include "baseball/foundation/tables/DraftDataList.h"
-#include "baseball/foundation/common/ECurrencyType.h"
 #include "baseball/foundation/tables/LevelDataList.h"
-#include "baseball/foundation/save/MyCupData.h"
-#include "baseball/foundation/save/MySeasonData.h"
 #include "baseball/foundation/tables/PitchTypeDataList.h"
 #include "baseball/foundation/tables/PlayerDataList.h"
-#include "baseball/foundation/save/RosterData.h"
-#include "baseball/foundation/save/RewardData.h"
 #include "baseball/foundation/tables/RewardsPackDataList.h"
 #include "baseball/foundation/tables/SeasonDataList.h"
 #include "baseball/foundation/tables/SuppliesDataList.h"
+#include "baseball/foundation/tables/TableCheck.h"
 #include "baseball/foundation/tables/TeamDifficultyDataList.h"
 #include "baseball/foundation/tables/TournamentDataList.h"
 #include "baseball/foundation/tables/UniformDataList.h"
@@ -67,8 +68,10 @@ class StorageManager {
   // The same from another source of table texts (test fixtures).
   bool LoadPlayerData(const TableSource& source);
   // Reads a single table from the given text into its field; false (with the error line) on a
-  // fault or an unknown name, leaving the field as it was.
-  bool LoadTable(std::string_view resourceName, std::string_view xml);
+  // fault or an unknown name, leaving the field as it was. The game's own loading checks
+  // completely; fixtures may replace a table by a partial one.
+  bool LoadTable(std::string_view resourceName, std::string_view xml,
+                 TableCheck check = TableCheck::Values);
   bool IsLoaded() const { return loaded_; }
 
   // The batter when the batter table knows the id, else the pitcher table's row; none when

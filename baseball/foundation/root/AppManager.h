@@ -46,6 +46,8 @@ class AppManager : public sv::Component {
   void Init();
   // Prepares a new career and saves it.
   void InitFirst();
+  // InitFirst, with a failed table lookup logged instead of raised.
+  void TryInitFirst();
 
   using GameManagerFactory = std::function<std::shared_ptr<GameManager>()>;
   static void SetGameManagerFactory(GameManagerFactory factory);

@@ -25,7 +25,6 @@ using LevelTasks = std::array<TaskStats, MyLevelDataAndDailyTask::TaskCount>;
 
 // The daily tasks are drawn one from each band of row ids: [0, 7), [7, 13), [13, 20).
 constexpr std::array<int, 4> kDailyBands = {0, 7, 13, 20};
-constexpr int kDailyRewardPack = 10;
 constexpr int kRenewalHour = 4;
 
 // A lookup in the task tables; none (logged) when the tables are absent or lack the row.
@@ -282,7 +281,7 @@ void MyLevelDataAndDailyTask::UpdateDailyTask() {
   for (int i = 0; i < TaskCount; ++i) {
     const std::optional<RewardData> reward = FromTables(
         "daily reward",
-        [](const StorageManager& t) { return t.RewardsPackDataList.GetReward(kDailyRewardPack); });
+        [](const StorageManager& t) { return t.RewardsPackDataList.GetReward(RewardsPackDataList::DailyRewardPack); });
     rewardDailyTask[static_cast<size_t>(i)] =
         reward ? std::make_shared<RewardData>(*reward) : nullptr;
     flagCollect[static_cast<size_t>(i)] = false;

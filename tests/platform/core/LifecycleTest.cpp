@@ -240,6 +240,28 @@ struct Part : Component {
   void Awake() override { hpAtAwake = hp; }
 };
 
+TEST(SceneLoading, ALoadRequestedOverAPendingOneFinishesTheFirstAsReplaced) {
+  TestApp t;
+  SceneManager::Register({1, "held", [](Scene&) {}});
+  SceneManager::Register({2, "later", [](Scene&) {}});
+  t.LoadScene("start", [](Scene&) {}, 0);
+  auto first = SceneManager::LoadSceneAsync("held");
+  first->allowSceneActivation = false;
+  t.Step();
+  Ref<LoadWatcher> watcher = GameObject::Create("w")->AddComponent<LoadWatcher>();
+  Object::DontDestroyOnLoad(watcher->gameObject());
+  watcher->StartCoroutine(watcher->Watch(first));
+  auto second = SceneManager::LoadSceneAsync("later");
+  EXPECT_TRUE(first->isDone);
+  EXPECT_TRUE(first->superseded);
+  EXPECT_FALSE(second->isDone);
+  t.Step();
+  EXPECT_TRUE(watcher->sawLoad);
+  EXPECT_TRUE(second->isDone);
+  EXPECT_FALSE(second->superseded);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "later");
+}
+
 TEST(Templates, InstanceIsNamedCloneAndWakesComplete) {
   TestApp t;
   Templates::Register("Ball", [](GameObject& root) {

@@ -192,3 +192,56 @@ TEST(Bodies, AChildColliderMovedOnItsBodyMovesTheBodysShape) {
   EXPECT_EQ(hit.rigidbody->gameObject()->name(), "arm");
   EXPECT_NEAR(hit.distance, 4.8f, 1e-3);
 }
+
+// A body of two child boxes resting on a floor, with a probe of its contacts.
+struct Crate {
+  Ref<GameObject> root;
+  Ref<GameObject> lid;
+};
+
+Crate MakeCrate(std::vector<std::string>* journal) {
+  MakeFloor()->AddComponent<StepCounter>();
+  auto* root = GameObject::Create("crate");
+  root->transform()->SetPosition({0, 0.5f, 0});
+  root->AddComponent<Rigidbody>();
+  root->AddComponent<ContactLog>(journal);
+  auto* base = GameObject::Create("base", root->transform());
+  base->AddComponent<BoxCollider>();
+  auto* lid = GameObject::Create("lid", root->transform());
+  lid->transform()->SetLocalPosition({0, 1, 0});
+  lid->AddComponent<BoxCollider>();
+  return {root, lid};
+}
+
+TEST(Bodies, SettingsAndScalesChangedEveryStepKeepTheBodyAndItsContacts) {
+  TestApp t;
+  std::vector<std::string> journal;
+  Crate crate;
+  t.LoadScene("crate", [&](Scene&) { crate = MakeCrate(&journal); });
+  t.StepSeconds(1);
+  auto* body = crate.root->GetComponent<Rigidbody>();
+  for (int i = 0; i < 30; ++i) {
+    body->SetConstraints(i % 2 ? RigidbodyConstraints::FreezeRotation : RigidbodyConstraints::None);
+    body->SetMass(1 + i % 2);
+    body->SetSleepThreshold(0.005f + 0.001f * (i % 2));
+    body->SetCollisionDetectionMode(CollisionDetectionMode::Discrete);
+    t.Step();
+  }
+  for (int i = 0; i < 30; ++i) {
+    crate.lid->transform()->SetLocalScale(Vector3::one() * (1 + 0.01f * i));
+    t.Step();
+  }
+  // One landing, never broken off and made again.
+  EXPECT_EQ(Changes(journal).size(), 1u) << ::testing::PrintToString(Changes(journal));
+  EXPECT_NEAR(crate.root->transform()->position().y, 0.5f, 0.01f);
+
+  // The lid is twice as wide as before, as a box made at that size would be, and weighs four
+  // times the base.
+  crate.lid->transform()->SetLocalScale({2, 1, 2});
+  t.Step();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray({0.9f, 5, 0}, {0, -1, 0}), hit));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "lid");
+  EXPECT_NEAR(hit.point.y - crate.root->transform()->position().y, 1.5f, 0.01f);
+  EXPECT_NEAR(body->centerOfMass().y, 0.8f, 0.01f);
+}

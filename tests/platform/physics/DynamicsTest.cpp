@@ -233,6 +233,26 @@ TEST(Sleep, ABodyAtRestSleepsWithZeroVelocityAndAForceWakesIt) {
   EXPECT_GT(body->transform()->position().y, rest.y + 0.05f);
 }
 
+TEST(Sleep, AStaticColliderMovedByHandWakesAndPushesASleepingBody) {
+  TestApp t;
+  Ref<Rigidbody> body;
+  Ref<GameObject> wall;
+  t.LoadScene("rest", [&](Scene&) {
+    MakeFloor();
+    body = MakeBlock("box", {0, 0.6f, 0}, {1, 1, 1})->AddComponent<Rigidbody>();
+    wall = MakeBlock("wall", {-3, 1, 0}, {0.2f, 2, 2});
+  });
+  ASSERT_TRUE(t.StepUntil([&] { return body->IsSleeping(); }, 3));
+  // The wall sweeps in by hand, not touching the box before its last move.
+  for (float x : {-2.0f, -1.0f, -0.5f}) {
+    wall->transform()->SetPosition({x, 1, 0});
+    t.StepSeconds(0.04f);
+  }
+  EXPECT_FALSE(body->IsSleeping());
+  t.StepSeconds(0.2f);
+  EXPECT_GT(body->transform()->position().x, 0.05f);
+}
+
 TEST(Drag, SlowsByTheStepFactor) {
   TestApp t;
   Ref<Rigidbody> body;
