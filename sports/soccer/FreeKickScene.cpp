@@ -5,6 +5,7 @@
 
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/HandOffs.h"
 #include "hub/ballpump/CasualStage.h"
 #include "platform/anim/Animation.h"
@@ -245,7 +246,7 @@ void MakeCanvas(ShootAI& kicker, FootballManager& manager) {
   kicker.TutorialText =
       CasualStage::Hint("TutorialText", canvas, "SWIPE UP TO KICK", {520, 44}, {0, -420}, 30)
           .gameObject();
-  manager.coinsText = &CasualStage::CoinCounter(canvas);
+  manager.coinsText = &hub::CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
 }
 
 }  // namespace
