@@ -146,7 +146,8 @@ sv::Figure& MakePlayer(const std::string& name, const Vector3& at, const sv::Col
 }
 
 void MakeKeeper() {
-  sv::GameObject& keeper = *MakePlayer("GoalKeeper", {0, 0, 0.3f}, kKeeperKit, "Player").gameObject();
+  sv::GameObject& keeper =
+      *MakePlayer("GoalKeeper", {0, 0, -0.6f}, kKeeperKit, "Player").gameObject();
   keeper.AddComponent<GoalKeeper>();
   keeper.AddComponent<GoalKeeperHorizontalFly>();
 }
@@ -155,8 +156,9 @@ void MakeKeeper() {
 void MakeWall() {
   auto& wall = *sv::GameObject::Create("Wall")->AddComponent<Wall>();
   for (int i = 0; i < kWallPool; ++i) {
-    wall._bodiesEditor.emplace_back(
-        MakePlayer("Defender" + std::to_string(i), {0, 0, -30}, kDefenderKit, "Wall").gameObject());
+    const std::string name = "Defender" + std::to_string(i);
+    sv::Figure& defender = MakePlayer(name, {0, 0, -30}, kDefenderKit, "Wall");
+    wall._bodiesEditor.emplace_back(defender.gameObject());
   }
   wall._poleLeft = sv::GameObject::Find("PoleLeft")->transform();
   wall._poleRight = sv::GameObject::Find("PoleRight")->transform();

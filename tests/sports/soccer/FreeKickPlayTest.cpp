@@ -1,10 +1,16 @@
+#include <utility>
+#include <vector>
+
 #include "hub/ChainProgress.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
+#include "sports/soccer/CameraManager.h"
 #include "sports/soccer/DemoShoot.h"
 #include "sports/soccer/FreeKickLayouts.h"
 #include "sports/soccer/GoalDetermine.h"
@@ -111,6 +117,49 @@ TEST_F(FreeKickTest, TheWallStandsFromTheSecondTurnFacingTheBall) {
   for (const auto* list : {&Wall::share->_bodies, &Wall::share->_bodiesEditor}) {
     for (const auto& body : *list) EXPECT_FALSE(body->activeSelf()) << "no wall wanted";
   }
+}
+
+TEST_F(FreeKickTest, TheJudgeTellsOncePerShotGoalOrNot) {
+  Enter(0);
+  DemoShoot::share->SetIsWallKick(false);
+  struct Case {
+    const char* what;
+    sv::Vector3 aim;
+    bool goal;
+  } cases[] = {{"into the net", {2.8f, 0, 0.5f}, true},
+               {"wide of the post", {8, 0, 0}, false},
+               {"into the keeper", {0, 0, -0.6f}, false}};
+  for (const auto& c : cases) {
+    std::vector<std::pair<bool, Area>> calls;
+    GoalDetermine::EventFinishShoot.Subscribe(this, [&](bool goal, Area area) {
+      calls.emplace_back(goal, area);
+    });
+    kicker().reset(0, -18);
+    KickToward(c.aim);
+    ASSERT_TRUE(UntilNextTurn()) << c.what;
+    GoalDetermine::EventFinishShoot.Unsubscribe(this);
+    ASSERT_EQ(calls.size(), 1u) << c.what;
+    EXPECT_EQ(calls[0].first, c.goal) << c.what;
+    EXPECT_EQ(calls[0].second, c.goal ? Area::Normal : Area::None) << c.what;
+  }
+}
+
+TEST_F(FreeKickTest, TheCameraStandsBehindTheBallAndFollowsTheScreensOrientation) {
+  Enter(0);
+  kicker().reset(-0.5f, -16);
+  CameraManager::share->reset();
+  sv::Camera& camera = *sv::Camera::main();
+  const sv::Vector3 eye = camera.transform()->position();
+  EXPECT_NEAR(eye.y, 1.7f, 1e-4f);
+  EXPECT_NEAR(sv::Vector2(eye.x + 0.5f, eye.z + 16).magnitude(), 5, 1e-3f);
+  EXPECT_LT(eye.z, -16) << "behind the ball, away from the goal";
+  EXPECT_EQ(camera.fieldOfView, 40) << "portrait";
+  const float least = kicker().minDistance;
+  sv::Screen::SetSize(1280, 720);
+  t.Step();
+  EXPECT_EQ(camera.fieldOfView, 30) << "landscape";
+  EXPECT_NEAR(kicker().minDistance, 720 * 100 / 960.0f, 1e-3f);
+  EXPECT_NE(kicker().minDistance, least);
 }
 
 TEST_F(FreeKickTest, SpotsLieInTheirRangesAndFarSpotsKickFaster) {
