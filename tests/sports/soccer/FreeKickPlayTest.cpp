@@ -162,6 +162,30 @@ TEST_F(FreeKickTest, TheCameraStandsBehindTheBallAndFollowsTheScreensOrientation
   EXPECT_NE(kicker().minDistance, least);
 }
 
+TEST_F(FreeKickTest, TwoBottlesBrokenByOneBallEachCountOnceHalfASecondAfterTheirOwnHit) {
+  Enter(6);
+  ASSERT_EQ(manager().bottlecCount, 6);
+  // A ball rolled across the goal mouth, through the two bottles on the grass on the left
+  // (x -2.1 and -3.1), a tenth of a second apart.
+  auto& ball = *kicker()._ball;
+  const sv::Vector3 start{-1.5f, 0.3f, FreeKickLayouts::kBottleDepth};
+  ball.SetPosition(start);
+  kicker().transform()->SetPosition(start);
+  ball.SetVelocity({-10, 0, 0});
+  t.StepSeconds(0.4f);
+  EXPECT_EQ(manager().bottlecCount, 6) << "both shattered, neither counted yet";
+  sv::Transform* far = manager().Levels[6]->transform()->GetChild(0)->Find("Intact");
+  EXPECT_FALSE(far->gameObject()->activeSelf());
+  t.StepSeconds(0.18f);
+  EXPECT_EQ(manager().bottlecCount, 5);
+  t.StepSeconds(0.2f);
+  EXPECT_EQ(manager().bottlecCount, 4);
+  t.StepSeconds(2);
+  EXPECT_EQ(manager().bottlecCount, 4) << "each bottle counts once";
+  EXPECT_EQ(sv::Prefs::GetInt(FootballManager::kCoinsKey), 2 * FootballManager::kCoinsPerBottle);
+  EXPECT_FALSE(WinShown());
+}
+
 TEST_F(FreeKickTest, SpotsLieInTheirRangesAndFarSpotsKickFaster) {
   Enter(0);
   for (int turn = 0; turn < 30; ++turn) {
