@@ -69,7 +69,7 @@ sv::GameObject& Solid(PrimitiveType type, const std::string& name, sv::Transform
   return shape;
 }
 
-void See_through(sv::GameObject& shape) {
+void SeeThrough(sv::GameObject& shape) {
   shape.GetComponent<sv::MeshRenderer>()->material()->SetShader("Transparent/Diffuse");
 }
 
@@ -100,7 +100,7 @@ void MakeGoal(GoalDetermine& judge) {
     post.AddComponent<Pole>();
     auto& net = Solid(PrimitiveType::Cube, "NetSide", nullptr, {x, kGoalHeight / 2, kNetDepth / 2},
                       {0.02f, kGoalHeight, kNetDepth}, kNet, "Net");
-    See_through(net);
+    SeeThrough(net);
   }
   auto& bar = CasualStage::Shape(PrimitiveType::Cylinder, "CrossBar", nullptr,
                                  {0, kGoalHeight, 0},
@@ -108,9 +108,9 @@ void MakeGoal(GoalDetermine& judge) {
                                  kLine, {0, 0, 90});
   bar.AddComponent<sv::CapsuleCollider>();
   bar.AddComponent<Pole>()->_myPole = Area::Top;
-  See_through(Solid(PrimitiveType::Cube, "NetBack", nullptr, {0, kGoalHeight / 2, kNetDepth},
+  SeeThrough(Solid(PrimitiveType::Cube, "NetBack", nullptr, {0, kGoalHeight / 2, kNetDepth},
                     {2 * kHalfGoal, kGoalHeight, 0.02f}, kNet, "Net"));
-  See_through(Solid(PrimitiveType::Cube, "NetTop", nullptr, {0, kGoalHeight, kNetDepth / 2},
+  SeeThrough(Solid(PrimitiveType::Cube, "NetTop", nullptr, {0, kGoalHeight, kNetDepth / 2},
                     {2 * kHalfGoal, 0.02f, kNetDepth}, kNet, "Net"));
   auto marker = [](const char* name, const Vector3& at) {
     auto& point = *sv::GameObject::Create(name);
