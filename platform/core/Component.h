@@ -73,6 +73,8 @@ class Component : public Object {
   bool CallMethod(std::string_view name, const MethodArg& arg = {});
   // The registered class name (kClassName), as the scene dump and the input script name it.
   const std::string& ClassName() const;
+  // Its registered class; absent for a component never attached.
+  const ComponentClass* componentClass() const { return class_; }
   // The text a label component shows, for the scene dump; empty for everything else.
   virtual std::string LabelText() const { return {}; }
 

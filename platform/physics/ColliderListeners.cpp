@@ -16,4 +16,16 @@ std::vector<Ref<Component>> ListenersOf(const Collider& collider) {
   return listeners;
 }
 
+bool HearsStays(const Collider& collider) {
+  auto hears = [](const GameObject& go) {
+    for (const auto& c : go.components()) {
+      if (c->componentClass() && c->componentClass()->hearsStays) return true;
+    }
+    return false;
+  };
+  if (hears(*collider.gameObject())) return true;
+  const Rigidbody* body = collider.attachedRigidbody();
+  return body && body->gameObject() != collider.gameObject() && hears(*body->gameObject());
+}
+
 }  // namespace sv

@@ -12,6 +12,9 @@ class Collider;
 // child of a body, those on the body's object. Taken before any of them runs.
 std::vector<Ref<Component>> ListenersOf(const Collider& collider);
 
+// Whether any listener has its own OnCollisionStay or OnTriggerStay.
+bool HearsStays(const Collider& collider);
+
 // Calls each listener still alive on an active object.
 template <class Call>
 void TellListeners(const Collider& collider, Call&& call) {

@@ -8,6 +8,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletTags.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ColliderListeners.h"
 #include "platform/physics/ColliderLink.h"
 #include "platform/physics/PairRules.h"
 #include "platform/physics/Rigidbody.h"
@@ -194,6 +195,7 @@ std::vector<ContactEvent> ContactTracker::Diff(const Map& next) const {
   for (const auto& [key, touch] : next) {
     if (touch.carried) continue;
     const bool known = touching_.contains(key);
+    if (known && !HearsStays(*touch.a) && !HearsStays(*touch.b)) continue;
     events.push_back(event(known ? ContactEvent::Phase::Stay : ContactEvent::Phase::Enter, key, touch));
   }
   for (const auto& [key, touch] : touching_) {

@@ -5,21 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Easing.h"
 
 namespace sv {
-namespace {
-
-// A ball dropped onto the end value: four arcs, each lower than the last.
-float BounceOut(float v) {
-  constexpr float k = 7.5625f;
-  auto arc = [&](float centre, float lift) { return k * (v - centre) * (v - centre) + lift; };
-  if (v < 1 / 2.75f) return k * v * v;
-  if (v < 2 / 2.75f) return arc(1.5f / 2.75f, 0.75f);
-  if (v < 2.5f / 2.75f) return arc(2.25f / 2.75f, 0.9375f);
-  return arc(2.625f / 2.75f, 0.984375f);
-}
-
-}  // namespace
 
 void UITweener::SetTweenFactor(float factor) {
   factor_ = Mathf::Clamp01(factor);
@@ -63,10 +51,10 @@ float UITweener::Shape(float v) const {
       v = v - std::sin(2 * Mathf::PI * v) / (2 * Mathf::PI);
       break;
     case Method::BounceIn:
-      v = 1 - BounceOut(1 - v);
+      v = Easing::Evaluate(Ease::InBounce, v);
       break;
     case Method::BounceOut:
-      v = BounceOut(v);
+      v = Easing::Evaluate(Ease::OutBounce, v);
       break;
     case Method::Linear:
       break;
