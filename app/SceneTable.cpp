@@ -17,6 +17,7 @@
 #include "sports/bowling/BowlingLaneScene.h"
 #include "sports/golf/GolfScene.h"
 #include "sports/tennis/TennisCourtScene.h"
+#include "sports/soccer/FreeKickScene.h"
 
 namespace slugvane {
 
@@ -40,6 +41,7 @@ void RegisterScenes() {
   archery::ArcheryScene::Register();
   // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
+  soccer::FreeKickScene::Register();
   bowling::BowlingLaneScene::Register();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
