@@ -90,7 +90,7 @@ void GoalDetermine::PastLine() {
                      _posCur.y < _pointUp->position().y && _posCur.y > 0;
   if (inBox) {
     _count1 = 0;
-    Finish(true, _poleArea == Area::None ? AreaOf(_posCur) : Area::CornerLeft);
+    Finish(true, _poleArea == Area::None ? AreaOf(_posCur) : _poleArea);
     return;
   }
   _count1 += sv::Time::deltaTime();
