@@ -18,6 +18,7 @@
 #include "sports/golf/GolfScene.h"
 #include "sports/tennis/TennisCourtScene.h"
 #include "sports/soccer/FreeKickScene.h"
+#include "sports/soccer/ShootOutScene.h"
 
 namespace slugvane {
 
@@ -42,6 +43,8 @@ void RegisterScenes() {
   // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
   soccer::FreeKickScene::Register();
+  // Game 12: the soccer shoot-out.
+  soccer::ShootOutScene::Register();
   bowling::BowlingLaneScene::Register();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,

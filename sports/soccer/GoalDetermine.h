@@ -29,6 +29,7 @@ class GoalDetermine : public sv::Component {
   // the back one's the back of the net) and the scoring areas (optional).
   sv::Ref<sv::Transform> _ball;
   sv::Ref<sv::Transform> _pointLeft, _pointRight, _pointUp, _pointDown, _pointBack;
+  sv::Ref<sv::Transform> _poleLeft, _poleRight;  // the posts, where the keeper stands between
   sv::Ref<sv::Renderer> _areaTop, _areaLeft, _areaRight, _areaCornerLeft, _areaCornerRight;
 
   bool _goalCheck = false;

@@ -3,11 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision.h"
 #include "sports/soccer/GoalDetermine.h"
+#include "sports/soccer/GoalKeeper.h"
 
 namespace soccer {
 
 void Pole::OnCollisionEnter(const sv::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag("Ball")) return;
+  if (GoalKeeper::share) GoalKeeper::share->Touched();
   if (!GoalDetermine::share || collision.contacts.empty()) return;
   GoalDetermine::share->hitPole(_myPole, collision.contacts.front().point);
 }

@@ -17,6 +17,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
+#include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/KickRules.h"
 #include "sports/soccer/Pole.h"
 #include "sports/soccer/ShootAI.h"
