@@ -101,7 +101,7 @@ void GoalKeeper::checkJump() {
   if (!_animation || !target._ball) return;
   const sv::AnimationState* save = _animation->GetState(kSave);
   if (!save) return;
-  const float jumpDuration = save->length() * _delayFactor;
+  const float jumpDuration = save->length() / save->speed * _delayFactor;
   const Vector3 ball = target._ball->position();
   const auto start = KeeperMath::DiveStart(target.Target().z, ball.z, target._ball->velocity().z,
                                            jumpDuration, _predictFactor);

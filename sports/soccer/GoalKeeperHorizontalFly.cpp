@@ -118,8 +118,7 @@ void GoalKeeperHorizontalFly::Update() {
 void GoalKeeperHorizontalFly::Dive(const GoalKeeper& keeper, float normalizedTime, bool centre) {
   const float t = Mathf::Clamp01(normalizedTime);
   const float x = Mathf::LerpUnclamped(beginX, endX, sv::Easing::Evaluate(sv::Ease::OutCubic, t));
-  const float lift =
-      centre ? 0 : kDiveLift * keeper._blend.height * std::sin(kPi * Mathf::Clamp01(t * 1.6f));
+  const float lift = kDiveLift * keeper._blend.height * std::sin(kPi * Mathf::Clamp01(t * 1.6f));
   const sv::Vector3 at = transform()->position();
   transform()->SetPosition({x, Mathf::Max(lift, 0.0f), at.z});
   if (!centre) transform()->SetEulerAngles({0, _sign > 0 ? kSideYaw : -kSideYaw, 0});

@@ -44,16 +44,21 @@ const Color kSky{0.5f, 0.62f, 0.85f};
 const Color kPanel{0, 0, 0, 0.55f};
 const Color kMoveButton{0.15f, 0.45f, 0.85f};
 constexpr float kHandRadius = 0.16f;
+// A kick crosses the box in well under a second: the keeper's dives are played fast to match.
+constexpr float kDiveSpeed = 4;
 
 // The keeper of the shoot-out: it reads shots, dives with its hands out and walks on the
 // buttons; its hands stop the ball.
 sv::GameObject& MakeKeeper() {
   sv::GameObject& keeper = SoccerStage::MakeKeeper();
   auto& clips = *keeper.GetComponent<sv::Animation>();
-  clips.AddClip(sv::ClipLibrary::Get(sv::ClipLibrary::kDive), GoalKeeper::kSave).wrapMode =
-      sv::WrapMode::ClampForever;
-  clips.AddClip(sv::ClipLibrary::Get(sv::ClipLibrary::kCatchMiddle), GoalKeeper::kSaveCenter)
-      .wrapMode = sv::WrapMode::ClampForever;
+  const auto dive = [&](std::string_view clip, const char* state) {
+    sv::AnimationState& played = clips.AddClip(sv::ClipLibrary::Get(clip), state);
+    played.wrapMode = sv::WrapMode::ClampForever;
+    played.speed = kDiveSpeed;
+  };
+  dive(sv::ClipLibrary::kDive, GoalKeeper::kSave);
+  dive(sv::ClipLibrary::kCatchHigh, GoalKeeper::kSaveCenter);
   keeper.AddComponent<GoalKeeperRootMotion>();
   keeper.AddComponent<GoalKeeperLevel>();
   auto& figure = *keeper.GetComponent<sv::Figure>();
@@ -99,9 +104,9 @@ void MakeCanvas(SimpleMatchLogic& match, GKHorizontalFlyDebug& panel) {
   match.panelResult = result.gameObject();
   panel.tutorial =
       &CasualStage::Hint("TutorialText", canvas, GKHorizontalFlyDebug::kKickHint, {520, 44},
-                         {0, -330}, 28);
+                         {0, -230}, 28);
   auto moveButton = [&](const char* name, const char* caption, float x, const char* press) {
-    auto& box = CanvasKit::Box(name, canvas, {150, 110}, {x, -410});
+    auto& box = CanvasKit::Box(name, canvas, {150, 110}, {x, -320});
     CanvasKit::Fill(box, kMoveButton, true);
     CanvasKit::Label(CanvasKit::Cover("Caption", *box.transform()), caption, 56, Color::white());
     auto& trigger = *box.gameObject()->AddComponent<sv::EventTrigger>();
@@ -127,7 +132,7 @@ void ShootOutScene::Build(sv::Scene&) {
   auto& cameras = *sv::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
   cameras._cameraMain = &front;
   cameras._camerasMain.emplace_back(&front);
-  sv::Camera& back = CasualStage::View({0, 2.1f, 5.5f}, {0, 0.9f, -8}, 50, kSky);
+  sv::Camera& back = CasualStage::View({0, 3, 8.4f}, {0, 0.8f, -10}, 75, kSky);
   SoccerStage::MakePitch();
   auto& judge = *sv::GameObject::Create("GoalDetermine")->AddComponent<GoalDetermine>();
   SoccerStage::MakeGoal(judge);

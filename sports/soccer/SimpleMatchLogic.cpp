@@ -4,6 +4,7 @@
 
 #include "hub/ballpump/ChainResult.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Text.h"
 #include "sports/soccer/CameraManager.h"
@@ -43,7 +44,11 @@ void SimpleMatchLogic::OnClick_RestartGame() {
 
 void SimpleMatchLogic::EventShootFinish(bool isGoal, Area) {
   if (_match.Finished()) return;
+  const bool playerKicked = _match.PlayerKicks();
   _match.Record(isGoal);
+  sv::Debug::Log(std::string(playerKicked ? "Player" : "Computer") + " kick " +
+                 (isGoal ? "scores" : "misses") + ": " + std::to_string(_match.GoalsMe()) +
+                 " - " + std::to_string(_match.GoalsAI()));
   ShowScore();
   RunAfter::runAfter(*this, [this] { NextTurn(); }, kTurnDelay);
 }
