@@ -28,8 +28,10 @@
 #include "sports/soccer/MainMenuManager.h"
 #include "sports/soccer/ShootAI.h"
 #include "sports/soccer/SimpleMatchLogic.h"
+#include "sports/soccer/SimpleSoundLogic.h"
 #include "sports/soccer/SlowMotion.h"
 #include "sports/soccer/SoccerStage.h"
+#include "sports/soccer/SoundManager.h"
 #include "sports/soccer/SwitchCamera.h"
 
 namespace soccer {
@@ -152,6 +154,9 @@ void ShootOutScene::Build(sv::Scene&) {
   slow._ball = kicker.transform();
   sv::GameObject::Create("MainMenuManager")->AddComponent<MainMenuManager>()->currentscene =
       kGame - 1;
+  auto& sounds = *sv::GameObject::Create("SoundManager");
+  sounds.AddComponent<SoundManager>();
+  sounds.AddComponent<SimpleSoundLogic>();
   auto& match = *sv::GameObject::Create("SimpleMatchLogic")->AddComponent<SimpleMatchLogic>();
   auto& panel = *sv::GameObject::Create("GKHorizontalFlyDebug")->AddComponent<GKHorizontalFlyDebug>();
   MakeCanvas(match, panel);

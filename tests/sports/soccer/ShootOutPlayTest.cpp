@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hub/HandOffs.h"
 #include "hub/MainCanvasScript.h"
 #include "hub/ballpump/ChainResult.h"
@@ -15,6 +17,7 @@
 #include "sports/soccer/MainMenuManager.h"
 #include "sports/soccer/ShootOutScene.h"
 #include "sports/soccer/SimpleMatchLogic.h"
+#include "sports/soccer/SoundManager.h"
 #include "sports/soccer/SwitchCamera.h"
 #include "tests/sports/soccer/FreeKickFixture.h"
 #include "tests/support/ui/UiHelpers.h"
@@ -59,6 +62,12 @@ TEST_F(ShootOutTest, ThePlayerKicksThenKeepsGoalWhileTheComputerKicks) {
   KickToward({2.8f, 0, 0.5f});
   ASSERT_TRUE(kicker()._isShoot) << "the swipe kicked";
   ASSERT_TRUE(UntilKicks(1));
+  const auto played = [](SOUND_NAME name) {
+    return sv::GameObject::Find("Sound" + std::to_string(static_cast<int>(name))) != nullptr;
+  };
+  EXPECT_TRUE(played(SOUND_NAME::Shoot)) << "the kick sounds";
+  EXPECT_TRUE(played(SOUND_NAME::Crowd_Goal) || played(SOUND_NAME::Crowd_Out))
+      << "the crowd answers the shot";
   t.StepSeconds(SimpleMatchLogic::kTurnDelay + 0.1f);
   EXPECT_FALSE(GoalKeeperHorizontalFly::share->IsAIControl()) << "now the player keeps goal";
   EXPECT_EQ(GoalKeeperLevel::share->level(), 13);
