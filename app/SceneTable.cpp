@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "basketball/arcade/ArcadeScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
@@ -11,7 +12,11 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/archery/ArcheryScene.h"
+#include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
+#include "sports/golf/GolfScene.h"
+#include "sports/tennis/TennisCourtScene.h"
 
 namespace slugvane {
 
@@ -29,7 +34,14 @@ void RegisterScenes() {
   hub::PairDropScene::Register();
   hub::CardFlipScene::Register();
   hub::PairPickScene::Register();
+  // Games 4 and 10: arcade basketball.
+  arcade::ArcadeScene::Register();
+  axe::AxeScene::Register();
+  archery::ArcheryScene::Register();
+  // Game 13: the tennis match.
+  tennis::TennisCourtScene::Register();
   bowling::BowlingLaneScene::Register();
+  golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.

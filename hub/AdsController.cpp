@@ -35,6 +35,7 @@ void AdsController::OnDestroy() {
     events->closed.Unsubscribe(this);
   }
   sdk.rewarded.rewardEarned.Unsubscribe(this);
+  sdk.rewarded.closed.Unsubscribe(&claim_);
 }
 
 void AdsController::Listen() {
@@ -44,6 +45,7 @@ void AdsController::Listen() {
   Watch(sdk.interstitial, "Interstitial");
   Watch(sdk.rewarded, "Rewarded video");
   sdk.rewarded.rewardEarned.Subscribe(this, [this] { Rewarded(); });
+  sdk.rewarded.closed.Subscribe(&claim_, [this] { claim_ = nullptr; });
   sdk.Initialize([](bool started, const std::string& error) {
     if (started) sv::Debug::Log("Ads SDK started");
     else sv::Debug::LogWarning("Ads SDK did not start: " + error);
@@ -59,6 +61,12 @@ void AdsController::Watch(sv::AdEvents& events, const std::string& kind) {
 }
 
 void AdsController::Rewarded() {
+  if (claim_) {
+    std::function<void()> reward = std::move(claim_);
+    claim_ = nullptr;
+    reward();
+    return;
+  }
   MainCanvasScript* canvas = MainCanvasScript::instance.get();
   if (!canvas) {
     sv::Debug::LogWarning("Rewarded video watched, but no level is open to skip");
@@ -81,6 +89,14 @@ void AdsController::ShowInterstitial() {
 void AdsController::ShowRewarded() {
   sv::AdsSdk& sdk = sv::AdsSystem::Sdk();
   if (sdk.IsRewardedVideoLoaded()) sdk.ShowRewardedVideo();
+}
+
+bool AdsController::ShowRewardedFor(std::function<void()> reward) {
+  sv::AdsSdk& sdk = sv::AdsSystem::Sdk();
+  if (!sdk.IsRewardedVideoLoaded()) return false;
+  claim_ = std::move(reward);
+  sdk.ShowRewardedVideo();
+  return true;
 }
 
 void AdsController::RemoveBannerAd() { sv::AdsSystem::Sdk().HideBanner(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -25,6 +26,9 @@ class AdsController : public sv::Component {
   void ShowBannerAd();
   void ShowInterstitial();
   void ShowRewarded();
+  // A rewarded video that pays `reward` instead of skipping the level (a game's own reward,
+  // such as a relive); a video closed before its end pays nothing. False when none is loaded.
+  bool ShowRewardedFor(std::function<void()> reward);
   void RemoveBannerAd();
   const sv::MethodTable& Methods() const override;
 
@@ -34,6 +38,8 @@ class AdsController : public sv::Component {
   void Rewarded();
 
   bool listening_ = false;
+  // The reward of the video on screen when a game asked for it, else empty.
+  std::function<void()> claim_;
 };
 
 }  // namespace hub

@@ -4,6 +4,7 @@
 
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/HandOffs.h"
 #include "hub/ballpump/BallLooks.h"
 #include "hub/ballpump/BallPumpManager.h"
@@ -34,8 +35,8 @@ constexpr std::array<BallKind, 5> kBalls{BallKind::Football, BallKind::Basketbal
                                          BallKind::RugbyBall, BallKind::Volleyball,
                                          BallKind::BeachBall};
 // Where a ball sits: the top of its stand.
-const Vector3 kBallSpot{0.72f, 0.62f, 0};
-const Vector3 kPumpSpot{-0.9f, 0, 0};
+const Vector3 kBallSpot{0.85f, 0.62f, 0};
+const Vector3 kPumpSpot{-0.55f, 0, 0};
 constexpr float kStroke = 0.5f;  // how far the handle goes down
 constexpr float kStrokeSeconds = 0.36f;
 
@@ -136,7 +137,6 @@ sv::GameObject& MakePump(sv::GameObject& controller) {
   const float hoseLength = kBallSpot.x - kPumpSpot.x - 0.3f;
   CasualStage::Shape(PrimitiveType::Cylinder, "Hose", base, {0.15f + hoseLength / 2, 0.08f, 0},
                      {0.07f, hoseLength / 2, 0.07f}, kRubber, kAcross);
-  pump.SetActive(false);  // the first visit shows the tutorial instead
   return pump;
 }
 
@@ -171,42 +171,43 @@ sv::ParticleSystem& MakeStars() {
   return particles;
 }
 
-// The gauge from 0 to the top, with the winning window marked green and the bursting range red.
+// The gauge from 0 to the top. The winning window (green) and the bursting range (red) are
+// marked on a strip beside the track, so the fill keeps its own colour as it passes them.
 sv::Slider& MakeGauge(sv::Transform& canvas) {
   sv::Slider& gauge =
-      CasualStage::Gauge("Airslide", canvas, {46, 470}, {-222, 30}, BallPumpManager::kTop,
+      CasualStage::Gauge("Airslide", canvas, {46, 380}, {-222, -30}, BallPumpManager::kTop,
                          sv::Slider::Direction::BottomToTop, {0.3f, 0.72f, 1.0f});
   auto mark = [&](const char* name, float from, float to, const Color& color) {
     auto& band = sv::RectTransform::Create(name, gauge.transform());
-    band.SetAnchors({0, from / BallPumpManager::kTop}, {1, to / BallPumpManager::kTop});
-    band.SetSizeDelta({});
+    band.SetAnchors({1, from / BallPumpManager::kTop}, {1, to / BallPumpManager::kTop});
+    band.SetSizeDelta({14, 0});
+    band.SetAnchoredPosition({10, 0});
     CanvasKit::Fill(band, color, false);
   };
-  mark("Window", BallPumpManager::kWinAbove, BallPumpManager::kBurstAbove,
-       {0.2f, 0.9f, 0.3f, 0.75f});
-  mark("Danger", BallPumpManager::kBurstAbove, BallPumpManager::kTop, {0.95f, 0.25f, 0.2f, 0.35f});
-  CasualStage::Hint("AirLabel", canvas, "AIR", {90, 40}, {-222, -230}, 26);
+  mark("Window", BallPumpManager::kWinAbove, BallPumpManager::kBurstAbove, {0.2f, 0.9f, 0.3f});
+  mark("Danger", BallPumpManager::kBurstAbove, BallPumpManager::kTop, {0.95f, 0.25f, 0.2f});
+  CasualStage::Instruction("AirLabel", canvas, "AIR", {90, 40}, {-222, -245}, 26);
   return gauge;
 }
 
 // The round button: pressing starts the pump, letting go (anywhere) stops it.
 sv::Button& MakePumpButton(sv::Transform& canvas, BallPumpManager& pump) {
-  auto& box = CanvasKit::Box("PumpButton", canvas, {190, 190}, {0, -280});
+  auto& box = CanvasKit::Box("PumpButton", canvas, {170, 170}, {0, -300});
   CanvasKit::Fill(box, kPumpRed, true).SetSprite("Circle");
   auto& button = *box.gameObject()->AddComponent<sv::Button>();
-  CanvasKit::Label(CanvasKit::Cover("Caption", *box.transform()), "PUMP", 46, Color::white());
+  CanvasKit::Label(CanvasKit::Cover("Caption", *box.transform()), "PUMP", 42, Color::white());
   auto& trigger = *box.gameObject()->AddComponent<sv::EventTrigger>();
   trigger.On(sv::EventTriggerType::PointerDown).Bind(pump, "PumpbuttonDown");
   trigger.On(sv::EventTriggerType::PointerUp).Bind(pump, "PumpbuttonUp");
   return button;
 }
 
-// The first visit's card: how to play, over the sky.
+// The first visit's card: how to play, in the sky above the pump and the meter.
 sv::GameObject& MakeTutorial(sv::Transform& canvas) {
-  auto& card = CanvasKit::Box("TutorialCanvas", canvas, {470, 130}, {0, 250});
+  auto& card = CanvasKit::Box("TutorialCanvas", canvas, {470, 110}, {0, 245});
   CanvasKit::Fill(card, {0.1f, 0.14f, 0.3f, 0.8f}, false);
   CasualStage::Hint("HowTo", *card.transform(),
-                    "HOLD PUMP TO FILL THE BALL\nLET GO IN THE GREEN ZONE", {460, 120}, {}, 24);
+                    "HOLD PUMP TO FILL THE BALL\nLET GO IN THE GREEN ZONE", {460, 100}, {}, 24);
   return *card.gameObject();
 }
 
@@ -225,9 +226,9 @@ void Furnish(BallPumpManager& pump, MainCanvasScript& chain) {
   pump.Airslide = &MakeGauge(canvas);
   pump.PumpButton = &MakePumpButton(canvas, pump);
   pump.TutorialText =
-      CasualStage::Hint("TutorialText", canvas, "HOLD", {200, 40}, {0, -155}, 30).gameObject();
+      &CasualStage::Instruction("TutorialText", canvas, "HOLD", {120, 44}, {160, -300}, 30);
   pump.TutorialCanvas = &MakeTutorial(canvas);
-  pump.CoinText = &CasualStage::CoinCounter(canvas);
+  pump.CoinText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
 
   pump.particlework = chain.particlework;
   CasualStage::Celebration(chain, kBallSpot + Vector3(0, 1, 0));
@@ -242,7 +243,7 @@ void BallPumpScene::Register() {
 
 void BallPumpScene::Build(sv::Scene&) {
   MainCanvasScript& chain = ChainCanvas::Add(kGame);
-  CasualStage::View({0, 1.5f, -5.8f}, {0, 1.1f, 0}, 54, kSky);
+  CasualStage::View({0, 1.5f, -5.8f}, {0, 1.3f, 0}, 54, kSky);
   CasualStage::Shape(PrimitiveType::Plane, "Ground", nullptr, {}, {3, 1, 3}, kGrass);
   auto& pump = *sv::GameObject::Create("GameController")->AddComponent<BallPumpManager>();
   pump.currentScene = kGame - 1;

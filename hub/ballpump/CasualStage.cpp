@@ -2,7 +2,6 @@
 
 #include "hub/CanvasKit.h"
 #include "hub/MainCanvasScript.h"
-#include "hub/CasualProgress.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -58,7 +57,7 @@ sv::Slider& CasualStage::Gauge(const std::string& name, sv::Transform& parent, s
                                sv::Vector2 position, float maxValue,
                                sv::Slider::Direction direction, const sv::Color& fill) {
   auto& track = CanvasKit::Box(name, parent, size, position);
-  CanvasKit::Fill(track, {0.08f, 0.1f, 0.16f, 0.85f}, false);
+  CanvasKit::Fill(track, {0.08f, 0.1f, 0.16f, 1}, false);
   auto& area = CanvasKit::Cover("Fill Area", *track.transform());
   area.SetSizeDelta({-8, -8});
   auto& bar = CanvasKit::Cover("Fill", *area.transform());
@@ -66,6 +65,7 @@ sv::Slider& CasualStage::Gauge(const std::string& name, sv::Transform& parent, s
 
   auto& gauge = *track.gameObject()->AddComponent<sv::Slider>();
   gauge.SetInteractable(false);
+  gauge.colors.disabled = sv::Color::white();  // a display, not a greyed-out control
   gauge.direction = direction;
   gauge.fillRect = &bar;
   gauge.SetMaxValue(maxValue);
@@ -73,22 +73,21 @@ sv::Slider& CasualStage::Gauge(const std::string& name, sv::Transform& parent, s
   return gauge;
 }
 
-sv::Text& CasualStage::CoinCounter(sv::Transform& canvas) {
-  auto& badge = CanvasKit::Box("Coins", canvas, {150, 56});
-  badge.SetAnchors({1, 1}, {1, 1});
-  badge.SetPivot({1, 1});
-  badge.SetAnchoredPosition({-16, -104});
-  CanvasKit::Fill(badge, {0, 0, 0, 0.45f}, false);
-  auto& coin = CanvasKit::Box("CoinIcon", *badge.transform(), {38, 38}, {-48, 0});
-  CanvasKit::Fill(coin, {1.0f, 0.8f, 0.2f}, false).SetSprite("Circle");
-  return CanvasKit::Label(CanvasKit::Box("CoinText", *badge.transform(), {90, 50}, {22, 0}),
-                          std::to_string(CasualProgress::Coins()), 30, sv::Color::white());
-}
-
 sv::Text& CasualStage::Hint(const std::string& name, sv::Transform& parent, const std::string& text,
                             sv::Vector2 size, sv::Vector2 position, int fontSize) {
   return CanvasKit::Label(CanvasKit::Box(name, parent, size, position), text, fontSize,
                           sv::Color::white());
+}
+
+// White on a dark plate reads on any ground, the light sky and the beige room included.
+sv::GameObject& CasualStage::Instruction(const std::string& name, sv::Transform& parent,
+                                         const std::string& text, sv::Vector2 size,
+                                         sv::Vector2 position, int fontSize) {
+  auto& plate = CanvasKit::Box(name, parent, size, position);
+  CanvasKit::Fill(plate, {0, 0, 0, 0.6f}, false);
+  CanvasKit::Label(CanvasKit::Cover("Text", *plate.transform()), text, fontSize,
+                   sv::Color::white());
+  return *plate.gameObject();
 }
 
 sv::Animator& CasualStage::Looping(sv::GameObject& object, std::shared_ptr<sv::AnimationClip> clip,

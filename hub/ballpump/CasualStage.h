@@ -23,7 +23,7 @@ namespace hub {
 class MainCanvasScript;
 
 // The pieces the casual games' scenes are built of: the view, plain shapes, the game's own
-// canvas under the chain canvas, a gauge, the coin count and sound sources.
+// canvas under the chain canvas, a gauge and sound sources.
 class CasualStage {
  public:
   // The camera tagged "MainCamera" at `eye` looking at `target`, a sun, and the haptics manager
@@ -43,11 +43,14 @@ class CasualStage {
   static sv::Slider& Gauge(const std::string& name, sv::Transform& parent, sv::Vector2 size,
                            sv::Vector2 position, float maxValue, sv::Slider::Direction direction,
                            const sv::Color& fill);
-  // The coin count in the top right corner; returns the text that shows the amount.
-  static sv::Text& CoinCounter(sv::Transform& canvas);
   // A hint in the canvas's units that lets the pointer through.
   static sv::Text& Hint(const std::string& name, sv::Transform& parent, const std::string& text,
                         sv::Vector2 size, sv::Vector2 position, int fontSize);
+  // An instruction to the player: a hint on a dark plate, which reads on any ground; answers
+  // the plate, which holds the text.
+  static sv::GameObject& Instruction(const std::string& name, sv::Transform& parent,
+                                     const std::string& text, sv::Vector2 size,
+                                     sv::Vector2 position, int fontSize);
   // An animator on `object` that plays `clip` over and over while it is enabled.
   static sv::Animator& Looping(sv::GameObject& object, std::shared_ptr<sv::AnimationClip> clip,
                                bool enabled);

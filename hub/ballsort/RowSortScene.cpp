@@ -1,6 +1,7 @@
 #include "hub/ballsort/RowSortScene.h"
 
 #include "hub/CanvasKit.h"
+#include "hub/CoinCounter.h"
 #include "hub/ballsort/BallKind.h"
 #include "hub/ballsort/GizmosController.h"
 #include "hub/ballsort/Placeholders.h"
@@ -85,7 +86,7 @@ void RowSortScene::Build(sv::Scene&) {
   }
 
   sv::Transform& canvas = SortStage::Canvas();
-  game.coinsText = &SortStage::CoinCounter(canvas);
+  game.coinsText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -20});
   SortStage::Hint(canvas, kHint);
   BuildPanels(canvas, game, exit);
 }

@@ -14,7 +14,6 @@
 namespace hub {
 namespace {
 
-const sv::Color kCoinGold{1.0f, 0.82f, 0.25f};
 
 sv::RectTransform& Pinned(const std::string& name, sv::Transform& parent, sv::Vector2 anchor,
                           sv::Vector2 size, sv::Vector2 offset) {
@@ -55,14 +54,6 @@ sv::Transform& SortStage::Canvas() {
   sv::GameObject& root = *sv::GameObject::Create("GameCanvas");
   CanvasKit::MakeCanvas(root, 0);
   return *root.transform();
-}
-
-sv::Text& SortStage::CoinCounter(sv::Transform& canvas) {
-  auto& counter = Pinned("Coins", canvas, {1, 1}, {150, 80}, {-16, -20});
-  CanvasKit::Label(CanvasKit::Box("Caption", *counter.transform(), {150, 30}, {0, 22}), "COINS", 22,
-                   kCoinGold);
-  return CanvasKit::Label(CanvasKit::Box("coinsText", *counter.transform(), {150, 46}, {0, -14}),
-                          "0", 36, sv::Color::white());
 }
 
 void SortStage::Pin(sv::RectTransform& box, sv::Vector2 anchor, sv::Vector2 offset) {

@@ -28,8 +28,6 @@ class SortStage {
                                sv::Vector3 at, sv::Vector3 scale, const sv::Color& color);
   // The game's canvas, drawn below the chain's.
   static sv::Transform& Canvas();
-  // The coin counter in the top-right corner; returns the label that shows the number.
-  static sv::Text& CoinCounter(sv::Transform& canvas);
   // Pins `box` to a corner or edge of its parent: `anchor` is both its anchor and its pivot,
   // `offset` its distance from there.
   static void Pin(sv::RectTransform& box, sv::Vector2 anchor, sv::Vector2 offset);

@@ -47,6 +47,11 @@ bool SortingBallVertical::CheckTubes() {
 
 void SortingBallVertical::WinCall() {
   if (particlework) particlework->SetActive(true);
+  decided_ = true;
+  Invoke("ShowWinPanel", kWinPanelDelay);
+}
+
+void SortingBallVertical::ShowWinPanel() {
   MainCanvasScript* canvas = MainCanvasScript::instance.get();
   if (canvas && canvas->LevelComplete) canvas->LevelComplete->SetActive(true);
 }
@@ -66,6 +71,7 @@ void SortingBallVertical::nextscene() {
 const sv::MethodTable& SortingBallVertical::Methods() const {
   static const sv::MethodTable table = sv::MethodTable::Of<SortingBallVertical>()
                                            .Add("WinCall", &SortingBallVertical::WinCall)
+                                           .Add("ShowWinPanel", &SortingBallVertical::ShowWinPanel)
                                            .Add("next", &SortingBallVertical::next)
                                            .Add("Reload", &SortingBallVertical::Reload)
                                            .Add("nextscene", &SortingBallVertical::nextscene)

@@ -18,6 +18,8 @@ class SortingBallVertical : public sv::Component {
   static constexpr std::string_view kClassName = "SortingBallVertical";
   static constexpr int kFullTubes = 3;
   static constexpr int kEmptyTubes = 1;
+  // The last ball lands and the stars burst before the win panel covers them.
+  static constexpr float kWinPanelDelay = 0.6f;
 
   // Set when the object wakes: the chain hands over through it.
   static sv::Ref<SortingBallVertical> instance;
@@ -37,7 +39,11 @@ class SortingBallVertical : public sv::Component {
   void Start() override;
 
   bool CheckTubes();
+  // Celebrates at once and shows the win panel kWinPanelDelay later; the level is decided.
   void WinCall();
+  void ShowWinPanel();
+  // Won: the tubes take no more taps, so what the panel covers stays sorted.
+  bool decided() const { return decided_; }
   void next();
   void Reload();
   void nextscene();
@@ -45,6 +51,9 @@ class SortingBallVertical : public sv::Component {
   void unCheckbool() { Ballon = true; }
 
   const sv::MethodTable& Methods() const override;
+
+ private:
+  bool decided_ = false;
 };
 
 }  // namespace hub

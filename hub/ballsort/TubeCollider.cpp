@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "hub/RefusedMove.h"
 #include "hub/ballsort/SortingBallVertical.h"
 #include "hub/ballsort/Wallet.h"
 #include "platform/core/GameObject.h"
@@ -35,9 +36,10 @@ void SetTubesTouchable(const SortingBallVertical& game, bool touchable) {
 // ball as lifted only after it has settled, so a tap does one or the other.
 void TubeCollider::OnMouseDown() {
   SortingBallVertical* game = SortingBallVertical::Instance.get();
-  if (!game) return;
+  if (!game || game->decided()) return;
   if (!game->Ballon && !Thistubeobj.empty()) Lift(*game);
   if (game->Ballon && Thistubeobj.size() < kCapacity) RequestDrop(*game);
+  else if (game->Ballon) RefusedMove::Show(*gameObject());
   SetTubesTouchable(*game, false);
   Invoke("Collidecall", kTapPause);
   sv::Haptics::HeavyImpact();

@@ -1,6 +1,7 @@
 #include "hub/ballsort/TubeSortScene.h"
 
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/ballsort/BallKind.h"
 #include "hub/ballsort/SortStage.h"
 #include "hub/ballsort/SortingBallVertical.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/Text.h"
 
 namespace hub {
@@ -19,6 +21,7 @@ namespace {
 // hovers over the tube's mouth, and the tap area covers the tube and the lift point.
 constexpr float kSpacing = 1.35f;
 constexpr float kBallDiameter = 0.72f;
+constexpr float kStreakSeconds = 0.4f;
 constexpr float kPitch = 0.8f;
 constexpr float kBottom = -1.2f;
 constexpr float kLiftHeight = 2.35f;
@@ -57,6 +60,18 @@ std::vector<Layouts::Layout> TubeLevels() {
   };
 }
 
+// A ball's moves take a hundredth of a second; the fading streak it leaves shows the player
+// where it went, from tube to tube and down.
+void Streak(sv::GameObject& ball, const sv::Color& color) {
+  auto& trail = *ball.AddComponent<sv::TrailRenderer>();
+  trail.time = kStreakSeconds;
+  trail.startWidth = kBallDiameter * 0.7f;
+  trail.endWidth = kBallDiameter * 0.2f;
+  trail.startColor = {color.r, color.g, color.b, 0.8f};
+  trail.endColor = {color.r, color.g, color.b, 0};
+  trail.minVertexDistance = 0.05f;
+}
+
 }  // namespace
 
 const Layouts& TubeSortScene::Levels() {
@@ -91,7 +106,7 @@ void TubeSortScene::Build(sv::Scene&) {
   }
 
   sv::Transform& canvas = SortStage::Canvas();
-  game.coinsText = &SortStage::CoinCounter(canvas);
+  game.coinsText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
   game.TutorialText = &SortStage::Hint(canvas, kHint);
 }
 
@@ -119,8 +134,10 @@ sv::GameObject& TubeSortScene::BuildTube(int index, const std::string& balls, fl
     tube.placeHolder(n) = &Point("placeHolder" + std::to_string(n), at, kBottom + kPitch * (n - 1));
   }
   for (size_t n = 1; n <= balls.size() && n <= TubeCollider::kCapacity; ++n) {
-    sv::GameObject& ball = BallKind::Of(balls[n - 1]).Make(kBallDiameter, &rack, kTowardCamera);
+    const BallKind& kind = BallKind::Of(balls[n - 1]);
+    sv::GameObject& ball = kind.Make(kBallDiameter, &rack, kTowardCamera);
     ball.transform()->SetPosition(tube.placeHolder(n)->transform()->position());
+    Streak(ball, kind.color);
     tube.Thistubeobj.emplace_back(&ball);
   }
   return object;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/HandOffs.h"
 #include "hub/cardflip/CardRotate.h"
 #include "hub/pairdrop/PairCanvas.h"
@@ -118,7 +119,7 @@ void Layouts(CardRotate& game) {
 
 void Hud(CardRotate& game) {
   sv::Transform& canvas = PairCanvas::Make();
-  game.coinsText = &PairCanvas::Counter("Coins", canvas, {185, -100}, {1.0f, 0.8f, 0.2f});
+  game.coinsText = &CoinCounter::Badge(canvas, {0.5f, 1}, {185, -100});
   game.TutorialText = &PairCanvas::Hint(canvas, "Tap two cards to find a pair");
 }
 

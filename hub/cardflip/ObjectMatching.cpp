@@ -1,6 +1,7 @@
 #include "hub/cardflip/ObjectMatching.h"
 
 #include "hub/CasualProgress.h"
+#include "hub/RefusedMove.h"
 #include "hub/cardflip/PairCoins.h"
 #include "hub/cardflip/PairTap.h"
 #include "hub/pairdrop/PairLayouts.h"
@@ -57,6 +58,7 @@ void ObjectMatching::Pick(sv::GameObject& item) {
   if (firstName->name() != secondName->name()) {
     clickcount = 1;
     secondName.reset();
+    RefusedMove::Show(item);
     return;
   }
   sv::TweenAnimation::PlayById(item, kTween);

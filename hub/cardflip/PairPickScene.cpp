@@ -6,6 +6,7 @@
 
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/cardflip/ObjectMatching.h"
 #include "hub/pairdrop/PairCanvas.h"
 #include "hub/pairdrop/PairShuffle.h"
@@ -170,7 +171,7 @@ void PairPickScene::Build(sv::Scene&) {
   Basket(game);
   Layouts(game);
   sv::Transform& hud = PairCanvas::Make();
-  game.coinsText = &PairCanvas::Counter("Coins", hud, {185, -100}, {1.0f, 0.8f, 0.2f});
+  game.coinsText = &CoinCounter::Badge(hud, {0.5f, 1}, {185, -100});
   PairCanvas::Hint(hud, "Tap two matching toys");
   NextButton(game, ChainCanvas::Add(0));
 }

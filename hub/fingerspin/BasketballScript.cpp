@@ -26,12 +26,14 @@ void BasketballScript::Start() { instance = this; }
 
 void BasketballScript::OnMouseDown() {
   if (StopSpinning) return;
+  held_ = true;
   startTime = sv::Time::time();
   startPos = PointerInWorld();
   sv::Haptics::HeavyImpact();
 }
 
 void BasketballScript::OnMouseUp() {
+  held_ = false;
   if (StopSpinning) return;
   sv::Debug::Log("Swipe released");
   const sv::Vector3 d = PointerInWorld() - startPos;
@@ -51,11 +53,12 @@ void BasketballScript::OnMouseUp() {
 void BasketballScript::Spin(const sv::Vector3& velocity) {
   if (football) football->AddTorque(-velocity * factor);
   Say(SpinSound);
-  if (Rotate* level = Rotate::Instance.get()) level->slideValue();
+  Rotate* level = Rotate::Instance.get();
+  if (level) level->slideValue();
   StartCoroutine(RaiseGauge());
   StartCoroutine(ReturnBall());
-  // The swipe that wins stops the tilting for good.
-  SpinningStart = !ChainResult::Won();
+  // The swipe that wins stops the tilting for good, before its panel shows too.
+  SpinningStart = !ChainResult::Won() && !(level && level->won());
   TiltTime = kTiltAfter;
   if (Parent) {
     sv::TweenAnimation::PauseById(*Parent, kRightSide);

@@ -55,6 +55,8 @@ class BasketballScript : public sv::Component {
   void TiltTheBall(float time);
 
   float swipeSpeed() const { return forcefootball; }
+  // A press that began on the ball is held now.
+  bool held() const { return held_; }
   bool ballLost() const { return StopSpinning; }
   float tiltTime() const { return TiltTime; }
   const sv::MethodTable& Methods() const override;
@@ -73,6 +75,7 @@ class BasketballScript : public sv::Component {
   float forcefootball = 0;
   bool StopSpinning = false;
   float TiltTime = 0;
+  bool held_ = false;
 };
 
 }  // namespace hub

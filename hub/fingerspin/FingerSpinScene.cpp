@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/HandOffs.h"
 #include "hub/ballpump/BallLooks.h"
 #include "hub/ballpump/CasualStage.h"
 #include "hub/fingerspin/BasketballScript.h"
+#include "hub/fingerspin/MissedSwipe.h"
 #include "hub/fingerspin/Rotate.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -43,6 +46,8 @@ constexpr float kStraightenSeconds = 0.3f;
 
 const Color kSky{0.98f, 0.86f, 0.62f};
 const Color kFloor{0.74f, 0.52f, 0.3f};
+// Dark brown: reads on the beige room.
+const Color kInk{0.25f, 0.13f, 0.05f};
 const Color kSkin{0.96f, 0.76f, 0.62f};
 const Color kSleeve{0.2f, 0.36f, 0.7f};
 
@@ -140,14 +145,22 @@ void MakeCanvas(Rotate& level, BasketballScript& ball) {
   sv::Transform& canvas = CasualStage::Canvas();
   sv::Slider& gauge = CasualStage::Gauge("SpeedSlide", canvas, {320, 40}, {-90, 348}, kGaugeTop,
                                          sv::Slider::Direction::LeftToRight, {1.0f, 0.55f, 0.15f});
-  CasualStage::Hint("SpinLabel", *gauge.transform(), "SPIN", {120, 36}, {}, 24);
+  CanvasKit::Label(CanvasKit::Box("SpinLabel", *gauge.transform(), {120, 36}), "SPIN", 24,
+                   sv::Color::white());
   level.SpeedSlide = &gauge;
   ball.Score = &gauge;
-  level.coinsText = &CasualStage::CoinCounter(canvas);
-  sv::Text& hint = CasualStage::Hint("TutorialText", canvas, "SWIPE ACROSS THE BALL\nTO SPIN IT",
-                                     {480, 90}, {0, 250}, 28);
-  ball.TutorialText = hint.gameObject();
-  level.WinLoseText = &CasualStage::Hint("WinLoseText", canvas, "", {500, 120}, {0, 170}, 26);
+  level.coinsText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
+  ball.TutorialText = &CasualStage::Instruction(
+      "TutorialText", canvas, "PRESS ON THE BALL, THEN\nSWIPE FAST ACROSS IT", {460, 90}, {0, 250},
+      28);
+  auto& missed = *canvas.gameObject()->AddComponent<MissedSwipe>();
+  missed.ball = &ball;
+  missed.sign = &CasualStage::Instruction("MissedSwipeSign", canvas, "START ON THE BALL",
+                                          {360, 50}, {0, 150}, 28);
+  missed.sign->SetActive(false);
+  // Below the instruction; the miss sign at the same place goes once the ball is lost.
+  level.WinLoseText = &CanvasKit::Label(CanvasKit::Box("WinLoseText", canvas, {500, 90}, {0, 150}),
+                                        "", 30, kInk);
 }
 
 }  // namespace

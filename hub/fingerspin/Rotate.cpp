@@ -44,8 +44,12 @@ void Rotate::Slidevalueset() {
 void Rotate::WinCall() {
   if (particlework) particlework->SetActive(true);
   if (BasketballScript* ball = BasketballScript::instance.get()) ball->SpinningStart = false;
-  ChainResult::ShowWon();
+  if (won_) return;
+  won_ = true;
+  Invoke("ShowWinPanel", kWinPanelDelay);
 }
+
+void Rotate::ShowWinPanel() { ChainResult::ShowWon(); }
 
 void Rotate::LessSpeed() { DropBall(kTooSlow); }
 
@@ -61,6 +65,7 @@ void Rotate::next() {
 // The ball falls through the finger with the reason on screen. The attempt is lost, so the
 // fail panel follows, not the win panel.
 void Rotate::DropBall(const char* message) {
+  if (won_) return;
   if (football) football->SetUseGravity(true);
   if (FingerCollider) FingerCollider->SetIsTrigger(true);
   if (WinLoseText) WinLoseText->SetText(message);
@@ -77,6 +82,7 @@ const sv::MethodTable& Rotate::Methods() const {
                                            .Add("slideValue", &Rotate::slideValue)
                                            .Add("Slidevalueset", &Rotate::Slidevalueset)
                                            .Add("WinCall", &Rotate::WinCall)
+                                           .Add("ShowWinPanel", &Rotate::ShowWinPanel)
                                            .Add("LessSpeed", &Rotate::LessSpeed)
                                            .Add("MorePower", &Rotate::MorePower)
                                            .Add("Handmeshmax", &Rotate::Handmeshmax)

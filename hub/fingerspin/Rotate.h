@@ -22,6 +22,8 @@ class Rotate : public sv::Component {
   static constexpr std::string_view kClassName = "Rotate";
   static constexpr float kWinAbove = 99;
   static constexpr float kLostPanelDelay = 1;
+  // The winning spin's celebration shows before the win panel covers it.
+  static constexpr float kWinPanelDelay = 0.6f;
   static constexpr int kCoinsForWin = 50;
   static constexpr const char* kBallKey = "FingerRotation";
   static constexpr const char* kTooSlow = "Low Power Early Lost of Ball But Try Hard Next Time";
@@ -46,7 +48,11 @@ class Rotate : public sv::Component {
 
   void slideValue();
   void Slidevalueset();
+  // Celebrates at once and shows the win panel kWinPanelDelay later; once won, a drop of the
+  // ball no longer loses the level.
   void WinCall();
+  void ShowWinPanel();
+  bool won() const { return won_; }
   void LessSpeed();
   void MorePower();
   // Hooks the hand's animation may call; nothing hangs on them.
@@ -59,6 +65,8 @@ class Rotate : public sv::Component {
  private:
   void DropBall(const char* message);
   sv::Routine FailLater();
+
+  bool won_ = false;
 };
 
 }  // namespace hub

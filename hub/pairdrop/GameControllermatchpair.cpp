@@ -1,5 +1,6 @@
 #include "hub/pairdrop/GameControllermatchpair.h"
 
+#include "hub/RefusedMove.h"
 #include "hub/pairdrop/DragObjectmatchpair.h"
 #include "hub/pairdrop/GameManagermatchpair.h"
 #include "hub/pairdrop/LevelHandlermatchpair.h"
@@ -76,6 +77,7 @@ void GameControllermatchpair::Refuse(sv::GameObject& item) {
   if (auto* drag = item.GetComponent<DragObjectmatchpair>()) {
     item.transform()->SetPosition(drag->StartingPost);
   }
+  RefusedMove::Shake(item);
   if (SoundManagermatchpair* sounds = SoundManagermatchpair::instance.get()) {
     sounds->PlayOneShot(sounds->MergeFailSound);
   }

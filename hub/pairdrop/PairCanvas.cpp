@@ -4,7 +4,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace hub {
@@ -28,8 +27,7 @@ sv::Text& PairCanvas::Counter(const std::string& name, sv::Transform& parent, sv
                               const sv::Color& icon) {
   auto& box = TopBox(name, parent, {150, 56}, position);
   CanvasKit::Fill(box, {0, 0, 0, 0.4f}, false);
-  auto& badge = CanvasKit::Box("Icon", *box.transform(), {40, 40}, {-48, 0});
-  CanvasKit::Fill(badge, icon, false).SetSprite(sv::Sprite::Named("Circle"));
+  CanvasKit::Label(CanvasKit::Box("Icon", *box.transform(), {40, 40}, {-48, 0}), "\u2605", 36, icon);
   return CanvasKit::Label(CanvasKit::Box("Value", *box.transform(), {90, 50}, {22, 0}), "0", 30,
                           sv::Color::white());
 }

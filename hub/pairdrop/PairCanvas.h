@@ -22,7 +22,7 @@ class PairCanvas {
   // A box whose top centre sits `position` below (negative y) the top centre of the screen.
   static sv::RectTransform& TopBox(const std::string& name, sv::Transform& parent, sv::Vector2 size,
                                    sv::Vector2 position);
-  // A round icon and a number beside it; returns the number's label.
+  // A star and a number beside it; returns the number's label.
   static sv::Text& Counter(const std::string& name, sv::Transform& parent, sv::Vector2 position,
                            const sv::Color& icon);
   // A line of advice near the bottom of the screen, above the banner.

@@ -22,6 +22,11 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentCla
   World::Get().Attach(*this, std::move(component), type);
 }
 
+GameObject* GameObject::parentObject() const {
+  Transform* parent = transform_->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+
 std::vector<GameObject*> GameObject::Subtree(bool includeInactive) const {
   std::vector<GameObject*> out;
   std::vector<const GameObject*> stack{this};

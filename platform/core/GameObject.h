@@ -77,6 +77,8 @@ class GameObject : public Object {
 
   // This object and every descendant, parents before children.
   std::vector<GameObject*> Subtree(bool includeInactive = true) const;
+  // The object of the parent transform; none at a root.
+  GameObject* parentObject() const;
 
  private:
   friend class World;
@@ -123,16 +125,15 @@ T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
 }
 
-}  // namespace sv
-
-#include "platform/core/Transform.h"
-
 template <class T>
-T* sv::GameObject::GetComponentInParent(bool includeInactive) const {
-  for (Transform* t = transform_; t; t = t->parent()) {
-    GameObject* go = t->gameObject();
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+  for (const GameObject* go = this; go; go = go->parentObject()) {
     if (!includeInactive && !go->activeInHierarchy()) continue;
     if (T* found = go->GetComponent<T>()) return found;
   }
   return nullptr;
 }
+
+}  // namespace sv
+
+#include "platform/core/Transform.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/time/Routine.h"
@@ -31,6 +32,12 @@ class MethodTable {
     return it == calls_.end() ? nullptr : &it->second;
   }
   bool empty() const { return calls_.empty(); }
+  // Every name the table answers, in order.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : calls_) names.push_back(entry.first);
+    return names;
+  }
 
   // Converts the carried argument to what the method takes; a missing or other-typed argument
   // reads as that type's default, numbers convert between int, float and bool.

@@ -14,7 +14,7 @@ int nextId = 1;
 }
 
 Object::Object(std::string name)
-    : name_(std::move(name)), id_(nextId++), handle_(std::make_shared<ObjectHandle>(this)) {}
+    : name_(std::move(name)), id_(nextId++), handle_(std::make_shared<ObjectHandle>(ObjectHandle{this})) {}
 
 Object::~Object() { handle_->target = nullptr; }
 

@@ -12,7 +12,8 @@ namespace {
 
 // A tap holds the pointer down for a few frames, as a finger does.
 constexpr double kTapHold = 0.1;
-constexpr double kSwipeStep = 1.0 / 60.0;
+// Frame times add up in doubles; an event this close to a frame is due in it.
+constexpr double kSlack = 1e-9;
 
 std::string Seconds(double limit) { return std::to_string(static_cast<long>(limit)) + " s"; }
 
@@ -29,7 +30,7 @@ bool ReadFloats(std::istringstream& in, int count, std::vector<float>& out) {
 }  // namespace
 
 bool InputScript::ParseLine(const std::string& text, int line, std::vector<Step>& steps,
-                            std::string& why) {
+                            std::vector<Command>& commands, std::string& why) {
   std::istringstream in(text);
   double t;
   std::string verb;
@@ -53,13 +54,7 @@ bool InputScript::ParseLine(const std::string& text, int line, std::vector<Step>
   if (verb == "swipe") {
     if (!ReadFloats(in, 5, n) || !(n[4] >= 0)) return why = "swipe takes X1 Y1 X2 Y2 DURATION", false;
     if (n[4] > kMaxSwipe) return why = "the swipe is longer than " + Seconds(kMaxSwipe), false;
-    Vector2 from{n[0], n[1]}, to{n[2], n[3]};
-    steps.push_back({t, Kind::Down, from});
-    const int moves = std::max(1, static_cast<int>(n[4] / kSwipeStep));
-    for (int i = 1; i <= moves; ++i) {
-      steps.push_back({t + n[4] * i / moves, Kind::Move, Vector2::Lerp(from, to, float(i) / moves)});
-    }
-    steps.push_back({t + n[4], Kind::Up, to});
+    steps.push_back({t, Kind::Swipe, {n[0], n[1]}, {n[2], n[3]}, n[4]});
     return true;
   }
   if (verb == "key" || verb == "keydown" || verb == "keyup") {
@@ -67,9 +62,10 @@ bool InputScript::ParseLine(const std::string& text, int line, std::vector<Step>
     if (!(in >> name) || (in >> rest)) return why = verb + " takes one key name", false;
     KeyCode key = KeyFromName(name);
     if (key == KeyCode::None) return why = "unknown key '" + name + "'", false;
-    if (verb != "keyup") steps.push_back({t, Kind::KeyDown, {}, static_cast<int>(key)});
-    if (verb == "key") steps.push_back({t + kTapHold, Kind::KeyUp, {}, static_cast<int>(key)});
-    if (verb == "keyup") steps.push_back({t, Kind::KeyUp, {}, static_cast<int>(key)});
+    const int code = static_cast<int>(key);
+    if (verb != "keyup") steps.push_back({t, Kind::KeyDown, {}, {}, 0, code});
+    if (verb == "key") steps.push_back({t + kTapHold, Kind::KeyUp, {}, {}, 0, code});
+    if (verb == "keyup") steps.push_back({t, Kind::KeyUp, {}, {}, 0, code});
     return true;
   }
   if (verb == "call" || verb == "dump" || verb == "screenshot" || verb == "quit") {
@@ -77,7 +73,8 @@ bool InputScript::ParseLine(const std::string& text, int line, std::vector<Step>
     const bool needsArgument = verb != "quit";
     if (needsArgument && !(in >> argument)) return why = verb + " takes one argument", false;
     if (in >> rest) return why = verb + " takes " + (needsArgument ? "one argument" : "none"), false;
-    steps.push_back({t, Kind::Command, {}, 0, Command{t, verb, argument, line}});
+    steps.push_back({t, Kind::Command, {}, {}, 0, int(commands.size())});
+    commands.push_back({t, verb, argument, line});
     return true;
   }
   why = "unknown verb '" + verb + "'";
@@ -92,7 +89,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     std::string why;
-    if (!ParseLine(line, number, script.steps_, why)) {
+    if (!ParseLine(line, number, script.steps_, script.commands_, why)) {
       error = "input script line " + std::to_string(number) + ": " + why + ": " + line;
       return std::nullopt;
     }
@@ -104,22 +101,54 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 
 std::vector<InputScript::Command> InputScript::Advance(double now) {
   std::vector<Command> due;
-  for (; next_ < steps_.size() && steps_[next_].time <= now + 1e-9; ++next_) {
+  for (; next_ < steps_.size() && steps_[next_].time <= now + kSlack; ++next_) {
     const Step& s = steps_[next_];
+    EndSwipes(s.time);
     switch (s.kind) {
       case Kind::Down: Input::PointerDown(0, s.point); break;
       case Kind::Move: Input::PointerMove(0, s.point); break;
       case Kind::Up: Input::PointerUp(0, s.point); break;
+      case Kind::Swipe:
+        Input::PointerDown(0, s.point);
+        swiping_.push_back(next_);
+        break;
       case Kind::KeyDown: Input::KeyDown(static_cast<KeyCode>(s.key)); break;
       case Kind::KeyUp: Input::KeyUp(static_cast<KeyCode>(s.key)); break;
-      case Kind::Command: due.push_back(s.command); break;
+      case Kind::Command: due.push_back(commands_[size_t(s.key)]); break;
     }
   }
+  EndSwipes(now);
+  MoveSwipes(now);
   return due;
 }
 
-bool InputScript::finished() const { return next_ >= steps_.size(); }
+// A swipe moves the pointer on every frame of its duration, so its moves are made as the
+// frames come rather than stored: a script's memory stays that of its lines. Swipes that are
+// over by an event's time end before it, as they would in a list of events sorted by time.
+void InputScript::EndSwipes(double time) {
+  std::erase_if(swiping_, [&](size_t index) {
+    const Step& s = steps_[index];
+    if (time + kSlack < s.time + s.duration) return false;
+    Input::PointerMove(0, s.to);
+    Input::PointerUp(0, s.to);
+    return true;
+  });
+}
 
-double InputScript::endTime() const { return steps_.empty() ? 0 : steps_.back().time; }
+void InputScript::MoveSwipes(double now) {
+  for (size_t index : swiping_) {
+    const Step& s = steps_[index];
+    const float along = static_cast<float>((now - s.time) / s.duration);
+    if (along > 0) Input::PointerMove(0, Vector2::Lerp(s.point, s.to, along));
+  }
+}
+
+bool InputScript::finished() const { return next_ >= steps_.size() && swiping_.empty(); }
+
+double InputScript::endTime() const {
+  double end = 0;
+  for (const Step& s : steps_) end = std::max(end, s.time + s.duration);
+  return end;
+}
 
 }  // namespace sv

@@ -33,18 +33,23 @@ class InputScript {
   double endTime() const;
 
  private:
-  enum class Kind { Down, Move, Up, KeyDown, KeyUp, Command };
+  enum class Kind { Down, Move, Up, Swipe, KeyDown, KeyUp, Command };
   struct Step {
     double time;
     Kind kind;
-    Vector2 point;
-    int key = 0;
-    Command command;
+    Vector2 point;  // a swipe's start
+    Vector2 to;     // a swipe's end
+    float duration = 0;
+    int key = 0;  // the key code, or the command's place in commands_
   };
   static bool ParseLine(const std::string& text, int line, std::vector<Step>& steps,
-                        std::string& why);
+                        std::vector<Command>& commands, std::string& why);
+  void EndSwipes(double time);
+  void MoveSwipes(double now);
 
   std::vector<Step> steps_;
+  std::vector<Command> commands_;
+  std::vector<size_t> swiping_;  // the swipes under way, by step
   size_t next_ = 0;
 };
 

@@ -150,8 +150,9 @@ bool FilePrefStore::Flush() {
   // Keys come sorted from both maps, so each insertion lands at the end: linear in the keys.
   nlohmann::json json = nlohmann::json::object();
   auto& object = json.get_ref<nlohmann::json::object_t&>();
-  for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { object.emplace_hint(object.end(), key, v); }, value);
+  for (const auto& entry : values_) {
+    std::visit([&](const auto& v) { object.emplace_hint(object.end(), entry.first, v); },
+               entry.second);
   }
   for (const auto& [key, text] : unread_) object.emplace(key, nlohmann::json::parse(text));
   if (!Write(json.dump(2) + '\n')) return false;

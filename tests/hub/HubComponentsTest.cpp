@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "hub/CanvasKit.h"
 #include "hub/CasualProgress.h"
 #include "hub/ChainCanvas.h"
+#include "hub/CoinCounter.h"
 #include "hub/HideTextStart.h"
 #include "hub/LevelManager.h"
 #include "hub/SmoothLookAt.h"
@@ -12,6 +14,7 @@
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Text.h"
 #include "tests/support/TestApp.h"
 
 namespace hub {
@@ -42,6 +45,27 @@ TEST(CasualProgress, OneLayoutRuleForEveryGame) {
       EXPECT_EQ(sv::Prefs::GetInt(key, -100), c.next) << key << " " << c.stored;
     }
   }
+}
+
+// The counter shows the stored wallet from the first frame and follows every change, whoever
+// pays into it.
+TEST(CoinCounter, ShowsTheStoredCoinsAndFollowsEveryChange) {
+  sv::test::TestApp app;
+  sv::Prefs::SetInt(CasualProgress::kCoins, 80);
+  sv::Text* amount = nullptr;
+  app.LoadScene("Counter", [&](sv::Scene&) {
+    GameObject& root = *GameObject::Create("Canvas");
+    CanvasKit::MakeCanvas(root, 0);
+    amount = &CoinCounter::Badge(*root.transform(), {1, 1}, {-16, -20});
+  });
+  EXPECT_EQ(amount->text(), "80");
+  app.Step();
+  CasualProgress::AddCoins(50);
+  app.Step();
+  EXPECT_EQ(amount->text(), "130");
+  sv::Prefs::SetInt(CasualProgress::kCoins, 7);
+  app.Step();
+  EXPECT_EQ(amount->text(), "7");
 }
 
 TEST(LevelManager, ShowsOnlyTheStoredLayout) {

@@ -13,15 +13,15 @@ namespace {
 // How one table gets from its text into its StorageManager field and back to empty.
 struct TableSlot {
   std::string_view name;
-  void (*read)(StorageManager& storage, std::string_view xml);
+  void (*read)(StorageManager& storage, std::string_view xml, TableCheck check);
   void (*clear)(StorageManager& storage);
 };
 
-template <class Table, Table StorageManager::*Field>
+template <class Table, Table DataTables::*Field>
 constexpr TableSlot Slot() {
   return {Table::Name,
-          [](StorageManager& storage, std::string_view xml) {
-            storage.*Field = TableReader::Read<Table>(xml);
+          [](StorageManager& storage, std::string_view xml, TableCheck check) {
+            storage.*Field = TableReader::Read<Table>(xml, check);
           },
           [](StorageManager& storage) { storage.*Field = Table(); }};
 }
@@ -67,7 +67,7 @@ bool StorageManager::LoadPlayerData(const TableSource& source) {
       std::optional<std::string> text = source(name);
       if (!text)
         throw TableError("Data table \"" + name + "\": resource \"Data/" + name + "\" is missing");
-      slot.read(*this, *text);
+      slot.read(*this, *text, TableCheck::Complete);
     } catch (const TableError& error) {
       sv::Debug::LogError(error.what());
       ClearTables();
@@ -78,11 +78,12 @@ bool StorageManager::LoadPlayerData(const TableSource& source) {
   return true;
 }
 
-bool StorageManager::LoadTable(std::string_view resourceName, std::string_view xml) {
+bool StorageManager::LoadTable(std::string_view resourceName, std::string_view xml,
+                              TableCheck check) {
   for (const TableSlot& slot : kTables) {
     if (slot.name != resourceName) continue;
     try {
-      slot.read(*this, xml);
+      slot.read(*this, xml, check);
       return true;
     } catch (const TableError& error) {
       sv::Debug::LogError(error.what());
@@ -93,14 +94,12 @@ bool StorageManager::LoadTable(std::string_view resourceName, std::string_view x
   return false;
 }
 
-const PlayerData* StorageManager::GetPlayerByID(int id) const {
-  if (const PlayerData* batter = BatterDataList.getByID(id)) return batter;
-  return PitcherDataList.getByID(id);
-}
-
 StorageManager* StorageManager::Current() { return current; }
 
-void StorageManager::SetCurrent(StorageManager* storage) { current = storage; }
+void StorageManager::SetCurrent(StorageManager* storage) {
+  current = storage;
+  DataTables::SetCurrent(storage);
+}
 
 void StorageManager::ClearTables() {
   for (const TableSlot& slot : kTables) slot.clear(*this);

@@ -10,7 +10,6 @@
 namespace baseball {
 namespace {
 
-constexpr int kUserTeamLevel = 21;  // the team-difficulty row of the user's first team
 constexpr int kFirstTeamRedraws = 4;
 
 }  // namespace
@@ -40,7 +39,7 @@ int StorageManager::GetDraftStar(std::span<const float> weights, bool ascending)
 RosterData StorageManager::GetRosterData(int level) const {
   const bool userTeam = level == -1;
   const std::array<float, 10>& weights =
-      TeamDifficultyDataList.GetTeamDifficultyLevel(userTeam ? kUserTeamLevel : level);
+      TeamDifficultyDataList.GetTeamDifficultyLevel(userTeam ? TeamDifficultyDataList::UserTeamLevel : level);
   RosterData roster;
   for (int index = 0; index < RosterData::SlotCount; ++index) {
     const auto slot = static_cast<ERosterPositionType>(index);

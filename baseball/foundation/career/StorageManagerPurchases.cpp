@@ -2,7 +2,7 @@
 
 #include "baseball/foundation/career/EconomyRules.h"
 #include "baseball/foundation/common/GlobeData.h"
-#include "baseball/foundation/root/Platform.h"
+#include "baseball/foundation/common/Flurry.h"
 #include "baseball/foundation/common/ShellBridge.h"
 
 // StorageManager's purchases and the trade of inactive players.
@@ -10,7 +10,7 @@ namespace baseball {
 namespace economy {
 
 void Log(const Analytics& event) {
-  Platform::FlurryLogEvent(event.category, event.kind, event.number);
+  LogFlurryEvent(event.category, event.kind, event.number);
 }
 
 bool Settle(const Career& career, int& purse, int price, const Analytics& event,
@@ -36,7 +36,6 @@ namespace {
 
 using namespace economy;
 
-constexpr int kUpgradeCount = 9;
 
 // The price of a bat, a uniform or a draft pack; price type 1 means gems.
 struct ShopPrice {
@@ -83,7 +82,7 @@ SupplyLot Lot(const SuppliesDataList& supplies, int id, int choice) {
   }
 }
 
-bool IsUpgradeId(int id) { return id >= 1 && id <= kUpgradeCount; }
+bool IsUpgradeId(int id) { return id >= 1 && id <= UpgradeDataList::UpgradeCount; }
 
 // The free-agent price tables run from 10 stars (index 0) down to 2 stars; a rating outside
 // 2..10 pays the nearest listed price, so a 1-star player costs what a 2-star one does.

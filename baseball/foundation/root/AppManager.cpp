@@ -1,10 +1,11 @@
 #include "baseball/foundation/root/AppManager.h"
 
-#include "baseball/foundation/root/BackKeyManager.h"
 #include "baseball/foundation/common/Clock.h"
 #include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/root/BackKeyManager.h"
 #include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/root/QualityManager.h"
+#include "baseball/foundation/tables/TableError.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
 
@@ -35,6 +36,7 @@ void AppManager::Awake() {
   }
   sv::Object::DontDestroyOnLoad(gameObject());
   instance = this;
+  GameHost::SetLocator([]() -> GameHost* { return instance.get(); });
   Init();
 }
 
@@ -53,7 +55,7 @@ void AppManager::Start() {
   MyTeamData& career = *StoreManager->myTeamData;
   if (!career.isFirst) {
     if (StorageManager->IsLoaded()) {
-      InitFirst();
+      TryInitFirst();
     } else {
       // Without tables no first team can be drawn; the career stays new for a later start.
       sv::Debug::LogError("AppManager: the data tables did not load; the new career waits");
@@ -73,12 +75,24 @@ void AppManager::Update() {
   if (BackKeyManager* backKey = BackKeyManager::Instance()) backKey->CheckBackKey();
 }
 
+// A lookup beyond what the tables hold fails as a TableError; it ends the set-up, not the game.
+void AppManager::TryInitFirst() {
+  try {
+    InitFirst();
+  } catch (const TableError& error) {
+    sv::Debug::LogError(std::string("AppManager: the first team cannot be drawn (") +
+                        error.what() + "); the new career waits");
+  }
+}
+
 void AppManager::InitFirst() {
   MyTeamData& career = *StoreManager->myTeamData;
+  // Drawn first, so that a failed draw leaves the career untouched.
+  auto roster = std::make_shared<RosterData>(StorageManager->GetInitRoster());
   const int64_t serverTime = Platform::GetServerTime();
   career.firstTime = serverTime == -1 ? Clock::LocalTicks() : serverTime;
   career.isFirst = true;
-  career.rosterData = std::make_shared<RosterData>(StorageManager->GetInitRoster());
+  career.rosterData = roster;
   career.draftTypeData.SetThreeDay(Clock::LocalTicks() + 3 * GlobeData::dayTime);
   if (QualityManager::CurrentQuality() == Quality::Worst) {
     career.tutorialsData.firstStatsMain = true;

@@ -1,6 +1,7 @@
 #include "baseball/foundation/tables/AchievementDataList.h"
 
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 namespace {
@@ -30,14 +31,15 @@ int GradeValue(const std::vector<AchievementDataListAchievementData>& rows, int 
 }  // namespace
 
 void AchievementDataListAchievementData::Read(const RowReader& row) {
-  row.IntText("id", id);
-  row.IntText("achiType", achiType);
+  using namespace ranges;
+  row.IntText("id", id, kId, RowReader::Presence::Required);
+  row.IntText("achiType", achiType, kKind);
   row.Text("achiDes", achiDes);
   for (size_t g = 0; g < grade.size(); ++g) {
-    row.IntText(kGradeColumns[g].levelCon, grade[g].levelCon);
-    row.IntText(kGradeColumns[g].conPara, grade[g].conPara);
-    row.IntText(kGradeColumns[g].rewardType, grade[g].rewardType);
-    row.IntText(kGradeColumns[g].reward, grade[g].reward);
+    row.IntText(kGradeColumns[g].levelCon, grade[g].levelCon, kLevel);
+    row.IntText(kGradeColumns[g].conPara, grade[g].conPara, kAmount);
+    row.IntText(kGradeColumns[g].rewardType, grade[g].rewardType, kKind);
+    row.IntText(kGradeColumns[g].reward, grade[g].reward, kAmount);
   }
 }
 

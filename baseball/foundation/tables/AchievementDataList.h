@@ -35,6 +35,7 @@ class AchievementDataList {
   using Row = AchievementDataListAchievementData;
   static constexpr const char* Name = "AchievementDataList";
   static constexpr const char* RowName = "AchievementData";
+  static constexpr const char* IdColumn = "id";
   // The save keeps this many achievement slots, so the table holds no more rows.
   static constexpr int MaxAchievements = 32;
 

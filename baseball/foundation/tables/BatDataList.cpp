@@ -2,19 +2,21 @@
 
 #include "baseball/foundation/tables/RowReader.h"
 #include "baseball/foundation/tables/TableCell.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
 void BatData::Read(const RowReader& row) {
-  row.Int("id", id);
+  using namespace ranges;
+  row.Int("id", id, kId);
   row.Text("name", name);
   row.Flag("sellOrNot", isSell);
-  row.Int("priceType", priceType);
-  row.Int("price", price);
-  row.Int("power", power);
-  row.Int("hit", hit);
-  row.Int("artID", artID);
-  row.Int("unlockLv", unlockLv);
+  row.Int("priceType", priceType, kKind);
+  row.Int("price", price, kAmount);
+  row.Int("power", power, kRating);
+  row.Int("hit", hit, kRating);
+  row.Int("artID", artID, kId);
+  row.Int("unlockLv", unlockLv, kLevel);
 }
 
 int BatDataList::GetArtId(int num) const { return TableCell::RowAt(bat, num - 1).artID; }

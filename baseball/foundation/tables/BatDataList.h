@@ -28,6 +28,7 @@ class BatDataList {
   using Row = BatData;
   static constexpr const char* Name = "BatDataList";
   static constexpr const char* RowName = "BatData";
+  static constexpr const char* IdColumn = "id";
 
   std::vector<BatData> bat;
 

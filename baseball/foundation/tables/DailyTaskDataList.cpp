@@ -1,19 +1,21 @@
 #include "baseball/foundation/tables/DailyTaskDataList.h"
 
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 #include "baseball/foundation/tables/TaskRule.h"
 
 namespace baseball {
 
 void DailyTaskDataListDailyTaskData::Read(const RowReader& row) {
-  row.IntText("id", id);
+  using namespace ranges;
+  row.IntText("id", id, kId, RowReader::Presence::Required);
   row.Text("TaskName", TaskName);
   row.Text("TaskDes", TaskDes);
-  row.IntText("TaskType", TaskType);
-  row.IntText("TaskPara1", TaskPara1);
-  row.IntText("TaskPara2", TaskPara2);
-  row.IntText("TaskPara3", TaskPara3);
-  row.IntText("RewardPackId", RewardPackId);
+  row.IntText("TaskType", TaskType, kKind, RowReader::Presence::Required);
+  row.IntText("TaskPara1", TaskPara1, kAmount);
+  row.IntText("TaskPara2", TaskPara2, kAmount);
+  row.IntText("TaskPara3", TaskPara3, kAmount);
+  row.IntText("RewardPackId", RewardPackId, kLevel);
 }
 
 const std::string& DailyTaskDataList::GetName(int id) const {

@@ -31,6 +31,7 @@ class DailyTaskDataList {
   using Row = DailyTaskDataListDailyTaskData;
   static constexpr const char* Name = "DailyTaskDataList";
   static constexpr const char* RowName = "DailyTaskData";
+  static constexpr const char* IdColumn = "id";
 
   std::vector<Row> DailyTaskData;
 

@@ -5,6 +5,7 @@
 #include "baseball/foundation/common/NumberText.h"
 #include "baseball/foundation/tables/RowReader.h"
 #include "baseball/foundation/tables/TableCell.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 namespace {
@@ -40,12 +41,13 @@ const WeightList* ParseWeights(DraftData& row) {
 bool DraftData::Init() { return ParseWeights(*this) == nullptr; }
 
 void DraftData::Read(const RowReader& row) {
-  row.Int("id", id);
+  using namespace ranges;
+  row.Int("id", id, kId);
   row.Text("name", name);
   row.Text("description", description);
   for (const WeightList& list : kWeightLists) row.Text(list.column, this->*list.text);
-  row.Int("priceType", priceType);
-  row.Int("price", price);
+  row.Int("priceType", priceType, kKind);
+  row.Int("price", price, kAmount);
 }
 
 void DraftDataList::SetRows(std::vector<DraftData> rows) {

@@ -38,6 +38,7 @@ class DraftDataList {
   using Row = DraftData;
   static constexpr const char* Name = "DraftDataList";
   static constexpr const char* RowName = "DraftData";
+  static constexpr const char* IdColumn = "id";
 
   std::vector<DraftData> Drafts;
 

@@ -2,6 +2,7 @@
 
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 #include "baseball/foundation/tables/TaskRule.h"
 
 namespace baseball {
@@ -25,18 +26,19 @@ int ConditionIndex(int zeroBased) { return zeroBased == 0 || zeroBased == 1 ? ze
 }  // namespace
 
 void LevelDataListLevelData::Read(const RowReader& row) {
-  row.IntText("id", id);
-  row.IntText("level", level);
+  using namespace ranges;
+  row.IntText("id", id, kId, RowReader::Presence::Required);
+  row.IntText("level", level, kLevel);
   for (size_t n = 0; n < condition.size(); ++n) {
     const ConditionColumns& columns = kConditionColumns[n];
     row.Text(columns.des, condition[n].des);
-    row.IntText(columns.task, condition[n].task);
-    for (size_t k = 0; k < 3; ++k) row.IntText(columns.para[k], condition[n].para[k]);
+    row.IntText(columns.task, condition[n].task, kKind);
+    for (size_t k = 0; k < 3; ++k) row.IntText(columns.para[k], condition[n].para[k], kAmount);
   }
   row.Text("reward1", reward1);
-  row.IntText("reward1Type", reward1Type);
-  row.IntText("reward1ID", reward1ID);
-  row.IntText("reward1Count", reward1Count);
+  row.IntText("reward1Type", reward1Type, kKind);
+  row.IntText("reward1ID", reward1ID, kId);
+  row.IntText("reward1Count", reward1Count, kAmount);
 }
 
 TaskParams LevelDataList::Params(int level, int condition) const {

@@ -40,6 +40,7 @@ class LevelDataList {
   using Row = LevelDataListLevelData;
   static constexpr const char* Name = "LevelDataList";
   static constexpr const char* RowName = "LevelData";
+  static constexpr const char* IdColumn = "id";
 
   std::vector<Row> LevelData;
 

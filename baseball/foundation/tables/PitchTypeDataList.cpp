@@ -1,18 +1,20 @@
 #include "baseball/foundation/tables/PitchTypeDataList.h"
 
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
 void PitchTypeDataListPitchTypeData::Read(const RowReader& row) {
-  row.IntText("id", id);
+  using namespace ranges;
+  row.IntText("id", id, kId, RowReader::Presence::Required);
   row.Text("pitchTypeName", pitchTypeName);
-  row.IntText("pitchDifficulty", pitchDifficulty);
-  row.FloatText("timePct", timePct);
-  row.FloatText("ballNotBatAdd", ballNotBatAdd);
-  row.FloatText("strikeBatAdd", strikeBatAdd);
-  row.FloatText("strikeContactAdd", strikeContactAdd);
-  row.FloatText("goodBatAdd", goodBatAdd);
+  row.IntText("pitchDifficulty", pitchDifficulty, kLevel);
+  row.FloatText("timePct", timePct, kFactor);
+  row.FloatText("ballNotBatAdd", ballNotBatAdd, kChange);
+  row.FloatText("strikeBatAdd", strikeBatAdd, kChange);
+  row.FloatText("strikeContactAdd", strikeContactAdd, kChange);
+  row.FloatText("goodBatAdd", goodBatAdd, kChange);
 }
 
 float PitchTypeDataList::GetTimePct(int id) const {

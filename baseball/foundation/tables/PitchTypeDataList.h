@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "baseball/foundation/common/EPitchType.h"
 #include "baseball/foundation/tables/TableCell.h"
 
 namespace baseball {
@@ -30,6 +31,9 @@ class PitchTypeDataList {
   using Row = PitchTypeDataListPitchTypeData;
   static constexpr const char* Name = "PitchTypeDataList";
   static constexpr const char* RowName = "PitchTypeData";
+  static constexpr const char* IdColumn = "id";
+  // A row for every pitch a pitcher may throw.
+  static constexpr size_t MinRows = kPitchTypeCount;
 
   std::vector<Row> PitchTypeData;
 

@@ -2,6 +2,7 @@
 
 #include "baseball/foundation/common/NumberText.h"
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
@@ -9,6 +10,9 @@ bool PlayerData::Init() {
   if (!PitchTypesStr) return true;
   auto numbers = NumberText::IntList(*PitchTypesStr);
   if (!numbers) return false;
+  for (int number : *numbers) {
+    if (number < 1 || number > kPitchTypeCount) return false;
+  }
   PitchTypes.emplace();
   for (int number : *numbers) PitchTypes->push_back(static_cast<EPitchType>(number - 1));
   return true;
@@ -17,21 +21,22 @@ bool PlayerData::Init() {
 bool PlayerData::IsBatter() const { return !IsPitcherPosition(PlayerPosition); }
 
 void PlayerData::Read(const RowReader& row) {
-  row.Int("ID", ID);
+  using namespace ranges;
+  row.Int("ID", ID, kId);
   row.Text("PlayerName", PlayerName);
   row.Position("PlayerPosition", PlayerPosition);
-  row.Int("ArmRating", ArmRating);
-  row.Int("ControlRating", ControlRating);
-  row.Int("StuffRating", StuffRating);
+  row.Int("ArmRating", ArmRating, kRating);
+  row.Int("ControlRating", ControlRating, kRating);
+  row.Int("StuffRating", StuffRating, kRating);
   row.Hand("Handedness", Handedness);
-  row.Int("HittingRating", HittingRating);
-  row.Int("SpeedRating", SpeedRating);
-  row.Int("PowerRating", PowerRating);
-  row.Int("Grade", OverallRating);
-  row.Int("Type", Type);
-  row.Int("Skin", Skin);
-  row.Int("Photo", Photo);
-  row.Int("Vitality", Vitality);
+  row.Int("HittingRating", HittingRating, kRating);
+  row.Int("SpeedRating", SpeedRating, kRating);
+  row.Int("PowerRating", PowerRating, kRating);
+  row.Int("Grade", OverallRating, kStars);
+  row.Int("Type", Type, kKind);
+  row.Int("Skin", Skin, kKind);
+  row.Int("Photo", Photo, kId);
+  row.Int("Vitality", Vitality, kRating);
   row.Text("PitchTypes", PitchTypesStr);
 }
 

@@ -32,8 +32,8 @@ class PlayerData {
   std::optional<std::vector<EPitchType>> PitchTypes;  // built by Init, pitchers only
   std::optional<std::string> PitchTypesStr;           // "1,4,19": pitch type values + 1
 
-  // Builds PitchTypes from PitchTypesStr, order and repeats kept, numbers not range-checked.
-  // False when a piece is not an integer (an empty piece too); PitchTypes then stays absent.
+  // Builds PitchTypes from PitchTypesStr, order and repeats kept. False when a piece is not an
+  // integer from 1 to kPitchTypeCount (an empty piece too); PitchTypes then stays absent.
   bool Init();
 
   // True unless the position is exactly one of the four pitcher positions.

@@ -16,7 +16,8 @@ void PlayerDataList::SetRows(std::vector<PlayerData> rows) {
     }
     if (pitchers_ && !player.Init()) {
       place.column = "PitchTypes";
-      TableCell::Fail(place, "\"" + *player.PitchTypesStr + "\" is not a list of pitch numbers");
+      TableCell::Fail(place, "\"" + *player.PitchTypesStr + "\" is not a list of pitch numbers from 1 to " +
+                                 std::to_string(kPitchTypeCount));
     }
   }
 }

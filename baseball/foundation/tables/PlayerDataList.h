@@ -13,6 +13,8 @@ class PlayerDataList {
  public:
   using Row = PlayerData;
   static constexpr const char* RowName = "PlayerData";
+  // Ids are checked by the set-up step: rows with ID 0 may repeat.
+  static constexpr const char* IdColumn = nullptr;
 
   const std::vector<PlayerData>& Players() const { return players_; }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 #include "platform/math/Random.h"
 
 namespace baseball {
@@ -22,12 +23,13 @@ void ParseItems(int row, const std::array<RewardsPackItem, 9>& items, Cell Rewar
 }  // namespace
 
 void RewardsPackDataListRewardsPackData::Read(const RowReader& row) {
-  row.IntText("ID", ID);
+  using namespace ranges;
+  row.IntText("ID", ID, kId, RowReader::Presence::Required);
   for (int k = 0; k < RewardsPackDataList::ItemCount; ++k) {
-    row.IntText(Column(k, "Type").c_str(), item[k].type);
-    row.IntText(Column(k, "Id").c_str(), item[k].id);
-    row.IntText(Column(k, "No").c_str(), item[k].no);
-    row.FloatText(Column(k, "Prob").c_str(), item[k].prob);
+    row.IntText(Column(k, "Type").c_str(), item[k].type, kKind);
+    row.IntText(Column(k, "Id").c_str(), item[k].id, kId);
+    row.IntText(Column(k, "No").c_str(), item[k].no, kAmount);
+    row.FloatText(Column(k, "Prob").c_str(), item[k].prob, kShare);
   }
 }
 

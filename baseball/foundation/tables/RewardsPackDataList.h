@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "baseball/foundation/save/RewardData.h"
+#include "baseball/foundation/tables/RewardData.h"
 #include "baseball/foundation/tables/TableCell.h"
 
 namespace baseball {
@@ -36,6 +36,10 @@ class RewardsPackDataList {
   using Row = RewardsPackDataListRewardsPackData;
   static constexpr const char* Name = "RewardsPackDataList";
   static constexpr const char* RowName = "RewardsPackData";
+  static constexpr const char* IdColumn = "ID";
+  // The pack the daily task pays, the highest one the game opens by its own number.
+  static constexpr int DailyRewardPack = 10;
+  static constexpr size_t MinRows = DailyRewardPack;
   static constexpr int ItemCount = 9;
 
   std::vector<Row> RewardsPackData;

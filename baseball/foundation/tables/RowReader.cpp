@@ -48,29 +48,36 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-RowReader::RowReader(std::string_view table, int row, pugi::xml_node node)
-    : table_(table), row_(row), node_(node) {}
+RowReader::RowReader(std::string_view table, int row, pugi::xml_node node, TableCheck check)
+    : table_(table), row_(row), node_(node), check_(check) {}
 
-void RowReader::Int(const char* name, int& field) const {
-  Number(name, field, &NumberText::Int, "an integer");
+pugi::xml_attribute RowReader::Need(const char* name) const {
+  auto attribute = Find(name);
+  if (!attribute && check_ == TableCheck::Complete) Fail(name, "the attribute is missing");
+  return attribute;
 }
 
-void RowReader::Float(const char* name, float& field) const {
-  Number(name, field, &NumberText::Float, "a decimal number");
+void RowReader::Int(const char* name, int& field, IntRange range) const {
+  Number(name, field, range, &NumberText::Int, "an integer");
+}
+
+void RowReader::Float(const char* name, float& field, FloatRange range) const {
+  Number(name, field, range, &NumberText::Float, "a decimal number");
 }
 
 template <class T>
-void RowReader::Number(const char* name, T& field, std::optional<T> (*parse)(std::string_view),
-                       std::string_view kind) const {
-  auto attribute = Find(name);
+void RowReader::Number(const char* name, T& field, Bounds<T> range,
+                       std::optional<T> (*parse)(std::string_view), std::string_view kind) const {
+  auto attribute = Need(name);
   if (!attribute) return;
   auto value = parse(attribute.value());
   if (!value) Fail(name, "\"" + std::string(attribute.value()) + "\" is not " + std::string(kind));
+  TableCell::CheckRange(*value, range, TableCell::Place{table_, row_, name});
   field = *value;
 }
 
 void RowReader::Flag(const char* name, bool& field) const {
-  auto attribute = Find(name);
+  auto attribute = Need(name);
   if (!attribute) return;
   std::string_view text = NumberText::Trim(attribute.value());
   if (text == "true" || text == "1") {
@@ -90,19 +97,26 @@ void RowReader::Text(const char* name, Cell& field) const {
   if (auto attribute = Find(name)) field = attribute.value();
 }
 
-void RowReader::IntText(const char* name, Cell& field) const {
-  Text(name, field);
-  if (field) TableCell::Int(field, TableCell::Place{table_, row_, name});
+void RowReader::IntText(const char* name, Cell& field, IntRange range, Presence presence) const {
+  NumberCell(name, field, range, presence, &TableCell::Int);
 }
 
-void RowReader::FloatText(const char* name, Cell& field) const {
+void RowReader::FloatText(const char* name, Cell& field, FloatRange range,
+                          Presence presence) const {
+  NumberCell(name, field, range, presence, &TableCell::Float);
+}
+
+template <class T>
+void RowReader::NumberCell(const char* name, Cell& field, Bounds<T> range, Presence presence,
+                           T (*parse)(const Cell&, const TableCell::Place&)) const {
+  if (presence == Presence::Required) Need(name);
   Text(name, field);
-  if (field) TableCell::Float(field, TableCell::Place{table_, row_, name});
+  TableCell::Place place{table_, row_, name};
+  if (field) TableCell::CheckRange(parse(field, place), range, place);
 }
 
 void RowReader::Position(const char* name, EPlayerPosition& field) const {
-  auto attribute = Find(name);
-  if (!attribute) return;
+  auto attribute = Need(name);
   // Several codes separated by blanks name several positions at once.
   EPlayerPosition flags = EPlayerPosition::None;
   std::string_view text = attribute.value();
@@ -122,7 +136,7 @@ void RowReader::Position(const char* name, EPlayerPosition& field) const {
 }
 
 void RowReader::Hand(const char* name, EHandedness& field) const {
-  auto attribute = Find(name);
+  auto attribute = Need(name);
   if (!attribute) return;
   std::string_view text = attribute.value();
   if (!FindCode(kHandCodes, text, field)) {

@@ -1,6 +1,7 @@
 #include "baseball/foundation/tables/SeasonDataList.h"
 
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
@@ -9,13 +10,14 @@ const std::array<const char*, 9> SeasonDataListSeasonData::CoachColumns{
     "CatcherArm",   "InfieldHands", "OutfieldHands", "OutfieldArms"};
 
 void SeasonDataListSeasonData::Read(const RowReader& row) {
-  row.IntText("Id", Id);
+  using namespace ranges;
+  row.IntText("Id", Id, kId, RowReader::Presence::Required);
   row.Text("Name", Name);
-  row.IntText("SeasonDifficulty", SeasonDifficulty);
-  row.IntText("TeamDifficulty", TeamDifficulty);
-  row.IntText("District", District);
-  for (size_t k = 0; k < coach.size(); ++k) row.IntText(CoachColumns[k], coach[k]);
-  row.IntText("ArtID", ArtID);
+  row.IntText("SeasonDifficulty", SeasonDifficulty, kLevel);
+  row.IntText("TeamDifficulty", TeamDifficulty, kLevel);
+  row.IntText("District", District, kKind);
+  for (size_t k = 0; k < coach.size(); ++k) row.IntText(CoachColumns[k], coach[k], kLevel);
+  row.IntText("ArtID", ArtID, kId);
 }
 
 const std::string& SeasonDataList::GetSeasonTeamName(int level, int teamNum) const {

@@ -32,7 +32,10 @@ class SeasonDataList {
   using Row = SeasonDataListSeasonData;
   static constexpr const char* Name = "SeasonDataList";
   static constexpr const char* RowName = "SeasonData";
+  static constexpr const char* IdColumn = "Id";
   static constexpr int TeamsPerSeason = 17;
+  // The teams of the first season at least.
+  static constexpr size_t MinRows = TeamsPerSeason;
 
   std::vector<Row> SeasonData;
 

@@ -1,20 +1,22 @@
 #include "baseball/foundation/tables/SuppliesDataList.h"
 
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
 void SuppliesDataListSuppliesData::Read(const RowReader& row) {
-  row.IntText("id", id);
+  using namespace ranges;
+  row.IntText("id", id, kId, RowReader::Presence::Required);
   row.Text("name", name);
   row.Text("description", description);
-  row.IntText("singlePriceType", singlePriceType);
-  row.IntText("singleprice", singleprice);
-  row.IntText("triplePriceType", triplePriceType);
-  row.IntText("tripleprice", tripleprice);
-  row.IntText("tenPriceType", tenPriceType);
-  row.IntText("tenprice", tenprice);
-  row.IntText("artID", artID);
+  row.IntText("singlePriceType", singlePriceType, kKind);
+  row.IntText("singleprice", singleprice, kAmount);
+  row.IntText("triplePriceType", triplePriceType, kKind);
+  row.IntText("tripleprice", tripleprice, kAmount);
+  row.IntText("tenPriceType", tenPriceType, kKind);
+  row.IntText("tenprice", tenprice, kAmount);
+  row.IntText("artID", artID, kId);
   row.Text("remark", remark);
 }
 

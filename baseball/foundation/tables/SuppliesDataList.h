@@ -33,6 +33,7 @@ class SuppliesDataList {
   using Row = SuppliesDataListSuppliesData;
   static constexpr const char* Name = "SuppliesDataList";
   static constexpr const char* RowName = "SuppliesData";
+  static constexpr const char* IdColumn = "id";
 
   std::vector<Row> SuppliesData;
 

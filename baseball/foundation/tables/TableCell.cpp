@@ -2,6 +2,7 @@
 
 #include "baseball/foundation/common/NumberText.h"
 #include "baseball/foundation/tables/TableError.h"
+#include <sstream>
 
 namespace baseball {
 
@@ -23,6 +24,17 @@ void TableCell::Fail(const Place& place, std::string_view why) {
   throw TableError("Data table \"" + std::string(place.table) + "\" row " +
                    std::to_string(place.row) + " attribute \"" + std::string(place.column) +
                    "\": " + std::string(why));
+}
+
+std::string TableCell::Show(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+void TableCell::FailRange(const std::string& value, const std::string& low,
+                          const std::string& high, const Place& place) {
+  Fail(place, value + " is outside " + low + " .. " + high);
 }
 
 void TableCell::CheckPosition(size_t count, int position, std::string_view table) {

@@ -1,6 +1,7 @@
 #include "baseball/foundation/tables/TeamDifficultyDataList.h"
 
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
@@ -9,9 +10,11 @@ const std::array<const char*, 10> TeamDifficultyDataListTeamDifficultyData::Star
     "Star6Prob", "Star7Prob", "Star8Prob", "Star9Prob", "Star10Prob"};
 
 void TeamDifficultyDataListTeamDifficultyData::Read(const RowReader& row) {
-  row.IntText("ID", ID);
+  row.IntText("ID", ID, ranges::kId, RowReader::Presence::Required);
   row.Text("Description", Description);
-  for (size_t k = 0; k < StarProb.size(); ++k) row.FloatText(StarColumns[k], StarProb[k]);
+  for (size_t k = 0; k < StarProb.size(); ++k) {
+    row.FloatText(StarColumns[k], StarProb[k], ranges::kShare);
+  }
 }
 
 void TeamDifficultyDataList::SetRows(std::vector<Row> rows) {

@@ -27,6 +27,10 @@ class TeamDifficultyDataList {
   using Row = TeamDifficultyDataListTeamDifficultyData;
   static constexpr const char* Name = "TeamDifficultyDataList";
   static constexpr const char* RowName = "TeamDifficultyData";
+  static constexpr const char* IdColumn = "ID";
+  // The level of the user's first team, the last row the draws read.
+  static constexpr int UserTeamLevel = 21;
+  static constexpr size_t MinRows = UserTeamLevel;
 
   std::vector<Row> TeamDifficultyData;
 

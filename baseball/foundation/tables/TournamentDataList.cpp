@@ -1,6 +1,7 @@
 #include "baseball/foundation/tables/TournamentDataList.h"
 
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
@@ -11,20 +12,21 @@ const std::array<const char*, 4> TournamentDataListTournamentData::TopColumns{
     "FirstDifficultyTop", "SecondDifficultyTop", "SemiDifficultyTop", "FinalDifficultyTop"};
 
 void TournamentDataListTournamentData::Read(const RowReader& row) {
-  row.IntText("ID", ID);
-  row.IntText("TournamentDifficulty", TournamentDifficulty);
+  using namespace ranges;
+  row.IntText("ID", ID, kId, RowReader::Presence::Required);
+  row.IntText("TournamentDifficulty", TournamentDifficulty, kLevel);
   for (size_t k = 0; k < bottom.size(); ++k) {
-    row.IntText(BottomColumns[k], bottom[k]);
-    row.IntText(TopColumns[k], top[k]);
+    row.IntText(BottomColumns[k], bottom[k], kLevel);
+    row.IntText(TopColumns[k], top[k], kLevel);
   }
-  row.IntText("WinRewardType", WinRewardType);
-  row.IntText("WinReward", WinReward);
-  row.IntText("LostRewardType", LostRewardType);
-  row.IntText("LostReward", LostReward);
-  row.IntText("LimitedTimeReward", LimitedTimeReward);
-  row.IntText("RefreshTime", RefreshTime);
-  row.IntText("EntryFeeType", EntryFeeType);
-  row.IntText("EntryFee", EntryFee);
+  row.IntText("WinRewardType", WinRewardType, kKind);
+  row.IntText("WinReward", WinReward, kAmount);
+  row.IntText("LostRewardType", LostRewardType, kKind);
+  row.IntText("LostReward", LostReward, kAmount);
+  row.IntText("LimitedTimeReward", LimitedTimeReward, kAmount);
+  row.IntText("RefreshTime", RefreshTime, kAmount);
+  row.IntText("EntryFeeType", EntryFeeType, kKind);
+  row.IntText("EntryFee", EntryFee, kAmount);
 }
 
 int TournamentDataList::Band(int level, int num, std::array<Cell, 4> Row::*band,

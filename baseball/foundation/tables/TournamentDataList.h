@@ -36,6 +36,7 @@ class TournamentDataList {
   using Row = TournamentDataListTournamentData;
   static constexpr const char* Name = "TournamentDataList";
   static constexpr const char* RowName = "TournamentData";
+  static constexpr const char* IdColumn = "ID";
 
   std::vector<Row> TournamentData;
 

@@ -2,15 +2,17 @@
 
 #include "baseball/foundation/tables/RowReader.h"
 #include "baseball/foundation/tables/TableCell.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
 void UniformData::Read(const RowReader& row) {
-  row.Int("id", id);
+  using namespace ranges;
+  row.Int("id", id, kId);
   row.Flag("sellOrNot", isSell);
-  row.Int("priceType", priceType);
-  row.Int("price", price);
-  row.Int("artID", artID);
+  row.Int("priceType", priceType, kKind);
+  row.Int("price", price, kAmount);
+  row.Int("artID", artID, kId);
 }
 
 int UniformDataList::GetArtId(int num) const { return TableCell::RowAt(uniform, num - 1).artID; }

@@ -23,6 +23,7 @@ class UniformDataList {
   using Row = UniformData;
   static constexpr const char* Name = "UniformDataList";
   static constexpr const char* RowName = "UniformData";
+  static constexpr const char* IdColumn = "id";
 
   std::vector<UniformData> uniform;
 

@@ -2,13 +2,15 @@
 
 #include "baseball/foundation/tables/RowReader.h"
 #include "baseball/foundation/tables/TableCell.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
 void UpgradeCostData::Read(const RowReader& row) {
-  row.Int("lvl", level);
-  row.Int("costCoin", money);
-  row.Int("costGem", gem);
+  using namespace ranges;
+  row.Int("lvl", level, kLevel);
+  row.Int("costCoin", money, kAmount);
+  row.Int("costGem", gem, kAmount);
 }
 
 int UpgradeCostDataList::GetMoney(int num) const {

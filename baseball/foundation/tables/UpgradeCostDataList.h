@@ -22,6 +22,7 @@ class UpgradeCostDataList {
   using Row = UpgradeCostData;
   static constexpr const char* Name = "TeamUpgradeCostDataList";
   static constexpr const char* RowName = "TeamUpgradeCostData";
+  static constexpr const char* IdColumn = "lvl";
 
   std::vector<UpgradeCostData> UpgradeCost;
 

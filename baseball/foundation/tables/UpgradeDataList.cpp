@@ -1,14 +1,16 @@
 #include "baseball/foundation/tables/UpgradeDataList.h"
 
 #include "baseball/foundation/tables/RowReader.h"
+#include "baseball/foundation/tables/TableRanges.h"
 
 namespace baseball {
 
 void UpgradeData::Read(const RowReader& row) {
-  row.Int("id", id);
-  row.Int("type", type);
+  using namespace ranges;
+  row.Int("id", id, kId);
+  row.Int("type", type, kKind);
   row.Text("name", name);
-  row.Float("upgradeQuantity", addNum);
+  row.Float("upgradeQuantity", addNum, kChange);
   row.Text("shortDescription", shortInfo);
   row.Text("description", longInfo);
 }

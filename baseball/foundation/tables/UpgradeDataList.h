@@ -25,6 +25,9 @@ class UpgradeDataList {
   using Row = UpgradeData;
   static constexpr const char* Name = "TeamUpgradeDataList";
   static constexpr const char* RowName = "TeamUpgrade";
+  static constexpr const char* IdColumn = "id";
+  static constexpr int UpgradeCount = 9;
+  static constexpr size_t MinRows = UpgradeCount;
 
   std::vector<UpgradeData> Upgrade;
 

@@ -151,10 +151,11 @@ TEST_P(PumpTest, PulsesAndSoundsFollowThePump) {
   EXPECT_TRUE(pump().Burst[0]->GetComponent<sv::AudioSource>()->isPlaying()) << "the bang";
 }
 
+// The pump stands from the first frame, the tutorial card beside it on the first visit.
 TEST_P(PumpTest, TheTutorialShowsOnTheFirstVisitOnly) {
   Enter();
   EXPECT_TRUE(pump().TutorialCanvas->activeSelf());
-  EXPECT_FALSE(pump().MainPump->activeSelf());
+  EXPECT_TRUE(pump().MainPump->activeSelf());
   EXPECT_FALSE(sv::Debug::Contains("yes"));
   Hold();
   EXPECT_FALSE(pump().TutorialCanvas->activeSelf());

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,16 @@ inline bool WinShown() {
 inline bool FailShown() {
   MainCanvasScript* canvas = MainCanvasScript::instance.get();
   return canvas && canvas->LevelFailed->activeSelf();
+}
+
+// A ground white text reads on: a contrast of at least 4.5 to 1 (relative luminance of sRGB).
+inline bool ReadsUnderWhite(sv::Color32 p) {
+  auto linear = [](uint8_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+  return 1.05 / (luminance + 0.05) >= 4.5;
 }
 
 // The frame rates the per-frame mechanics are checked at.

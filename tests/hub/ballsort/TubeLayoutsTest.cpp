@@ -42,6 +42,7 @@ TEST_F(TubeSortTest, EveryLayoutIsWonByItsShortestSolutionAndNeedsMoreMovesThanT
       ASSERT_FALSE(Won()) << "layout " << i << " won early";
       Move(move.from, move.to);
     }
+    t.StepSeconds(SortingBallVertical::kWinPanelDelay);
     EXPECT_TRUE(Won()) << "layout " << i;
   }
 }

@@ -1,6 +1,7 @@
 #include "hub/ChainProgress.h"
 #include "hub/ballsort/TubeSortScene.h"
 #include "hub/ballsort/Wallet.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/services/Haptics.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -45,18 +47,41 @@ TEST_F(TubeSortTest, TheWinningDropShowsTheWinPanelAndPaysOnce) {
   EXPECT_FALSE(Won());
 
   TapTube(0);
+  EXPECT_FALSE(Won()) << "the last ball lands and the stars burst first";
+  EXPECT_TRUE(game().decided());
+  EXPECT_TRUE(game().particlework->activeSelf());
+  EXPECT_TRUE(game().stars->isPlaying());
+  EXPECT_TRUE(sv::Debug::Contains("3      empty 1"));
+  TapTube(0);  // taps meanwhile change nothing
+  t.StepSeconds(SortingBallVertical::kWinPanelDelay);
   EXPECT_TRUE(Won());
   EXPECT_FALSE(game().Ballon);
   EXPECT_EQ(Kinds(0), "RRRR");
   EXPECT_EQ(Tube(0).Thistubeobj.back()->transform()->position(),
             Tube(0).placeHolder4->transform()->position());
-  EXPECT_TRUE(game().particlework->activeSelf());
-  EXPECT_TRUE(game().stars->isPlaying());
-  EXPECT_TRUE(sv::Debug::Contains("3      empty 1"));
 
   t.StepSeconds(2);
   EXPECT_EQ(Prefs::GetInt(Wallet::kCoins), 50);
+  EXPECT_EQ(game().coinsText->text(), "50");  // the counter follows the payment
   EXPECT_EQ(ChainProgress::LevelNumber(), 2);
+}
+
+// A ball's moves are near-instant; the streak it leaves shows where it went, then fades.
+TEST_F(TubeSortTest, AMovedBallLeavesAFadingStreakFromTubeToTube) {
+  Enter(0);
+  sv::GameObject& ball = *Tube(0).Thistubeobj.back();
+  auto* streak = ball.GetComponent<sv::TrailRenderer>();
+  ASSERT_NE(streak, nullptr);
+  const sv::Vector3 from = ball.transform()->position();
+  TapTube(0);
+  const sv::Vector3 at = sv::Camera::main()->WorldToScreenPoint(Tube(3).transform()->position());
+  t.Tap({at.x, at.y});
+  t.Step(3);
+  ASSERT_GE(streak->positionCount(), 2);
+  EXPECT_LT(sv::Vector3::Distance(streak->GetPosition(0), from), 0.5f) << "it starts where the ball was";
+  EXPECT_GT(sv::Vector3::Distance(streak->GetPosition(0), ball.transform()->position()), 1.0f);
+  t.StepSeconds(1);
+  EXPECT_LE(streak->positionCount(), 1) << "nothing left to draw once the ball rests";
 }
 
 // Layout 1 is "RRRR", "YYY", "BBBY", "B".
@@ -84,7 +109,18 @@ TEST_F(TubeSortTest, AFullTubeRefusesTheBallAndAnyKindStacksOnATubeWithRoom) {
   TapTube(3);
   ASSERT_TRUE(game().Ballon);
 
-  TapTube(0);  // full: the ball stays lifted
+  const sv::Vector3 rest = Tube(0).transform()->position();
+  float jolt = 0;
+  const sv::Vector3 at = sv::Camera::main()->WorldToScreenPoint(rest);
+  t.Tap({at.x, at.y});  // full: the ball stays lifted, and the tube says no
+  ASSERT_NE(Tube(0).GetComponent<sv::AudioSource>(), nullptr);
+  EXPECT_TRUE(Tube(0).GetComponent<sv::AudioSource>()->isPlaying()) << "the buzz";
+  for (int frame = 0; frame < 20; ++frame) {
+    t.Step();
+    jolt = std::max(jolt, sv::Vector3::Distance(Tube(0).transform()->position(), rest));
+  }
+  EXPECT_GT(jolt, 0.03f) << "the shake";
+  EXPECT_EQ(Tube(0).transform()->position(), rest);
   EXPECT_TRUE(game().Ballon);
   EXPECT_EQ(Kinds(0), "RRRR");
   EXPECT_EQ(game().Removed->transform()->position(),
@@ -123,6 +159,7 @@ TEST_F(TubeSortTest, TheLiftedBallMayGoBackAndTapsDuringThePauseAreIgnored) {
 TEST_F(TubeSortTest, NextHandsOverToTheFollowingGameAndMovesTheLayoutOn) {
   Enter(0);
   Move(3, 0);
+  t.StepSeconds(SortingBallVertical::kWinPanelDelay);
   ASSERT_TRUE(Won());
   ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "NextButton"));
   EXPECT_EQ(ActiveIndex(), kNextIndex);

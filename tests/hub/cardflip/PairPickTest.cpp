@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "hub/cardflip/PairCoins.h"
 #include "hub/cardflip/PairPickScene.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/BoxCollider.h"
@@ -37,8 +40,15 @@ TEST_F(TapPairTest, ATwinAfterAnyOtherKindMakesAPairThatFallsThroughTheBasket) {
   TapOn(first);
   t.StepSeconds(0.6f);
   EXPECT_LT(Gap(first, *pick().leftPlace), 1.0f) << "moved beside the basket";
-  TapOn(other);
-  t.StepSeconds(0.6f);
+  TapOn(other);  // not its twin: it says no and stays
+  ASSERT_NE(other.GetComponent<sv::AudioSource>(), nullptr);
+  EXPECT_TRUE(other.GetComponent<sv::AudioSource>()->isPlaying()) << "the buzz";
+  float jolt = 0;
+  for (int frame = 0; frame < 36; ++frame) {
+    t.Step();
+    jolt = std::max(jolt, sv::Vector3::Distance(other.transform()->position(), otherAt));
+  }
+  EXPECT_GT(jolt, 0.03f) << "the shake";
   EXPECT_EQ(other.transform()->position(), otherAt);
   EXPECT_EQ(pick().firstName.get(), &first);
   EXPECT_FALSE(pick().secondName);

@@ -26,6 +26,7 @@ TEST_P(SpinTest, EveryBallCanBeWonAndTheHandOffWrapsAfterTheLast) {
     EXPECT_EQ(level().ballCount, shown);
     for (int i = 0; i < kBalls; ++i) EXPECT_EQ(level().Balls[i]->activeSelf(), i == shown);
     for (int swipe = 0; swipe < 11; ++swipe) GoodSwipe();
+    t.StepSeconds(Rotate::kWinPanelDelay);
     ASSERT_TRUE(WinShown());
     ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "NextButton"));
     EXPECT_EQ(ActiveIndex(), kNextGame);

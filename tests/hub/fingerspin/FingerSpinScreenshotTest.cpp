@@ -15,6 +15,9 @@ TEST_P(SpinPicture, TheBasketballSpinsOnTheFingertip) {
   Picture picture;
   picture.Open();
   Enter();
+  picture.Shoot(t, "fingerspin_start.png");
+  EXPECT_EQ(picture.Count({44, 690, 12, 80}, ReadsUnderWhite), 12 * 80)
+      << "the instruction's ground, beside its text";
   for (int swipe = 0; swipe < 4; ++swipe) GoodSwipe();
   picture.Shoot(t, "fingerspin_spinning.png");
   EXPECT_GT(picture.Count({190, 400, 160, 160}, Orange), 10000) << "the basketball";

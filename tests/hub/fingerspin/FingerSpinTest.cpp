@@ -1,9 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "hub/fingerspin/MissedSwipe.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneTools.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
@@ -53,15 +55,37 @@ TEST_P(SpinTest, OnlyAFastEnoughSwipeSpinsTheBallAndFillsTheGauge) {
   }
 }
 
+// A swipe counts only from the ball; one begun beside it spins nothing but says so on screen,
+// for a moment, while a swipe from the ball never does.
+TEST_P(SpinTest, ASwipeBegunBesideTheBallShowsWhereToStart) {
+  Enter();
+  auto* missed = static_cast<MissedSwipe*>(sv::SceneTools::FindByClass("MissedSwipe"));
+  ASSERT_NE(missed, nullptr);
+  sv::GameObject* sign = missed->sign.get();
+  ASSERT_NE(sign, nullptr);
+  EXPECT_FALSE(sign->activeSelf());
+  SwipeFromBeside();
+  t.Step();
+  EXPECT_TRUE(sign->activeSelf());
+  EXPECT_EQ(gauge(), 0);
+  t.StepSeconds(2);
+  EXPECT_FALSE(sign->activeSelf());
+  GoodSwipe();
+  EXPECT_FALSE(sign->activeSelf());
+  EXPECT_GT(gauge(), 0);
+}
+
 TEST_P(SpinTest, TheEleventhGoodSwipeFromAnEmptyGaugeWins) {
   Enter();
   for (int swipe = 1; swipe <= 10; ++swipe) GoodSwipe();
   EXPECT_EQ(gauge(), 100);
   EXPECT_FALSE(WinShown()) << "the win reads the gauge before the swipe's own rise";
-  GoodSwipe();
-  EXPECT_TRUE(WinShown());
+  GoodSwipe();  // 0.4 s of the celebration seen, the panel not yet over it
+  EXPECT_FALSE(WinShown());
   EXPECT_TRUE(level().particlework->activeSelf());
   EXPECT_FALSE(ball().SpinningStart);
+  t.StepSeconds(Rotate::kWinPanelDelay - kBetweenSwipes + 0.05f);
+  EXPECT_TRUE(WinShown());
 
   // Won: the ball no longer tilts off, and a drop would not show the fail panel.
   t.StepSeconds(4);

@@ -43,6 +43,12 @@ void SpinTest::GoodSwipe() {
   t.StepSeconds(kBetweenSwipes);
 }
 
+void SpinTest::SwipeFromBeside() {
+  const sv::Vector2 centre = BallOnScreen();
+  const sv::Vector2 half{1.5f * PixelsPerUnit(), 0};
+  t.Swipe(centre - half, centre + half, kGoodSeconds);
+}
+
 float SpinTest::tilt() const {
   const float z = ball().Parent->transform()->localEulerAngles().z;
   return z > 180 ? z - 360 : z;

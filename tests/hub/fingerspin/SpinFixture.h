@@ -33,6 +33,8 @@ class SpinTest : public ::testing::TestWithParam<int> {
   void Swipe(float length, float seconds, int direction = 1);
   // A good swipe and the pause after it.
   void GoodSwipe();
+  // A fast swipe across the ball that starts beside it, 1.5 world units to its left.
+  void SwipeFromBeside();
   float tilt() const;
   int Pulses(sv::HapticPulse pulse) const;
 

@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/services/Haptics.h"
+#include "platform/tween/Tweens.h"
 #include "tests/hub/pairdrop/PairDropFixture.h"
 
 namespace hub::test {
@@ -45,6 +46,7 @@ TEST_F(PairDropTest, AForeignToyIsSentBackAndTheFirstKeepsWaiting) {
   DropOnZone(ball);
   DropOnZone(cube);
   EXPECT_LT(sv::Vector3::Distance(cube.transform()->position(), home), 0.5f);
+  EXPECT_TRUE(sv::Tweens::IsTweening(*cube.transform())) << "it shakes where it landed back";
   EXPECT_EQ(Pairs::obj1, IdOf(ball));
   EXPECT_EQ(level().counter, 3);
 

@@ -100,3 +100,29 @@ TEST(InputScript, EventsArriveAtTheirTimesAndCommandsComeBack) {
   script->Advance(1.0);
   EXPECT_TRUE(script->finished());
 }
+
+TEST(InputScript, SwipeMovesThePointerFrameByFrameAndEndsBeforeLaterEvents) {
+  TestApp t;
+  t.LoadScene("s", [](Scene&) {});
+  std::string error;
+  auto script = InputScript::Parse("0 swipe 0 0 60 0 1\n1 down 5 5\n", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_DOUBLE_EQ(script->endTime(), 1);
+  script->Advance(0);
+  t.Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_FLOAT_EQ(Input::mousePosition().x, 0);
+  script->Advance(0.5);
+  t.Step();
+  EXPECT_FLOAT_EQ(Input::mousePosition().x, 30);
+  EXPECT_FALSE(script->finished());
+  script->Advance(1);
+  t.Step();
+  // The swipe releases at its end point, then the next line presses again.
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FLOAT_EQ(Input::mousePosition().x, 60);
+  t.Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_FLOAT_EQ(Input::mousePosition().x, 5);
+  EXPECT_TRUE(script->finished());
+}

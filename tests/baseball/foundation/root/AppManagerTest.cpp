@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include "tests/baseball/foundation/fixtures/RootFixture.h"
+#include <filesystem>
+#include <fstream>
+
 #include "baseball/foundation/common/GlobeData.h"
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
+#include "tests/baseball/foundation/fixtures/RootFixture.h"
+#include "tests/baseball/foundation/fixtures/TableFixture.h"
 
 namespace baseball::testing {
 namespace {
@@ -104,6 +109,29 @@ TEST_F(AppManagerTest, WithoutTablesTheNewCareerWaitsForAStartWithThem) {
   const MyTeamData& career = *AppManager::instance->StoreManager->myTeamData;
   EXPECT_FALSE(career.isFirst);
   EXPECT_FALSE(career.rosterData);
+}
+
+// A table too short for the first team's draw is refused at load: the game runs on and the
+// career waits, instead of the draw failing in the first frame.
+TEST_F(AppManagerTest, AOneRowTeamDifficultyTableLeavesTheNewCareerWaiting) {
+  namespace fs = std::filesystem;
+  const fs::path root = sv::Resources::Root();
+  const fs::path copy = fs::temp_directory_path() / ("sv-tables-" + std::to_string(::getpid()));
+  fs::create_directories(copy / "Data");
+  for (const auto& file : fs::directory_iterator(root / "Data")) {
+    fs::copy_file(file.path(), copy / "Data" / file.path().filename(),
+                  fs::copy_options::overwrite_existing);
+  }
+  std::ofstream(copy / "Data" / "TeamDifficultyDataList.xml")
+      << test::AuthoredFirstRows("TeamDifficultyDataList", 1);
+  sv::Resources::SetRoot(copy);
+  LoadRootScene("menu");
+  app->Step();
+  sv::Resources::SetRoot(root);
+  fs::remove_all(copy);
+  EXPECT_TRUE(sv::Debug::Contains("\"TeamDifficultyDataList\": 1 rows, and the game reads at least"));
+  EXPECT_TRUE(sv::Debug::Contains("the data tables did not load"));
+  EXPECT_FALSE(AppManager::instance->StoreManager->myTeamData->isFirst);
 }
 
 }  // namespace

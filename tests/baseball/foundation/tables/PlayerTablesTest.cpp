@@ -68,7 +68,7 @@ TEST(PlayerData, ReadsEveryColumnFromItsAttribute) {
                                   {"Type", "5"},
                                   {"Skin", "1"},
                                   {"Photo", "31"},
-                                  {"Vitality", "-2"}},
+                                  {"Vitality", "2"}},
                                  false);
   EXPECT_EQ(player.ID, 12);
   EXPECT_EQ(player.PlayerName, "Tobin Quillford");
@@ -83,7 +83,7 @@ TEST(PlayerData, ReadsEveryColumnFromItsAttribute) {
   EXPECT_EQ(player.Type, 5);
   EXPECT_EQ(player.Skin, 1);
   EXPECT_EQ(player.Photo, 31);
-  EXPECT_EQ(player.Vitality, -2);
+  EXPECT_EQ(player.Vitality, 2);
 }
 
 struct PitchCase {

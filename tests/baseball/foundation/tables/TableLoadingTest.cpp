@@ -6,6 +6,9 @@ namespace baseball {
 namespace {
 
 using test::AuthoredExcept;
+using test::AuthoredFirstRows;
+using test::AuthoredFirstRowTwice;
+using test::AuthoredWith;
 using test::TableXml;
 
 TEST(TableLoading, LoadsTheAuthoredTables) {
@@ -34,34 +37,68 @@ std::vector<BrokenCase> BrokenCases() {
       {"SeasonDataList", "<SeasonDataList><SeasonData Name=\"a\"",
        "Data table \"SeasonDataList\": not a well-formed XML document"},
       {"DailyTaskDataList", "", "Data table \"DailyTaskDataList\": not a well-formed XML document"},
-      {"PitcherDataList",
-       TableXml("PitcherDataList", "PlayerData", {{{"ID", "5"}}, {{"ID", "6"}}, {{"ID", "5"}}}),
-       "Data table \"PitcherDataList\" row 2 attribute \"ID\": player id 5 occurs twice"},
-      {"BatDataList", TableXml("BatDataList", "BatData", {{{"price", "12a"}}}),
+      {"PitcherDataList", AuthoredFirstRowTwice("PitcherDataList"),
+       "Data table \"PitcherDataList\" row 1 attribute \"ID\": player id 3013 occurs twice"},
+      {"BatDataList", AuthoredWith("BatDataList", 0, "price", "12a"),
        "Data table \"BatDataList\" row 0 attribute \"price\": \"12a\" is not an integer"},
-      {"UniformDataList", TableXml("UniformDataList", "UniformData", {{}, {{"sellOrNot", "yes"}}}),
+      {"UniformDataList", AuthoredWith("UniformDataList", 1, "sellOrNot", "yes"),
        "Data table \"UniformDataList\" row 1 attribute \"sellOrNot\": \"yes\" is not a flag"},
-      {"BatterDataList", TableXml("BatterDataList", "PlayerData", {{{"PlayerPosition", "C QB"}}}),
+      {"BatterDataList", AuthoredWith("BatterDataList", 0, "PlayerPosition", "C QB"),
        "Data table \"BatterDataList\" row 0 attribute \"PlayerPosition\": \"QB\" is not a "
        "position"},
-      {"BatterDataList", TableXml("BatterDataList", "PlayerData", {{{"Handedness", "r"}}}),
+      {"BatterDataList", AuthoredWith("BatterDataList", 0, "Handedness", "r"),
        "Data table \"BatterDataList\" row 0 attribute \"Handedness\": \"r\" is not a handedness"},
-      {"TeamUpgradeDataList",
-       TableXml("TeamUpgradeDataList", "TeamUpgrade", {{{"upgradeQuantity", "1,5"}}}),
+      {"TeamUpgradeDataList", AuthoredWith("TeamUpgradeDataList", 0, "upgradeQuantity", "1,5"),
        "Data table \"TeamUpgradeDataList\" row 0 attribute \"upgradeQuantity\": \"1,5\" is not a "
        "decimal number"},
-      {"LevelDataList", TableXml("LevelDataList", "LevelData", {{}, {}, {{"con2Para1", "five"}}}),
+      {"LevelDataList", AuthoredWith("LevelDataList", 2, "con2Para1", "five"),
        "Data table \"LevelDataList\" row 2 attribute \"con2Para1\": \"five\" is not an integer"},
-      {"PitchTypeDataList", TableXml("PitchTypeDataList", "PitchTypeData", {{{"timePct", ""}}}),
+      {"PitchTypeDataList", AuthoredWith("PitchTypeDataList", 0, "timePct", ""),
        "Data table \"PitchTypeDataList\" row 0 attribute \"timePct\": \"\" is not a decimal"},
-      {"PitcherDataList",
-       TableXml("PitcherDataList", "PlayerData", {{{"ID", "8"}, {"PitchTypes", "1,,2"}}}),
+      {"PitcherDataList", AuthoredWith("PitcherDataList", 0, "PitchTypes", "1,,2"),
        "Data table \"PitcherDataList\" row 0 attribute \"PitchTypes\": \"1,,2\" is not a list"},
-      {"DraftDataList",
-       TableXml("DraftDataList", "DraftData", {{{"normalProbabilityArray", "0,1,"}}}),
+      {"DraftDataList", AuthoredWith("DraftDataList", 0, "normalProbabilityArray", "0,1,"),
        "Data table \"DraftDataList\" row 0 attribute \"normalProbabilityArray\": \"0,1,\" is not"},
-      {"TeamDifficultyDataList", TableXml("TeamDifficultyDataList", "TeamDifficultyData", {{}}),
+      {"TeamDifficultyDataList", AuthoredWith("TeamDifficultyDataList", 0, "Star1Prob", nullptr),
        "Data table \"TeamDifficultyDataList\" row 0 attribute \"Star1Prob\": value is absent"},
+  };
+}
+
+// Numbers the rules would misread, rows missing or repeated, and a removed column.
+std::vector<BrokenCase> IncompleteCases() {
+  return {
+      {"PitcherDataList", AuthoredWith("PitcherDataList", 3, "PitchTypes", "-2147483648"),
+       "Data table \"PitcherDataList\" row 3 attribute \"PitchTypes\": \"-2147483648\" is not a "
+       "list of pitch numbers from 1 to 19"},
+      {"PitcherDataList", AuthoredWith("PitcherDataList", 0, "PitchTypes", "1,20"),
+       "is not a list of pitch numbers from 1 to 19"},
+      {"BatterDataList", AuthoredWith("BatterDataList", 4, "ArmRating", "2147483647"),
+       "Data table \"BatterDataList\" row 4 attribute \"ArmRating\": 2147483647 is outside 0 .. "
+       "100"},
+      {"BatterDataList", AuthoredWith("BatterDataList", 0, "Grade", "0"),
+       "attribute \"Grade\": 0 is outside 1 .. 10"},
+      {"SeasonDataList", AuthoredWith("SeasonDataList", 5, "TeamDifficulty", "-2147483648"),
+       "Data table \"SeasonDataList\" row 5 attribute \"TeamDifficulty\": -2147483648 is outside"},
+      {"BatDataList", AuthoredWith("BatDataList", 2, "price", "-1"),
+       "Data table \"BatDataList\" row 2 attribute \"price\": -1 is outside 0 .. 10000000"},
+      {"RewardsPackDataList", AuthoredWith("RewardsPackDataList", 0, "Item1Prob", "1.5"),
+       "attribute \"Item1Prob\": 1.5 is outside 0 .. 1"},
+      {"BatterDataList", AuthoredWith("BatterDataList", 7, "Grade", nullptr),
+       "Data table \"BatterDataList\" row 7 attribute \"Grade\": the attribute is missing"},
+      {"SeasonDataList", AuthoredWith("SeasonDataList", 0, "Id", nullptr),
+       "Data table \"SeasonDataList\" row 0 attribute \"Id\": the attribute is missing"},
+      {"BatDataList", AuthoredFirstRowTwice("BatDataList"),
+       "Data table \"BatDataList\" row 1 attribute \"id\": id 1 repeats row 0"},
+      {"TournamentDataList", AuthoredWith("TournamentDataList", 3, "ID", "1"),
+       "Data table \"TournamentDataList\" row 3 attribute \"ID\": id 1 repeats row 0"},
+      {"TeamDifficultyDataList", AuthoredFirstRows("TeamDifficultyDataList", 1),
+       "Data table \"TeamDifficultyDataList\": 1 rows, and the game reads at least 21"},
+      {"TeamDifficultyDataList", AuthoredFirstRows("TeamDifficultyDataList", 0),
+       "Data table \"TeamDifficultyDataList\": 0 rows, and the game reads at least 21"},
+      {"AchievementDataList", AuthoredFirstRows("AchievementDataList", 0),
+       "Data table \"AchievementDataList\": 0 rows, and the game reads at least 1"},
+      {"RewardsPackDataList", AuthoredFirstRows("RewardsPackDataList", 9),
+       "Data table \"RewardsPackDataList\": 9 rows, and the game reads at least 10"},
   };
 }
 
@@ -84,6 +121,12 @@ void ExpectFailedLoad(const StorageManager::TableSource& source, const std::stri
 
 TEST(TableLoading, EachFaultGivesOneClearError) {
   for (const BrokenCase& c : BrokenCases()) {
+    ExpectFailedLoad(AuthoredExcept(c.table, c.text), c.error);
+  }
+}
+
+TEST(TableLoading, TheGameRefusesTablesItWouldMisread) {
+  for (const BrokenCase& c : IncompleteCases()) {
     ExpectFailedLoad(AuthoredExcept(c.table, c.text), c.error);
   }
 }
