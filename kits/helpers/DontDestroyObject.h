@@ -1,19 +1,18 @@
 #pragma once
-#include <string>
-
-#include "platform/core/Component.h"
+#include "baseball/foundation/common/MonoInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
-#include "platform/core/Ref.h"
-#include "platform/log/Debug.h"
 
 namespace kits {
 
 // Base of a component type T that exists once for the whole run. Instance() makes it on first
-// use, on a kept object "Globa"; a second T that wakes is told off and leaves the first in place.
+// use, on a kept object "Globa"; a second T that wakes is told off and leaves the first in place
+// (the wake-up of the baseball managers' base).
 template <typename T>
-class DontDestroyObject : public sv::Component {
+class DontDestroyObject : public baseball::MonoInstance<T> {
  public:
+  using baseball::MonoInstance<T>::instance;
+
   static T* Instance() {
     if (!instance) {
       sv::GameObject* holder = sv::GameObject::Create("Globa");
@@ -23,21 +22,10 @@ class DontDestroyObject : public sv::Component {
     return instance.get();
   }
 
-  void Awake() override {
-    T* self = static_cast<T*>(this);
-    if (instance && instance.get() != self) {
-      sv::Debug::LogWarning(instance->gameObject()->name() + " instance should be singleton!");
-      return;
-    }
-    instance = self;
-  }
-
-  // Only the one instance clears the field: a refused second one leaves it alone.
+  // Only the instance itself clears the field: a refused second one leaves it alone.
   void OnDestroy() override {
     if (instance.get() == static_cast<T*>(this)) instance.reset();
   }
-
-  static inline sv::Ref<T> instance;
 };
 
 }  // namespace kits
