@@ -12,7 +12,12 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/archery/ArcheryScene.h"
+#include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
+#include "sports/golf/GolfScene.h"
+#include "sports/tennis/TennisCourtScene.h"
+#include "sports/soccer/FreeKickScene.h"
 
 namespace slugvane {
 
@@ -32,7 +37,13 @@ void RegisterScenes() {
   hub::PairPickScene::Register();
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
+  axe::AxeScene::Register();
+  archery::ArcheryScene::Register();
+  // Game 13: the tennis match.
+  tennis::TennisCourtScene::Register();
+  soccer::FreeKickScene::Register();
   bowling::BowlingLaneScene::Register();
+  golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.
