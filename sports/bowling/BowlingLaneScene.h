@@ -6,6 +6,8 @@ class Scene;
 
 namespace bowling {
 
+class BowlingGameController;
+
 // The bowling lane, game 14 of the chain: the approach with the ball return, the lane between
 // its gutters, ten pins on the deck, the pit behind it, and the throws-left count. No bowler
 // stands on the approach.
@@ -14,9 +16,15 @@ class BowlingLaneScene {
   static constexpr int kGame = 14;  // also its build index
   static constexpr const char* kName = "14.Bowling";
 
-  // Puts the scene in the scene table and the game's hand-off in the chain.
+  // Puts the scene in the scene table and the game's hand-off in the chain, and the bowling
+  // game's own full-game lane by name.
   static void Register();
   static void Build(sv::Scene& scene);
+  // The same lane for a ten-frame game with its score sheet, outside the chain.
+  static void BuildFullGame(sv::Scene& scene);
+
+ private:
+  static BowlingGameController& BuildLane(bool fullGame);
 };
 
 }  // namespace bowling

@@ -66,6 +66,8 @@ class BowlingScoreBoard {
   bool totalShown(int frame) const { return gui_total_score_active_status[frame]; }
   int frameStatus(int frame) const { return gui_total_score_status[frame - 1]; }
   int currentFrame() const { return itsCurrentFrame; }
+  // The next throw opens a frame.
+  bool firstThrow() const { return firstThrowInFrame; }
   int throwsRecorded() const { return itsCurrentThrow; }
   int pinsTotal() const { return itsScore; }
 
