@@ -13,6 +13,7 @@
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
 #include "sports/bowling/BowlingLaneScene.h"
+#include "sports/bowling/BowlingMenuScene.h"
 
 namespace slugvane {
 
@@ -33,6 +34,9 @@ void RegisterScenes() {
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
   bowling::BowlingLaneScene::Register();
+  // The bowling game's own menu and full-game lane, by name.
+  bowling::BowlingMenuScene::Register();
+  bowling::BowlingLaneScene::RegisterFullGame();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.

@@ -272,6 +272,9 @@ sv::GameObject& MakeBackground(sv::Camera& camera) {
 void BowlingLaneScene::Register() {
   sv::SceneManager::Register({kGame, kName, &BowlingLaneScene::Build});
   hub::HandOffs::Register(kGame, BowlingGameController::instance, &BowlingGameController::next);
+}
+
+void BowlingLaneScene::RegisterFullGame() {
   sv::SceneManager::Register(
       {-1, BowlingGameController::kFullGameScene, &BowlingLaneScene::BuildFullGame});
 }

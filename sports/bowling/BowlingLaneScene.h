@@ -16,9 +16,10 @@ class BowlingLaneScene {
   static constexpr int kGame = 14;  // also its build index
   static constexpr const char* kName = "14.Bowling";
 
-  // Puts the scene in the scene table and the game's hand-off in the chain, and the bowling
-  // game's own full-game lane by name.
+  // Puts the scene in the scene table and the game's hand-off in the chain.
   static void Register();
+  // The bowling game's own full-game lane, by name.
+  static void RegisterFullGame();
   static void Build(sv::Scene& scene);
   // The same lane for a ten-frame game with its score sheet, outside the chain.
   static void BuildFullGame(sv::Scene& scene);
