@@ -55,7 +55,7 @@ void MakeThemes(sv::Transform& layer, M& menu) {
     const sv::Vector2 at{-195.0f + (id % 4) * 130, 250.0f - (id / 4) * 112};
     auto& frame = CanvasKit::Box("scene_" + std::to_string(id), layer, {124, 104}, at);
     menu.scenes.push_back(&CanvasKit::Fill(frame, {1, 1, 1, 1}, false));
-    auto& thumb = Pick("thumbnail", *frame.transform(), {114, 72}, {0, 10}, menu, "chooseScene", id);
+    auto& thumb = Pick("thumbnail_" + std::to_string(id), *frame.transform(), {114, 72}, {0, 10}, menu, "chooseScene", id);
     thumb.texture = SceneTextureBuilder::getSceneTexture(id)->floorTexture;
     CasualStage::Hint("name", *frame.transform(), M::kThemeNames[id], {120, 24}, {0, -38}, 16);
   }
