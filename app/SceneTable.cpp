@@ -3,6 +3,7 @@
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "devscenes/FigureClipsScene.h"
+#include "devscenes/RagdollKitScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -12,8 +13,13 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/archery/ArcheryScene.h"
+#include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
 #include "sports/bowling/BowlingMenuScene.h"
+#include "sports/golf/GolfScene.h"
+#include "sports/tennis/TennisCourtScene.h"
+#include "sports/soccer/FreeKickScene.h"
 
 namespace slugvane {
 
@@ -33,14 +39,21 @@ void RegisterScenes() {
   hub::PairPickScene::Register();
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
+  axe::AxeScene::Register();
+  archery::ArcheryScene::Register();
+  // Game 13: the tennis match.
+  tennis::TennisCourtScene::Register();
+  soccer::FreeKickScene::Register();
   bowling::BowlingLaneScene::Register();
   // The bowling game's own menu and full-game lane, by name.
   bowling::BowlingMenuScene::Register();
   bowling::BowlingLaneScene::RegisterFullGame();
+  golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
+  devscenes::RagdollKitScene::Register();
 }
 
 }  // namespace slugvane

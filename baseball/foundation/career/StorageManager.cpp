@@ -17,7 +17,7 @@ struct TableSlot {
   void (*clear)(StorageManager& storage);
 };
 
-template <class Table, Table StorageManager::*Field>
+template <class Table, Table DataTables::*Field>
 constexpr TableSlot Slot() {
   return {Table::Name,
           [](StorageManager& storage, std::string_view xml, TableCheck check) {
@@ -94,14 +94,12 @@ bool StorageManager::LoadTable(std::string_view resourceName, std::string_view x
   return false;
 }
 
-const PlayerData* StorageManager::GetPlayerByID(int id) const {
-  if (const PlayerData* batter = BatterDataList.getByID(id)) return batter;
-  return PitcherDataList.getByID(id);
-}
-
 StorageManager* StorageManager::Current() { return current; }
 
-void StorageManager::SetCurrent(StorageManager* storage) { current = storage; }
+void StorageManager::SetCurrent(StorageManager* storage) {
+  current = storage;
+  DataTables::SetCurrent(storage);
+}
 
 void StorageManager::ClearTables() {
   for (const TableSlot& slot : kTables) slot.clear(*this);

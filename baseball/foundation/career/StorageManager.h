@@ -10,31 +10,16 @@
 #include "baseball/foundation/common/ECurrencyType.h"
 #include "baseball/foundation/save/MyCupData.h"
 #include "baseball/foundation/save/MySeasonData.h"
-#include "baseball/foundation/save/RewardData.h"
+#include "baseball/foundation/tables/RewardData.h"
 #include "baseball/foundation/save/RosterData.h"
-#include "baseball/foundation/tables/AchievementDataList.h"
-#include "baseball/foundation/tables/BatDataList.h"
-#include "baseball/foundation/tables/DailyTaskDataList.h"
-#include "baseball/foundation/tables/DraftDataList.h"
-#include "baseball/foundation/tables/LevelDataList.h"
-#include "baseball/foundation/tables/PitchTypeDataList.h"
-#include "baseball/foundation/tables/PlayerDataList.h"
-#include "baseball/foundation/tables/RewardsPackDataList.h"
-#include "baseball/foundation/tables/SeasonDataList.h"
-#include "baseball/foundation/tables/SuppliesDataList.h"
+#include "baseball/foundation/tables/DataTables.h"
 #include "baseball/foundation/tables/TableCheck.h"
-#include "baseball/foundation/tables/TeamDifficultyDataList.h"
-#include "baseball/foundation/tables/TournamentDataList.h"
-#include "baseball/foundation/tables/UniformDataList.h"
-#include "baseball/foundation/tables/UpgradeCostDataList.h"
-#include "baseball/foundation/tables/UpgradeDataList.h"
 
 namespace baseball {
 
-// The baseball game's read-only data tables, loaded once at start-up, and the rules that work on
-// them. One public field per table, named like its table class. Further rules live in .cpp files
-// of their own, beside the loading and the player look-up here.
-class StorageManager {
+// The baseball game's read-only data tables (its DataTables), loaded once at start-up, and the
+// rules that work on them. Further rules live in .cpp files of their own, beside the loading here.
+class StorageManager : public DataTables {
  public:
   // The XML text of a table by its resource name ("BatterDataList"), or absent.
   using TableSource = std::function<std::optional<std::string>(const std::string& resourceName)>;
@@ -43,23 +28,6 @@ class StorageManager {
   StorageManager(const StorageManager&) = default;
   StorageManager& operator=(const StorageManager&) = default;
   ~StorageManager();
-
-  ::baseball::BatterDataList BatterDataList;
-  ::baseball::PitcherDataList PitcherDataList;
-  ::baseball::UpgradeDataList UpgradeDataList;
-  ::baseball::UpgradeCostDataList UpgradeCostDataList;
-  ::baseball::BatDataList BatDataList;
-  ::baseball::UniformDataList UniformDataList;
-  ::baseball::DraftDataList DraftDataList;
-  ::baseball::SuppliesDataList SuppliesDataList;
-  ::baseball::TeamDifficultyDataList TeamDifficultyDataList;
-  ::baseball::RewardsPackDataList RewardsPackDataList;
-  ::baseball::SeasonDataList SeasonDataList;
-  ::baseball::TournamentDataList TournamentDataList;
-  ::baseball::LevelDataList LevelDataList;
-  ::baseball::AchievementDataList AchievementDataList;
-  ::baseball::DailyTaskDataList DailyTaskDataList;
-  ::baseball::PitchTypeDataList PitchTypeDataList;
 
   // Loads every table from the resources "Data/" + name, in the fixed order. On the first fault
   // the loading stops with one error line naming table, row and attribute, every table is left
@@ -73,10 +41,6 @@ class StorageManager {
   bool LoadTable(std::string_view resourceName, std::string_view xml,
                  TableCheck check = TableCheck::Values);
   bool IsLoaded() const { return loaded_; }
-
-  // The batter when the batter table knows the id, else the pitcher table's row; none when
-  // neither table knows it. Valid as long as this StorageManager lives.
-  const PlayerData* GetPlayerByID(int id) const;
 
   // The player is on the current career's team: in one of its roster slots or inactive.
   bool IsPlayerAlreadyOnThisUsersRoster(int id) const;
@@ -93,9 +57,9 @@ class StorageManager {
   // The user's first team: drawn, adjusted, named GlobeData::UserName, id and logo 0.
   RosterData GetInitRoster() const;
   // Pays a watched rewarded video to the current career and saves: a gem (counted against the
-  // daily allowance) when AppManager::isChips, else 100 money. An attached shell redraws its
-  // currency header and shows what was paid.
-  void GetAdsPurchase() const;
+  // daily allowance) when isChips (the root's AppManager::isChips), else 100 money. An attached
+  // shell redraws its currency header and shows what was paid.
+  void GetAdsPurchase(bool isChips) const;
 
   // Purchases of the current career. Each compares the currency it needs with the price first:
   // when short it changes nothing, saves nothing and leaves the callback uncalled; when paid it
@@ -165,8 +129,8 @@ class StorageManager {
   // A new cup of that level: four opponents of four different season teams.
   std::shared_ptr<MyCupData> GetMyCupData(int level) const;
 
-  // The tables the game runs on, read by code without a StorageManager at hand (Utils.isBatter).
-  // A StorageManager that dies stops being current.
+  // The tables and rules the game runs on, read by code without a StorageManager at hand; they
+  // are also the current DataTables. A StorageManager that dies stops being current.
   static StorageManager* Current();
   static void SetCurrent(StorageManager* storage);
 

@@ -1,4 +1,3 @@
-#include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/common/ShellBridge.h"
 #include "baseball/foundation/career/StorageManager.h"
 #include "baseball/foundation/save/StoreManager.h"
@@ -6,12 +5,10 @@
 // StorageManager's payout of a watched rewarded video.
 namespace baseball {
 
-void StorageManager::GetAdsPurchase() const {
+void StorageManager::GetAdsPurchase(bool isChips) const {
   StoreManager* store = StoreManager::Current();
   if (!store) return;
   MyTeamData& career = *store->myTeamData;
-  const AppManager* app = AppManager::instance.get();
-  const bool isChips = app && app->isChips;
   if (isChips) {
     career.gem += 1;
     career.adsData.AddAdsNum();

@@ -2,7 +2,7 @@
 
 #include "baseball/foundation/career/EconomyRules.h"
 #include "baseball/foundation/common/GlobeData.h"
-#include "baseball/foundation/root/Platform.h"
+#include "baseball/foundation/common/Flurry.h"
 #include "baseball/foundation/common/ShellBridge.h"
 
 // StorageManager's purchases and the trade of inactive players.
@@ -10,7 +10,7 @@ namespace baseball {
 namespace economy {
 
 void Log(const Analytics& event) {
-  Platform::FlurryLogEvent(event.category, event.kind, event.number);
+  LogFlurryEvent(event.category, event.kind, event.number);
 }
 
 bool Settle(const Career& career, int& purse, int price, const Analytics& event,

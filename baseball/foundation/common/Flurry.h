@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "baseball/foundation/common/FlurryType.h"
+
 namespace baseball {
 
 // Analytics event categories, numbered in declaration order from 0 (the number is what the
@@ -24,5 +26,9 @@ enum class Flurry : int {
 
 // The category's name as the analytics log line writes it; empty for a value without one.
 std::string_view FlurryName(Flurry category);
+
+// Writes "<Category> <Kind> <number>" to the log, then sends the three ints to the host activity
+// (nothing is sent without one). Platform::FlurryLogEvent is the root's name for it.
+void LogFlurryEvent(Flurry category, FlurryType kind, int number);
 
 }  // namespace baseball

@@ -10,12 +10,13 @@
 #include "baseball/foundation/common/Clock.h"
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/common/NumberText.h"
-#include "baseball/foundation/career/StorageManager.h"
 #include "platform/log/Debug.h"
 #include "platform/ui2d/UISprite.h"
 
 namespace baseball {
 namespace {
+
+Utils::BatterLookup batterLookup = nullptr;
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -98,10 +99,9 @@ void SplitList(std::string_view text, std::vector<T>& out,
 
 }  // namespace
 
-bool Utils::isBatter(int id) {
-  const StorageManager* storage = StorageManager::Current();
-  return storage && storage->BatterDataList.getByID(id) != nullptr;
-}
+bool Utils::isBatter(int id) { return batterLookup && batterLookup(id); }
+
+void Utils::SetBatterLookup(BatterLookup lookup) { batterLookup = lookup; }
 
 void Utils::SetStar(const std::array<sv::UISprite*, 5>& stars, int rating) {
   const int full = rating / 2;

@@ -20,9 +20,11 @@ namespace baseball {
 // price and time texts, the timing curves of throws and hits, and text parsing.
 class Utils {
  public:
-  // The batter table of the current StorageManager has a row with this id; false when no
-  // tables are current.
+  // The batter table of the current tables has a row with this id; false when no tables are
+  // current. The tables install the look-up when they become current (DataTables::SetCurrent).
   static bool isBatter(int id);
+  using BatterLookup = bool (*)(int id);
+  static void SetBatterLookup(BatterLookup lookup);
   // Five stars of a rating 1..10 (half stars): rating / 2 stars of the hollow sprite, the
   // middle sprite after them for an odd rating, the solid sprite for the rest; gold from 6 up,
   // else white. Missing sprites are skipped.

@@ -36,6 +36,7 @@ void AppManager::Awake() {
   }
   sv::Object::DontDestroyOnLoad(gameObject());
   instance = this;
+  GameHost::SetLocator([]() -> GameHost* { return instance.get(); });
   Init();
 }
 

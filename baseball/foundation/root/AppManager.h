@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "baseball/foundation/save/GameData.h"
+#include "baseball/foundation/save/GameHost.h"
 #include "baseball/foundation/career/StorageManager.h"
 #include "baseball/foundation/save/StoreManager.h"
 #include "platform/core/Component.h"
@@ -17,8 +18,8 @@ class TestHit;
 // The root object of the baseball game, one for the whole run: the first one to wake is kept
 // across scene loads and builds the services (game manager, data tables, back key, save); any
 // later one removes its own object. Its first frame prepares a new career; every frame it
-// passes the back key on.
-class AppManager : public sv::Component {
+// passes the back key on. It is the saved records' GameHost.
+class AppManager : public sv::Component, public GameHost {
  public:
   static constexpr std::string_view kClassName = "AppManager";
   static inline sv::Ref<AppManager> instance;
@@ -61,7 +62,8 @@ class AppManager : public sv::Component {
   // Simulates nine innings between two rosters; true when roster 1 wins (it wins every tie, by
   // one run more than it scored).
   bool AutoGame(const RosterData& roster1, const RosterData& roster2, int& score1,
-                int& score2) const;
+                int& score2) const override;
+  const GameData* ActiveGameData() const override { return ActiveGame.get(); }
   // The runs of one scoring inning of the simulation, 1..10.
   int GetScore() const;
   // The user's and the opponent's runs in ActiveGame; the opponent's is -1 without a game.

@@ -17,9 +17,7 @@ const std::array<std::string, 3> Platform::notification = {
 };
 
 void Platform::FlurryLogEvent(Flurry category, FlurryType kind, int number) {
-  sv::Debug::Log(std::string(FlurryName(category)) + " " + std::string(FlurryTypeName(kind)) +
-                      " " + std::to_string(number));
-  HostBridge::Call("flurryLogEvent", {static_cast<int>(category), static_cast<int>(kind), number});
+  LogFlurryEvent(category, kind, number);
 }
 
 void Platform::ShowInterstitialAd() { HostBridge::Call("showAdInterstitial"); }
@@ -97,7 +95,7 @@ void Platform::OnVexaAdsSuccess(std::string message) {
   }
   rewardPending_ = false;
   AppManager* app = AppManager::instance.get();
-  if (app && app->StorageManager) app->StorageManager->GetAdsPurchase();
+  if (app && app->StorageManager) app->StorageManager->GetAdsPurchase(app->isChips);
 }
 
 void Platform::Awake() {

@@ -24,7 +24,7 @@ class Platform : public sv::Component {
   // The application title the notifications carry.
   static inline const std::string Title = "Slugvane";
 
-  // Writes "<Category> <Kind> <number>" to the debug log, then sends the three ints.
+  // LogFlurryEvent: writes "<Category> <Kind> <number>" to the log, then sends the three ints.
   static void FlurryLogEvent(Flurry category, FlurryType kind, int number);
   static void ShowInterstitialAd();
   static void ShowFeatureView();

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "baseball/foundation/save/OrderedDict.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 #include "baseball/foundation/save/Stats.h"
 
 namespace baseball {

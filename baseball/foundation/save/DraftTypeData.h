@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "baseball/foundation/common/EDraftStyle.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 
 namespace baseball {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 
 namespace baseball {
 

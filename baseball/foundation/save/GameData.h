@@ -6,7 +6,7 @@
 #include "baseball/foundation/common/EMatchInnings.h"
 #include "baseball/foundation/common/EMatchType.h"
 #include "baseball/foundation/common/EPlayStyle.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 #include "baseball/foundation/save/ScoreboardData.h"
 #include "baseball/foundation/save/TeamData.h"
 

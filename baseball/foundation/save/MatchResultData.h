@@ -1,5 +1,5 @@
 #pragma once
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 
 namespace baseball {
 

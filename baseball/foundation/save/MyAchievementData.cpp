@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "baseball/foundation/save/RecordCodec.h"
-#include "baseball/foundation/career/StorageManager.h"
+#include "baseball/foundation/tables/DataTables.h"
 
 namespace baseball {
 
 int MyAchievementData::GetCollcetNum() const {
-  const StorageManager* tables = StorageManager::Current();
+  const DataTables* tables = DataTables::Current();
   const size_t rows = tables ? tables->AchievementDataList.AchievementData.size() : 0;
   const size_t count = std::min({rows, lockNum.size(), collcetNum.size()});
   int uncollected = 0;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 #include "baseball/foundation/save/RosterData.h"
 
 namespace baseball {

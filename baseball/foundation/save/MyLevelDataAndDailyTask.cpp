@@ -6,13 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/common/Clock.h"
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/common/MatchPlayView.h"
-#include "baseball/foundation/root/Platform.h"
+#include "baseball/foundation/common/Flurry.h"
+#include "baseball/foundation/save/GameData.h"
+#include "baseball/foundation/save/GameHost.h"
 #include "baseball/foundation/save/RecordCodec.h"
-#include "baseball/foundation/career/StorageManager.h"
+#include "baseball/foundation/tables/DataTables.h"
 #include "baseball/foundation/tables/TableError.h"
 #include "baseball/foundation/tables/TaskStats.h"
 #include "platform/log/Debug.h"
@@ -30,8 +31,8 @@ constexpr int kRenewalHour = 4;
 // A lookup in the task tables; none (logged) when the tables are absent or lack the row.
 template <class F>
 auto FromTables(const char* what, F&& lookup)
-    -> std::optional<decltype(lookup(std::declval<const StorageManager&>()))> {
-  const StorageManager* tables = StorageManager::Current();
+    -> std::optional<decltype(lookup(std::declval<const DataTables&>()))> {
+  const DataTables* tables = DataTables::Current();
   if (!tables) return std::nullopt;
   try {
     return lookup(*tables);
@@ -43,13 +44,13 @@ auto FromTables(const char* what, F&& lookup)
 
 std::optional<LevelTasks> LevelTasksOf(int levelNum) {
   const auto tasks = FromTables(
-      "level tasks", [&](const StorageManager& t) { return t.LevelDataList.GetLevelUp(levelNum); });
+      "level tasks", [&](const DataTables& t) { return t.LevelDataList.GetLevelUp(levelNum); });
   return tasks ? *tasks : std::nullopt;
 }
 
 std::optional<TaskStats> DailyTaskOf(int id) {
   return FromTables("daily task",
-                    [&](const StorageManager& t) { return t.DailyTaskDataList.GetDailyTask(id); });
+                    [&](const DataTables& t) { return t.DailyTaskDataList.GetDailyTask(id); });
 }
 
 bool Is(ETask kind, std::initializer_list<ETask> kinds) {
@@ -79,9 +80,10 @@ bool Completes(const TaskStats& task, int count, int p1, int p2, int& progress) 
 
 // The match filter of the active game: league 1, cup 2, quick 3; none without a game.
 std::optional<int> ActiveGameFilter() {
-  const AppManager* app = AppManager::instance.get();
-  if (!app || !app->ActiveGame) return std::nullopt;
-  switch (app->ActiveGame->Matchup) {
+  const GameHost* host = GameHost::Current();
+  const GameData* game = host ? host->ActiveGameData() : nullptr;
+  if (!game) return std::nullopt;
+  switch (game->Matchup) {
     case EMatchType::LeagueGame: return 1;
     case EMatchType::CupGame: return 2;
     case EMatchType::QuickGame: return 3;
@@ -141,7 +143,7 @@ void MyLevelDataAndDailyTask::JudgeLevelTasks(ETask kind, int count, int p1, int
     if (Completes(task, count, p1, p2, numLevelTask[static_cast<size_t>(i)]) &&
         !flagLevelTask[static_cast<size_t>(i)]) {
       flagLevelTask[static_cast<size_t>(i)] = true;
-      Platform::FlurryLogEvent(Flurry::Level, FlurryType::LevelLevel, levelNum * 10 + i);
+      LogFlurryEvent(Flurry::Level, FlurryType::LevelLevel, levelNum * 10 + i);
     }
   }
 }
@@ -154,7 +156,7 @@ void MyLevelDataAndDailyTask::JudgeDailyTasks(ETask kind, int count, int p1, int
     if (Completes(*task, count, p1, p2, numDailyTask[static_cast<size_t>(i)]) &&
         !flagDailyTask[static_cast<size_t>(i)]) {
       flagDailyTask[static_cast<size_t>(i)] = true;
-      Platform::FlurryLogEvent(Flurry::Task, FlurryType::TaskComplete, id);
+      LogFlurryEvent(Flurry::Task, FlurryType::TaskComplete, id);
     }
   }
 }
@@ -281,7 +283,7 @@ void MyLevelDataAndDailyTask::UpdateDailyTask() {
   for (int i = 0; i < TaskCount; ++i) {
     const std::optional<RewardData> reward = FromTables(
         "daily reward",
-        [](const StorageManager& t) { return t.RewardsPackDataList.GetReward(RewardsPackDataList::DailyRewardPack); });
+        [](const DataTables& t) { return t.RewardsPackDataList.GetReward(RewardsPackDataList::DailyRewardPack); });
     rewardDailyTask[static_cast<size_t>(i)] =
         reward ? std::make_shared<RewardData>(*reward) : nullptr;
     flagCollect[static_cast<size_t>(i)] = false;

@@ -5,8 +5,8 @@
 
 #include "baseball/foundation/common/EHitResult.h"
 #include "baseball/foundation/common/ETask.h"
-#include "baseball/foundation/save/RecordMembers.h"
-#include "baseball/foundation/save/RewardData.h"
+#include "baseball/foundation/common/RecordMembers.h"
+#include "baseball/foundation/tables/RewardData.h"
 #include "platform/core/Event.h"
 
 namespace baseball {

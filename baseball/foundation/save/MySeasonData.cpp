@@ -4,10 +4,10 @@
 #include <array>
 #include <numeric>
 
-#include "baseball/foundation/root/AppManager.h"
-#include "baseball/foundation/career/Career.h"
 #include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/save/GameHost.h"
 #include "baseball/foundation/save/RecordCodec.h"
+#include "baseball/foundation/save/StoreManager.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Random.h"
 
@@ -42,7 +42,8 @@ std::vector<int> ByWins(const std::vector<int>& victory) {
 }  // namespace
 
 void MySeasonData::Init(SeasonType seasonType) {
-  if (const Career career = Career::Current()) career.team->seasonYears += 1;
+  StoreManager* store = StoreManager::Current();
+  if (store && store->myTeamData) store->myTeamData->seasonYears += 1;
   gameNum = 1;
   districtNum.assign(kTeams, 0);
   hashNum.assign(kTeams, 0);
@@ -256,15 +257,15 @@ int MySeasonData::Winner(int a, int b) const {
                ? *rosterData[static_cast<size_t>(team - 1)]
                : kNoRoster;
   };
-  AppManager* app = AppManager::instance.get();
-  if (!app) {
+  const GameHost* host = GameHost::Current();
+  if (!host) {
     sv::Debug::LogError("MySeasonData: no AppManager to simulate a game; team " +
                         std::to_string(a) + " wins");
     return a;
   }
   int scoreA = 0;
   int scoreB = 0;
-  return app->AutoGame(roster(a), roster(b), scoreA, scoreB) ? a : b;
+  return host->AutoGame(roster(a), roster(b), scoreA, scoreB) ? a : b;
 }
 
 void MySeasonData::SeedNextRound(const std::vector<int>& from, std::vector<int>& to,

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 #include "baseball/foundation/save/RosterData.h"
 #include "baseball/foundation/common/SeasonType.h"
 

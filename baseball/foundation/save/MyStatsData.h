@@ -4,7 +4,7 @@
 
 #include "baseball/foundation/save/DictionaryOfStats.h"
 #include "baseball/foundation/common/ETeamStats.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 #include "baseball/foundation/save/Stats.h"
 
 namespace baseball {

@@ -5,14 +5,14 @@
 
 #include "baseball/foundation/save/DifficultyStreak.h"
 #include "baseball/foundation/tables/PlayerData.h"
-#include "baseball/foundation/career/StorageManager.h"
+#include "baseball/foundation/tables/DataTables.h"
 #include "baseball/foundation/common/Utils.h"
 
 namespace baseball {
 namespace {
 
 const PlayerData* Player(int id) {
-  const StorageManager* tables = StorageManager::Current();
+  const DataTables* tables = DataTables::Current();
   return tables ? tables->GetPlayerByID(id) : nullptr;
 }
 

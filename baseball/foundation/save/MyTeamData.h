@@ -19,7 +19,7 @@
 #include "baseball/foundation/save/MyTutorials.h"
 #include "baseball/foundation/save/PitchingRotationData.h"
 #include "baseball/foundation/save/RWData.h"
-#include "baseball/foundation/save/RewardData.h"
+#include "baseball/foundation/tables/RewardData.h"
 #include "baseball/foundation/save/RosterData.h"
 #include "baseball/foundation/save/StadiumData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "baseball/foundation/common/EMatchType.h"
 #include "baseball/foundation/save/OrderedDict.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 
 namespace baseball {
 

@@ -13,7 +13,7 @@
 #include "baseball/foundation/save/JsonText.h"
 #include "baseball/foundation/save/JsonTokens.h"
 #include "baseball/foundation/save/OrderedDict.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 #include "baseball/foundation/save/SaveFormatError.h"
 
 namespace baseball {

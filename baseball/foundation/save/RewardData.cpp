@@ -1,4 +1,4 @@
-#include "baseball/foundation/save/RewardData.h"
+#include "baseball/foundation/tables/RewardData.h"
 
 #include "baseball/foundation/save/RecordCodec.h"
 

@@ -7,7 +7,7 @@
 #include "baseball/foundation/save/MyTeamData.h"
 #include "baseball/foundation/tables/PlayerData.h"
 #include "baseball/foundation/save/RecordCodec.h"
-#include "baseball/foundation/career/StorageManager.h"
+#include "baseball/foundation/tables/DataTables.h"
 #include "baseball/foundation/save/StoreManager.h"
 #include "platform/log/Debug.h"
 
@@ -40,7 +40,7 @@ bool IsSlot(Slot slot) {
 Slot SlotAt(int index) { return static_cast<Slot>(index); }
 
 const PlayerData* Player(int id) {
-  const StorageManager* tables = StorageManager::Current();
+  const DataTables* tables = DataTables::Current();
   return tables ? tables->GetPlayerByID(id) : nullptr;
 }
 
@@ -129,7 +129,7 @@ void RosterData::ResetUpgrade() {
 }
 
 float RosterData::GetAvgBat() const {
-  const StorageManager* tables = StorageManager::Current();
+  const DataTables* tables = DataTables::Current();
   float sum = 0;
   for (int i = 0; tables && i <= static_cast<int>(Slot::Sub3); ++i) {
     if (const PlayerData* p = tables->BatterDataList.getByID(this->*kSlots[i])) {
@@ -140,7 +140,7 @@ float RosterData::GetAvgBat() const {
 }
 
 float RosterData::GetAvgPitch() const {
-  const StorageManager* tables = StorageManager::Current();
+  const DataTables* tables = DataTables::Current();
   float sum = 0;
   for (int i = static_cast<int>(Slot::SP1); tables && i < SlotCount; ++i) {
     if (const PlayerData* p = tables->PitcherDataList.getByID(this->*kSlots[i])) {

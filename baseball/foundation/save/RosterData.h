@@ -5,7 +5,7 @@
 
 #include "baseball/foundation/common/ERosterPositionType.h"
 #include "baseball/foundation/common/EUpgradeCategory.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 
 namespace baseball {
 
@@ -15,7 +15,7 @@ class PlayerData;
 // nine coach upgrade levels. Also the rules that say who may stand where and that place a newly
 // acquired player on the user's roster.
 //
-// Players are looked up in the current tables (StorageManager::Current); the inactive lists
+// Players are looked up in the current tables (DataTables::Current); the inactive lists
 // are those of the current career (StoreManager::Current). An empty slot, or one holding an id
 // the tables do not know, fits nobody, counts as rating 0 and is beaten by any player.
 class RosterData {

@@ -1,6 +1,6 @@
 #pragma once
 #include "baseball/foundation/common/EInningHalf.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 
 namespace baseball {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 
 namespace baseball {
 

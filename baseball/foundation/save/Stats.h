@@ -3,7 +3,7 @@
 
 #include "baseball/foundation/common/EStats.h"
 #include "baseball/foundation/save/OrderedDict.h"
-#include "baseball/foundation/save/RecordMembers.h"
+#include "baseball/foundation/common/RecordMembers.h"
 
 namespace baseball {
 

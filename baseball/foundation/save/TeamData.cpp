@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "baseball/foundation/tables/PlayerData.h"
-#include "baseball/foundation/career/StorageManager.h"
+#include "baseball/foundation/tables/DataTables.h"
 
 namespace baseball {
 
 int TeamData::GetPitcherVitality() const {
-  const StorageManager* tables = StorageManager::Current();
+  const DataTables* tables = DataTables::Current();
   const PlayerData* pitcher = tables ? tables->GetPlayerByID(Pitcher) : nullptr;
   const bool starter = pitcher && pitcher->PlayerPosition == EPlayerPosition::Starter;
   return std::max(CurrentPitcherVitality, 0) * 5 / (starter ? 16 : 8);

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "baseball/foundation/save/RewardData.h"
+#include "baseball/foundation/tables/RewardData.h"
 #include "baseball/foundation/tables/TableCell.h"
 
 namespace baseball {

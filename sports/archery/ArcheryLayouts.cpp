@@ -1,0 +1,123 @@
+#include "sports/archery/ArcheryLayouts.h"
+
+#include <string>
+
+#include "hub/LevelManager.h"
+#include "hub/ballpump/CasualStage.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/figure/ClipLibrary.h"
+#include "platform/figure/Figure.h"
+#include "platform/figure/FigureKit.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "sports/archery/arrowScript.h"
+#include "sports/archery/targetHit.h"
+
+namespace archery {
+namespace {
+
+using hub::CasualStage;
+using sv::Color;
+using sv::PrimitiveType;
+using sv::Vector3;
+
+const Color kWood{0.55f, 0.38f, 0.2f};
+const Color kStraw{0.92f, 0.82f, 0.45f};
+const Color kRed{0.85f, 0.12f, 0.1f};
+const Vector3 kFacingBow{0, 0, 90};  // a cylinder's axis along x
+constexpr float kPersonHeight = 1.75f;
+
+// A round straw board with a red centre on two legs, facing the bow.
+void Board(sv::Transform& layout, const Vector3& at) {
+  sv::GameObject& board =
+      CasualStage::Shape(PrimitiveType::Cylinder, "Board", &layout, at, {1.1f, 0.12f, 1.1f},
+                         kStraw, kFacingBow);
+  board.SetTag("Target");
+  board.AddComponent<sv::BoxCollider>()->SetSize({1, 2, 1});
+  board.AddComponent<targetHit>();
+  CasualStage::Shape(PrimitiveType::Cylinder, "Bull", board.transform(), {0, 1.05f, 0},
+                     {0.35f, 0.05f, 0.35f}, kRed);
+  for (float side : {-0.35f, 0.35f}) {
+    CasualStage::Shape(PrimitiveType::Cube, "Leg", &layout, {at.x + 0.1f, at.y / 2, at.z + side},
+                       {0.06f, at.y, 0.06f}, kWood);
+  }
+}
+
+// A person standing at `at`, idling; an arrow into them makes them fall.
+sv::GameObject& Person(sv::Transform& layout, const Vector3& at, int look) {
+  const Color shirts[3] = {{0.2f, 0.35f, 0.75f}, {0.3f, 0.6f, 0.3f}, {0.75f, 0.45f, 0.15f}};
+  sv::Figure& figure = sv::Figure::Create("Person", {kPersonHeight, 1, look == 1});
+  figure.transform()->SetParent(&layout, false);
+  figure.transform()->SetLocalPosition(at);
+  figure.transform()->SetLocalEulerAngles({0, -90, 0});
+  figure.Dress(sv::FigureKit::Colors({0.86f, 0.68f, 0.55f}, {0.2f, 0.13f, 0.08f}, shirts[look % 3],
+                                     {0.2f, 0.2f, 0.25f}, Color::white(), {0.1f, 0.1f, 0.1f}));
+  sv::GameObject& person = *figure.gameObject();
+  person.SetLayer(arrowScript::kPeopleLayer);
+  person.SetTag("Ground");
+  auto& body = *person.AddComponent<sv::CapsuleCollider>();
+  body.SetRadius(0.25f);
+  body.SetHeight(kPersonHeight);
+  body.SetCenter({0, kPersonHeight / 2, 0});
+  auto& clips = *person.AddComponent<sv::Animation>();
+  sv::ClipLibrary::AddTo(clips);
+  clips.defaultClip = std::string(sv::ClipLibrary::kIdle);
+  clips.playAutomatically = true;
+  return person;
+}
+
+// An apple on the head of the person at `at`: a target that only vanishes when hit.
+void Apple(sv::Transform& layout, const Vector3& at) {
+  sv::GameObject& apple = CasualStage::Shape(
+      PrimitiveType::Sphere, "Apple", &layout, at + Vector3{0, kPersonHeight + 0.1f, 0},
+      {0.2f, 0.2f, 0.2f}, kRed);
+  apple.SetTag("Target");
+  apple.SetLayer(arrowScript::kPeopleLayer);
+  apple.AddComponent<sv::SphereCollider>();
+  apple.AddComponent<targetHit>();
+  CasualStage::Shape(PrimitiveType::Cube, "Stem", apple.transform(), {0, 0.55f, 0},
+                     {0.08f, 0.3f, 0.08f}, {0.3f, 0.2f, 0.1f});
+}
+
+void Layout(sv::Transform& layout, int index) {
+  switch (index) {
+    case 0:
+      Board(layout, {12, 1.5f, 0});
+      break;
+    case 1:
+      Board(layout, {12, 1.5f, -1.8f});
+      Board(layout, {14, 2.0f, 1.6f});
+      break;
+    case 2:
+      Board(layout, {12, 1.5f, 1.0f});
+      Person(layout, {12, 0, -0.8f}, 0);
+      break;
+    case 3:
+      Person(layout, {12, 0, 0}, 1);
+      Apple(layout, {12, 0, 0});
+      break;
+    default:
+      Board(layout, {12, 1.5f, -2.2f});
+      Board(layout, {13, 1.8f, 2.2f});
+      Person(layout, {12, 0, 0}, 2);
+      Apple(layout, {12, 0, 0});
+      break;
+  }
+}
+
+}  // namespace
+
+void ArcheryLayouts::Build(hub::LevelManager& manager) {
+  for (int index = 0; index < kCount; ++index) {
+    sv::GameObject& layout =
+        *sv::GameObject::Create("Layout" + std::to_string(index + 1), manager.transform());
+    Layout(*layout.transform(), index);
+    layout.SetActive(false);
+    manager.levels.push_back(&layout);
+  }
+}
+
+}  // namespace archery

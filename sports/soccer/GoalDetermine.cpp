@@ -1,0 +1,114 @@
+#include "sports/soccer/GoalDetermine.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
+#include "platform/time/Time.h"
+#include "sports/soccer/Shoot.h"
+
+namespace soccer {
+namespace {
+
+constexpr float kWideCorridor = 10;
+constexpr float kSlowCorridor = 4;
+constexpr float kSlow = 2;
+constexpr float kStopped = 0.3f;
+
+bool Inside(const sv::Ref<sv::Renderer>& area, const sv::Vector3& at) {
+  return area && area->bounds().Contains(at);
+}
+
+}  // namespace
+
+sv::Ref<GoalDetermine> GoalDetermine::share;
+GoalEvent GoalDetermine::EventFinishShoot;
+
+void GoalDetermine::Awake() { share = this; }
+
+void GoalDetermine::Start() {
+  Shoot::EventShoot.Subscribe(this, [this] { eventShoot(); });
+}
+
+void GoalDetermine::OnDestroy() { Shoot::EventShoot.Unsubscribe(this); }
+
+void GoalDetermine::reset() { _goalCheck = false; }
+
+void GoalDetermine::eventShoot() {
+  if (!_ball) return;
+  _goalCheck = true;
+  _count1 = _count2 = _count3 = 0;
+  _posPrev = _posCur = _ball->position();
+  _poleArea = Area::None;
+}
+
+void GoalDetermine::hitPole(Area poleArea, const sv::Vector3& contactPoint) {
+  if (!_goalCheck) return;
+  _poleArea = poleArea;
+  _contactPointWithPole = contactPoint;
+}
+
+void GoalDetermine::Update() {
+  if (!_goalCheck || !_ball || !_pointDown) return;
+  _posPrev = _posCur;
+  _posCur = _ball->position();
+  if (_posCur.z < _pointDown->position().z) {
+    const auto* body = _ball->gameObject()->GetComponent<sv::Rigidbody>();
+    BeforeLine(body ? body->velocity() : sv::Vector3{});
+  } else {
+    PastLine();
+  }
+}
+
+void GoalDetermine::BeforeLine(const sv::Vector3& velocity) {
+  const float dt = sv::Time::deltaTime();
+  if (_posCur.z <= _posPrev.z) {
+    _count2 += dt;
+    if (_count2 > kPatience) Finish(false, Area::None);
+    return;
+  }
+  _count2 = 0;
+  const float speed = velocity.magnitude();
+  _distance = speed < kStopped ? 0 : speed < kSlow ? kSlowCorridor : kWideCorridor;
+  if (std::fabs(_posCur.x) <= _distance) {
+    _count3 = 0;
+  } else if (std::fabs(_posCur.x) > std::fabs(_posPrev.x) || speed < kStopped) {
+    _count3 += dt;
+    if (_count3 > kPatience) Finish(false, Area::None);
+  } else {
+    _count3 = 0;
+  }
+}
+
+void GoalDetermine::PastLine() {
+  const bool inBox = _pointBack && _pointLeft && _pointRight && _pointUp &&
+                     _posCur.z <= _pointBack->position().z &&
+                     _posCur.x > _pointLeft->position().x &&
+                     _posCur.x < _pointRight->position().x &&
+                     _posCur.y < _pointUp->position().y && _posCur.y > 0;
+  if (inBox) {
+    _count1 = 0;
+    Finish(true, _poleArea == Area::None ? AreaOf(_posCur) : Area::CornerLeft);
+    return;
+  }
+  _count1 += sv::Time::deltaTime();
+  if (_count1 > kPatience) Finish(false, Area::None);
+}
+
+Area GoalDetermine::AreaOf(const sv::Vector3& at) const {
+  if (Inside(_areaTop, at)) return Area::Top;
+  if (Inside(_areaLeft, at)) return Area::Left;
+  if (Inside(_areaRight, at)) return Area::Right;
+  if (Inside(_areaCornerLeft, at)) return Area::CornerLeft;
+  if (Inside(_areaCornerRight, at)) return Area::CornerRight;
+  return Area::Normal;
+}
+
+void GoalDetermine::Finish(bool isGoal, Area area) {
+  _goalCheck = false;
+  EventFinishShoot.Raise(isGoal, area);
+}
+
+}  // namespace soccer

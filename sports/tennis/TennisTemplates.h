@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tennis {
+
+// The objects the match creates while it runs: the ball, its marks on the court (bounce,
+// out, fire crater), the power-up and a visitor of the crowd.
+class TennisTemplates {
+ public:
+  static constexpr const char* kBall = "Tennis ball";
+  static constexpr const char* kBounceMark = "Tennis bounce mark";
+  static constexpr const char* kOutMark = "Tennis out mark";
+  static constexpr const char* kCrater = "Tennis crater";
+  static constexpr const char* kPowerup = "Tennis power-up";
+  static constexpr const char* kVisitor = "Tennis visitor";
+
+  static void Register();
+};
+
+}  // namespace tennis

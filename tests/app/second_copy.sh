@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# second_copy.sh GAME: while one copy of the game runs on a data folder, a second copy on the
+# same folder says so, saves nothing, and leaves the first copy's store as it was.
+set -u
+game=$1
+dir=$(mktemp -d)
+trap 'kill -9 "$first" 2>/dev/null; rm -rf "$dir"' EXIT
+printf '{"LevelName": 5}\n' > "$dir/prefs.json"
+printf '86400 quit\n' > "$dir/idle.txt"
+"$game" --headless --data-dir "$dir" --input "$dir/idle.txt" >"$dir/first.log" 2>&1 &
+first=$!
+sleep 0.5
+printf '0.1 tap 270 480\n0.3 quit\n' > "$dir/taps.txt"
+"$game" --headless --data-dir "$dir" --input "$dir/taps.txt" >"$dir/second.log" 2>&1
+code=$?
+if [ "$code" -ne 0 ]; then echo "the second copy ended with $code"; cat "$dir/second.log"; exit 1; fi
+if ! grep -q "another copy of the game is using" "$dir/second.log"; then
+  echo "the second copy did not say so:"; cat "$dir/second.log"; exit 1
+fi
+if [ "$(cat "$dir/prefs.json")" != '{"LevelName": 5}' ]; then
+  echo "the store changed:"; cat "$dir/prefs.json"; exit 1
+fi

@@ -1,0 +1,3 @@
+#pragma once
+#include "baseball/foundation/common/Low.h"
+#include "baseball/foundation/Flat.h"

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "hub/ChainProgress.h"
+#include "hub/HandOffs.h"
+#include "hub/MainCanvasScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
+#include "platform/prefs/Prefs.h"
+#include "sports/archery/ArcheryScene.h"
+#include "sports/archery/ScoresManager.h"
+#include "sports/archery/arrowScript.h"
+#include "sports/archery/shooot.h"
+#include "tests/support/TestApp.h"
+#include "tests/support/ui/UiHelpers.h"
+
+namespace archery::test {
+namespace {
+
+using sv::Vector2;
+
+bool Shown(const sv::Ref<sv::GameObject>& panel) { return panel && panel->activeSelf(); }
+bool WinShown() { return Shown(hub::MainCanvasScript::instance->LevelComplete); }
+bool FailShown() { return Shown(hub::MainCanvasScript::instance->LevelFailed); }
+
+// The range at build index 11 on the layout stored under "Archer", with an empty game 12.
+class ArcheryTest : public ::testing::Test {
+ protected:
+  ArcheryTest() {
+    ArcheryScene::Register();
+    sv::SceneManager::Register({ArcheryScene::kGame + 1, "NextGame", [](sv::Scene&) {}});
+  }
+  ~ArcheryTest() override { hub::HandOffs::Unregister(ArcheryScene::kGame); }
+
+  void Enter(int layout) {
+    sv::Prefs::SetInt(ScoresManager::kLayoutKey, layout);
+    t.LoadScene(ArcheryScene::kGame);
+    t.Step();
+  }
+  static shooot& bow() { return *sv::GameObject::Find("GameManager")->GetComponent<shooot>(); }
+  static sv::GameObject* Arrow() { return sv::GameObject::Find("Arrow"); }
+  // Holds the screen for `seconds`, moving the finger by `aim` pixels, and lets go.
+  void Shoot(float seconds, Vector2 aim = {0, 6}) {
+    const Vector2 at{270, 480};
+    t.Press(at);
+    t.Step();
+    t.Drag(at + aim);
+    t.StepSeconds(seconds - 1 / 60.0f);
+    t.Release(at + aim);
+    t.Step();
+  }
+
+  sv::test::TestApp t;
+};
+
+TEST_F(ArcheryTest, AShortHoldShootsNothingAndALongerOneShootsOneArrow) {
+  Enter(0);
+  Shoot(0.2f);
+  EXPECT_FALSE(Arrow());
+  EXPECT_FALSE(bow().isShooting);
+  Shoot(0.4f);
+  EXPECT_TRUE(Arrow());
+  EXPECT_TRUE(bow().isShooting);
+  EXPECT_EQ(bow().fovAkt, bow().fovMax) << "the zoom is let go with the arrow";
+}
+
+TEST_F(ArcheryTest, AnArrowInTheBoardWinsWithCoinsAndHandsOver) {
+  Enter(0);
+  EXPECT_EQ(shooot::TragetNo, 1);
+  Shoot(0.5f);
+  ASSERT_TRUE(t.StepUntil([] { return ScoresManager::isCompleted; }, 3));
+  EXPECT_EQ(shooot::AvlblMoves, 3);
+  EXPECT_EQ(sv::Prefs::GetInt(ScoresManager::kCoinsKey), 40) << "3 arrows left x 10 + 10";
+  EXPECT_FALSE(WinShown());
+  t.StepSeconds(0.6f);
+  EXPECT_TRUE(WinShown());
+  EXPECT_EQ(sv::Prefs::GetInt(ScoresManager::kLayoutKey), 1);
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "NextButton"));
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().buildIndex(), ArcheryScene::kGame + 1);
+  EXPECT_EQ(sv::Prefs::GetInt(hub::ChainProgress::kLevelName), ArcheryScene::kGame + 1);
+}
+
+TEST_F(ArcheryTest, AnArrowIntoAPersonFailsWithArrowsAndTargetsLeft) {
+  Enter(3);
+  Shoot(0.5f);
+  ASSERT_TRUE(t.StepUntil([] { return ScoresManager::isFailed; }, 3));
+  EXPECT_TRUE(ScoresManager::isHumanHit);
+  EXPECT_EQ(shooot::AvlblMoves, 3);
+  EXPECT_EQ(shooot::hittedTargets, 0);
+  t.StepSeconds(0.6f);
+  EXPECT_TRUE(FailShown());
+  EXPECT_FALSE(WinShown());
+}
+
+TEST_F(ArcheryTest, AnArrowLostInTheSkyIsChargedAndFreesTheBow) {
+  Enter(0);
+  Shoot(0.5f, {400, 200});
+  ASSERT_TRUE(Arrow());
+  t.StepSeconds(arrowScript::kFlightSeconds + 0.2f);
+  EXPECT_FALSE(Arrow());
+  EXPECT_EQ(shooot::AvlblMoves, 3);
+  EXPECT_FALSE(bow().isShooting) << "the bow is free again";
+  EXPECT_FALSE(ScoresManager::isGameOver);
+}
+
+// The result test: the last arrow on the last target wins (win before fail), and a win on the
+// last layout wraps "Archer" to the first.
+TEST_F(ArcheryTest, TheLastArrowOnTheLastTargetWinsAndTheLastLayoutWraps) {
+  Enter(4);
+  shooot::AvlblMoves = 0;
+  shooot::hittedTargets = shooot::TragetNo;
+  t.Step();
+  EXPECT_TRUE(ScoresManager::isCompleted);
+  EXPECT_FALSE(ScoresManager::isFailed);
+  EXPECT_EQ(ScoresManager::instance->wonCoins, 10);
+  t.StepSeconds(0.6f);
+  EXPECT_EQ(sv::Prefs::GetInt(ScoresManager::kLayoutKey), 0);
+}
+
+TEST_F(ArcheryTest, PauseHoldsTheResultUntilResume) {
+  Enter(0);
+  ScoresManager::instance->onPausedClick();
+  shooot::hittedTargets = shooot::TragetNo;
+  t.Step();
+  EXPECT_FALSE(ScoresManager::isCompleted);
+  ScoresManager::instance->onResumeClick();
+  t.Step();
+  EXPECT_TRUE(ScoresManager::isCompleted);
+  ScoresManager::instance->onPausedClick();
+  EXPECT_FALSE(ScoresManager::isPaused) << "no pause once decided";
+}
+
+}  // namespace
+}  // namespace archery::test
