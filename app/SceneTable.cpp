@@ -2,6 +2,7 @@
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/RagdollKitScene.h"
 #include "hub/HomeScene.h"
@@ -50,6 +51,7 @@ void RegisterScenes() {
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();
+  devscenes::AgentKitScene::Register();
 }
 
 }  // namespace slugvane
