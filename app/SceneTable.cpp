@@ -4,6 +4,7 @@
 #include "basketball/arcade/ArcadeScene.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
+#include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
@@ -52,6 +53,7 @@ void RegisterScenes() {
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();
   devscenes::AgentKitScene::Register();
+  devscenes::ProbesScene::Register();
 }
 
 }  // namespace slugvane
