@@ -18,6 +18,7 @@
 #include "sports/archery/ArcheryScene.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
+#include "sports/bowling/BowlingMenuScene.h"
 #include "sports/golf/GolfScene.h"
 #include "sports/tennis/TennisCourtScene.h"
 #include "sports/soccer/FreeKickScene.h"
@@ -46,6 +47,9 @@ void RegisterScenes() {
   tennis::TennisCourtScene::Register();
   soccer::FreeKickScene::Register();
   bowling::BowlingLaneScene::Register();
+  // The bowling game's own menu and full-game lane, by name.
+  bowling::BowlingMenuScene::Register();
+  bowling::BowlingLaneScene::RegisterFullGame();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
