@@ -5,10 +5,13 @@
 #include "devscenes/FindParent.h"
 #include "devscenes/HUDFPS.h"
 #include "devscenes/MatrixTest.h"
+#include "devscenes/Playerpreg.h"
 #include "devscenes/TestClass.h"
 #include "devscenes/TestLayerMask.h"
 #include "devscenes/TestSctipt.h"
+#include "devscenes/TestStart.h"
 #include "devscenes/VolleyballManage.h"
+#include "devscenes/reset.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -37,7 +40,11 @@ void ProbesScene::Register() {
 void ProbesScene::Build(sv::Scene&) {
   BuildStage({0, 5, -9}, {0, 0.5f, 0});
   sv::GameObject::Create("FPS")->AddComponent<HUDFPS>();
-  sv::GameObject::Create("Probes")->AddComponent<ControlTest>();
+  sv::GameObject& probes = *sv::GameObject::Create("Probes");
+  probes.AddComponent<ControlTest>();
+  probes.AddComponent<Playerpreg>();
+  probes.AddComponent<TestStart>();
+  probes.AddComponent<reset>();
 
   sv::GameObject& block = Thing(sv::PrimitiveType::Cube, "Block", {-2, 0.5f, 0}, {0.8f, 0.3f, 0.2f});
   block.AddComponent<sv::BoxCollider>();

@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Window.h"
 #include "platform/time/Time.h"
@@ -90,6 +91,34 @@ TEST_F(Probes, TheRateBoxKeepsTheFirstCopyAndSkipsPausedFrames) {
   first->frames = 0;
   first->Measure();
   EXPECT_EQ(first->sFPS, "60.0") << "no frames: the last reading stays";
+}
+
+TEST_F(Probes, KeyAClearsOnlyTheProbesStoredValuesAndSpaceLogs) {
+  Prefs::SetInt("suffx", 3);
+  Prefs::SetInt("Coins", 40);
+  t.PressKey(KeyCode::A);
+  EXPECT_FALSE(Prefs::HasKey("suffx"));
+  EXPECT_EQ(Prefs::GetInt("Coins"), 40);
+  EXPECT_TRUE(Debug::Contains("reset: the probes' stored values are cleared"));
+  t.PressKey(KeyCode::Space);
+  EXPECT_EQ(Debug::Count("abc"), 1u);
+}
+
+TEST_F(Probes, TheStartRoutineGoesOnAFrameLater) {
+  t.Step();
+  const auto& lines = Debug::Lines();
+  auto at = [&](const char* text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].text == text) return static_cast<int>(i);
+    return -1;
+  };
+  const int begins = at("TestStart: start routine begins");
+  const int later = at("TestStart: start routine one frame on");
+  ASSERT_GE(begins, 0);
+  ASSERT_GT(later, begins);
+  const int frame = at("TestStart: frame");
+  EXPECT_GT(frame, begins);
+  EXPECT_LT(frame, later) << "the first frame's update comes in between";
 }
 
 TEST_F(Probes, APictureShowsTheRateBoxTheBlockAndTheBall) {
