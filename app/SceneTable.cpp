@@ -6,6 +6,7 @@
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
+#include "devscenes/SwingMixScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -58,6 +59,7 @@ void RegisterScenes() {
   devscenes::RagdollKitScene::Register();
   devscenes::AgentKitScene::Register();
   devscenes::ProbesScene::Register();
+  devscenes::SwingMixScene::Register();
 }
 
 }  // namespace slugvane
