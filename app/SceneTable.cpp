@@ -2,8 +2,11 @@
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
+#include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
+#include "devscenes/SwingMixScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -54,6 +57,9 @@ void RegisterScenes() {
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();
+  devscenes::AgentKitScene::Register();
+  devscenes::ProbesScene::Register();
+  devscenes::SwingMixScene::Register();
 }
 
 }  // namespace slugvane
