@@ -2,7 +2,11 @@
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
+#include "devscenes/ProbesScene.h"
+#include "devscenes/RagdollKitScene.h"
+#include "devscenes/SwingMixScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -15,6 +19,7 @@
 #include "sports/archery/ArcheryScene.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
+#include "sports/bowling/BowlingMenuScene.h"
 #include "sports/golf/GolfScene.h"
 #include "sports/tennis/TennisCourtScene.h"
 #include "sports/soccer/FreeKickScene.h"
@@ -46,11 +51,18 @@ void RegisterScenes() {
   // Game 12: the soccer shoot-out.
   soccer::ShootOutScene::Register();
   bowling::BowlingLaneScene::Register();
+  // The bowling game's own menu and full-game lane, by name.
+  bowling::BowlingMenuScene::Register();
+  bowling::BowlingLaneScene::RegisterFullGame();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
+  devscenes::RagdollKitScene::Register();
+  devscenes::AgentKitScene::Register();
+  devscenes::ProbesScene::Register();
+  devscenes::SwingMixScene::Register();
 }
 
 }  // namespace slugvane

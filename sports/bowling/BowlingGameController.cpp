@@ -25,6 +25,7 @@
 #include "sports/bowling/LaneRules.h"
 #include "sports/bowling/SceneTextureBuilder.h"
 #include "sports/bowling/SoudEffectController.h"
+#include "sports/bowling/StatisticsPreference.h"
 #include "sports/bowling/WordAnimation.h"
 
 namespace bowling {
@@ -58,6 +59,8 @@ sv::Bounds BoundsOf(const sv::GameObject* object) {
 }  // namespace
 
 sv::Ref<BowlingGameController> BowlingGameController::instance;
+bool BowlingGameController::openStatistics = false;
+int BowlingGameController::selectedPlayerMode = BowlingGameController::GAME_MODE_SINGLE_PLAYER;
 
 void BowlingGameController::next() { sv::SceneManager::LoadScene(currentscene + 2); }
 
@@ -91,7 +94,27 @@ void BowlingGameController::Start() {
     battlePoses_[i] = {battles[i]->transform()->position(), battles[i]->transform()->rotation()};
   }
   DressBall(*texture, sceneId);
+  if (fullGame) initScoreBoard(*texture);
   NewGame();
+}
+
+// The one player's sheet over the sheet's labels, its texts in the theme's score-board colour.
+void BowlingGameController::initScoreBoard(const SceneTexture& texture) {
+  auto colour = [&](const sv::Ref<sv::Text>& label) {
+    if (label) label->SetColor(texture.scoreBoardColor);
+  };
+  for (const auto& box : scoreSheet.boxes) colour(box);
+  for (const auto& total : scoreSheet.totals) colour(total);
+  colour(scoreSheet.total);
+  playerMode = selectedPlayerMode;
+  if (playerMode == GAME_MODE_MULTI_PLAYER) {
+    scoreBoardForPlayer2 = std::make_unique<BowlingScoreBoard>(scoreSheet);
+    scoreBoardForPlayer1 = std::make_unique<BowlingScoreBoard>(scoreSheet);
+  } else {
+    scoreBoardForPlayer1 = std::make_unique<ScoreBoardSingleMode>(scoreSheet);
+  }
+  Show(gui_texture_score_background.get(), false);
+  StartSheets();
 }
 
 void BowlingGameController::MeasureScreen() {
@@ -148,7 +171,7 @@ void BowlingGameController::NewGame() {
   moveCameraForward_ = moveCameraBack_ = false;
   guttered = false;
   roundRef = 0;
-  Show(playerTurn.get(), false);
+  Show(playerTurn.get(), playerMode == GAME_MODE_MULTI_PLAYER);
 }
 
 void BowlingGameController::Update() {
@@ -164,7 +187,10 @@ void BowlingGameController::Update() {
     case GAME_STATUS_GAME_OVER: break;
     default: Opening(); break;
   }
-  if (sv::Input::GetKeyDown(sv::KeyCode::Escape)) sv::SceneManager::LoadScene(0);
+  if (sv::Input::GetKeyDown(sv::KeyCode::Escape)) {
+    if (fullGame) sv::SceneManager::LoadScene(kMenuScene);
+    else sv::SceneManager::LoadScene(0);
+  }
 }
 
 void BowlingGameController::Opening() {
@@ -172,7 +198,7 @@ void BowlingGameController::Opening() {
   for (auto* banner : {&anim_word_lets, &anim_word_bowl, &anim_word_player1, &anim_word_player2}) {
     Show(banner->get(), false);
   }
-  Show(playerTurn.get(), false);
+  Show(playerTurn.get(), playerMode == GAME_MODE_MULTI_PLAYER);
   gameStatus = GAME_STATUS_PREPARE;
 }
 
@@ -240,6 +266,7 @@ void BowlingGameController::Throw() {
     return;
   }
   gutter_ball_factor = launch->spin;
+  pinsUp_ = standing();
   Ball()->SetIsKinematic(false);
   Ball()->AddForce(launch->force);
   for (int i = 0; i < static_cast<int>(battles.size()); ++i) {
@@ -327,6 +354,10 @@ void BowlingGameController::Decide() {
       battleActives[i] = false;
     }
   }
+  if (fullGame) {
+    Record();
+    return;
+  }
   const int n = standing();
   sv::Debug::Log("IN INTEGRATE " + std::to_string(roundRef) + " num" + std::to_string(n));
   switch (LaneRules::Decide(roundRef, n)) {
@@ -369,7 +400,7 @@ void BowlingGameController::Rest() {
 void BowlingGameController::NextRound() {
   moveCameraBack_ = true;
   cameraSwitched_ = false;
-  if (LaneRules::FullRack(roundRef, standBattleCount)) FullRack();
+  if (fullGame ? nextFullRack_ : LaneRules::FullRack(roundRef, standBattleCount)) FullRack();
   else PutBackStanding();
   Show(guiBackground.get(), true);
   Show(fingerTrail.get(), true);
@@ -377,6 +408,157 @@ void BowlingGameController::NextRound() {
   ResetBall();
   gameStatus = GAME_STATUS_PREPARE;
   guttered = false;
+}
+
+// The throw goes on the sheet. A new frame, or a cleared deck in the tenth, gets a full rack;
+// otherwise the standing pins come back for the frame's next throw.
+void BowlingGameController::Record() {
+  BowlingScoreBoard& sheet = *scoreBoardRef;
+  const int knocked = pinsUp_ - standing();
+  if (guttered) sheet.addGutterCount();
+  sheet.add(knocked);
+  sheet.active();
+  sv::Debug::Log("FRAME " + std::to_string(sheet.currentFrame()) + " pins " + std::to_string(knocked) +
+                 " score " + std::to_string(sheet.getTotalScore()));
+  Cheer(sheet, knocked);
+  nextFullRack_ = sheet.firstThrow() || standing() == 0;
+  gameStatus = GAME_STATUS_REST;
+  const bool over = scoreBoardForPlayer1->finished() &&
+                    (!scoreBoardForPlayer2 || scoreBoardForPlayer2->finished());
+  if (over) {
+    sv::Debug::Log("GAMEOVER");
+    onGameOver();
+  } else if (playerMode == GAME_MODE_MULTI_PLAYER && TurnEnds(sheet)) {
+    SwitchTurn();
+  }
+}
+
+// Two players take turns by frames; the tenth frame is played out with its bonus balls.
+bool BowlingGameController::TurnEnds(const BowlingScoreBoard& sheet) const {
+  return sheet.finished() || (sheet.firstThrow() && sheet.currentFrame() <= BowlingScoreBoard::kFrames);
+}
+
+// The other player's sheet comes up on the labels and a full rack is set up for them.
+void BowlingGameController::SwitchTurn() {
+  scoreBoardRef->deactive();
+  curPlayer = 1 - curPlayer;
+  scoreBoardRef = curPlayer == 0 ? scoreBoardForPlayer1.get() : scoreBoardForPlayer2.get();
+  scoreBoardRef->active();
+  nextFullRack_ = true;
+  if (auto* label = playerTurn ? playerTurn->GetComponent<sv::Text>() : nullptr) {
+    label->SetText(std::to_string(curPlayer + 1));
+  }
+  sv::Ref<sv::GameObject> banner = curPlayer == 0 ? anim_word_player1 : anim_word_player2;
+  Show(banner.get(), true);
+  if (auto* animation = banner ? banner->GetComponent<sv::Animation>() : nullptr) animation->Play();
+}
+
+std::string BowlingGameController::createPlayeInfo(const BowlingScoreBoard& scoreBoard) {
+  return "\tScore : " + std::to_string(scoreBoard.getTotalScore()) + " \n\tStrikes : " +
+         std::to_string(scoreBoard.getStrikeCount()) + " \n\tSpares : " +
+         std::to_string(scoreBoard.getSpareCount()) + "\n\tGutters : " +
+         std::to_string(scoreBoard.getGutterCount());
+}
+
+void BowlingGameController::showMultiPlayerResultLayer() {
+  const int one = scoreBoardForPlayer1->getTotalScore();
+  const int two = scoreBoardForPlayer2->getTotalScore();
+  const char* winner = one == two ? "Impossible, It is a tie"
+                       : one > two ? "Winner is : PLAYER 1"
+                                   : "Winner is : PLAYER 2";
+  if (GUI_Text_winner_message) GUI_Text_winner_message->SetText(winner);
+  if (GUI_Text_player_one_message) {
+    GUI_Text_player_one_message->SetText("Player 1 : \n" + createPlayeInfo(*scoreBoardForPlayer1));
+  }
+  if (GUI_Text_player_two_message) {
+    GUI_Text_player_two_message->SetText("Player 2 : \n" + createPlayeInfo(*scoreBoardForPlayer2));
+  }
+}
+
+void BowlingGameController::Cheer(const BowlingScoreBoard& sheet, int knocked) {
+  if (standing() != 0) return;
+  const bool strike = knocked == BATTLE_COUNT;
+  sv::Ref<sv::GameObject> word = anim_word_spare;
+  SoudEffectController::soundToPlay = SoudEffectController::SOUND_SPARE;
+  if (strike) {
+    const bool turkey = sheet.justTurkey();
+    word = turkey ? anim_word_turkey : anim_word_strike;
+    SoudEffectController::soundToPlay =
+        turkey ? SoudEffectController::SOUND_TURKEY : SoudEffectController::SOUND_STRIKE;
+  }
+  Show(word.get(), true);
+  if (auto* animation = word ? word->GetComponent<sv::Animation>() : nullptr) animation->Play();
+}
+
+void BowlingGameController::onGameOver() {
+  GamePreference::updatePlayTimes();
+  const bool two = playerMode == GAME_MODE_MULTI_PLAYER;
+  if (two) {
+    showMultiPlayerResultLayer();
+  } else {
+    resetFinalScore();
+    recordForStatistics();
+  }
+  ++playedTimes;
+  Show(singleResult.get(), !two);
+  for (auto* text : {&GUI_Text_winner_message, &GUI_Text_player_one_message, &GUI_Text_player_two_message}) {
+    if (*text) Show((*text)->gameObject(), two);
+  }
+  Show(playerTurn.get(), false);
+  Show(gui_texture_score_background.get(), true);
+  Show(fingerTrail.get(), false);
+  moveCameraBack_ = true;
+  cameraSwitched_ = false;
+  gameStatus = GAME_STATUS_GAME_OVER;
+}
+
+void BowlingGameController::resetFinalScore() {
+  const int score = scoreBoardRef->getTotalScore();
+  StatisticsPreference::addGlobalScore(score);
+  int rest = score;
+  for (const auto& digit : gui_text_final_score) {
+    if (digit) digit->SetText(std::to_string(rest % 10));
+    rest /= 10;
+  }
+}
+
+void BowlingGameController::recordForStatistics() {
+  const BowlingScoreBoard& sheet = *scoreBoardRef;
+  StatisticsPreference::addScore(sheet.getTotalScore());
+  StatisticsPreference::setMostStrike(sheet.getStrikeCount());
+  StatisticsPreference::setMostSpare(sheet.getSpareCount());
+  StatisticsPreference::setMostGutter(sheet.getGutterCount());
+  StatisticsPreference::setConsecutiveSpare(sheet.getConsecutiveSpare());
+  StatisticsPreference::setConsecutiveStrike(sheet.getConsecutiveStrike());
+}
+
+// Both sheets empty, player 1 to throw.
+void BowlingGameController::StartSheets() {
+  if (scoreBoardForPlayer2) scoreBoardForPlayer2->reset();
+  scoreBoardForPlayer1->reset();
+  scoreBoardRef = scoreBoardForPlayer1.get();
+  curPlayer = 0;
+  scoreBoardRef->active();
+  if (playerMode != GAME_MODE_MULTI_PLAYER) return;
+  if (playerTurn) {
+    if (auto* label = playerTurn->GetComponent<sv::Text>()) label->SetText("1");
+  }
+}
+
+void BowlingGameController::playAgain() {
+  if (gameStatus != GAME_STATUS_GAME_OVER) return;
+  Show(gui_texture_score_background.get(), false);
+  StartSheets();
+  NewGame();
+  if (playerMode == GAME_MODE_MULTI_PLAYER) Show(playerTurn.get(), true);
+  gameStatus = GAME_STATUS_PREPARE;
+}
+
+void BowlingGameController::mainMenu() { sv::SceneManager::LoadScene(kMenuScene); }
+
+void BowlingGameController::statistics() {
+  openStatistics = true;
+  sv::SceneManager::LoadScene(kMenuScene);
 }
 
 void BowlingGameController::ShowResult() {
@@ -446,7 +628,11 @@ bool BowlingGameController::Shown(int pin) const { return battles[pin]->activeSe
 
 const sv::MethodTable& BowlingGameController::Methods() const {
   static const sv::MethodTable table =
-      sv::MethodTable::Of<BowlingGameController>().Add("next", &BowlingGameController::next);
+      sv::MethodTable::Of<BowlingGameController>()
+          .Add("next", &BowlingGameController::next)
+          .Add("playAgain", &BowlingGameController::playAgain)
+          .Add("mainMenu", &BowlingGameController::mainMenu)
+          .Add("statistics", &BowlingGameController::statistics);
   return table;
 }
 
