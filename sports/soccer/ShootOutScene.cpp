@@ -15,6 +15,7 @@
 #include "platform/figure/Figure.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -140,6 +141,11 @@ void ShootOutScene::Build(sv::Scene&) {
   SoccerStage::MakeGoal(judge);
   judge._poleLeft = sv::GameObject::Find("PoleLeft")->transform();
   judge._poleRight = sv::GameObject::Find("PoleRight")->transform();
+  auto& icon = CasualStage::Shape(sv::PrimitiveType::Quad, "GoalSuccessIcon", nullptr, {},
+                                  {1, 1, 1}, Color::white());
+  icon.GetComponent<sv::MeshRenderer>()->material()->SetShader("Unlit/Transparent");
+  judge._successIcon = icon.GetComponent<sv::MeshRenderer>();
+  icon.SetActive(false);
   sv::GameObject& keeper = MakeKeeper();
   SoccerStage::MakeWall();
   ShootAI& kicker = SoccerStage::MakeBall(ShootOutMatch::kTurns * 2);
