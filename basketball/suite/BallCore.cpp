@@ -54,7 +54,7 @@ void BallCore::ResetBall() {
 }
 
 void BallCore::ShowMesh(bool shown) {
-  if (auto* mesh = gameObject()->GetComponent<sv::MeshRenderer>()) mesh->SetEnabled(shown);
+  if (mesh) mesh->SetEnabled(shown);
 }
 
 }  // namespace suite

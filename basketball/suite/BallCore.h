@@ -7,6 +7,7 @@
 
 namespace sv {
 class Collider;
+class MeshRenderer;
 class Rigidbody;
 struct Collision;
 }  // namespace sv
@@ -25,6 +26,7 @@ class BallCore : public sv::Component {
   static sv::Event<BallCore*, sv::Collider&> EventOnPass;
 
   sv::Ref<sv::GameObject> fire;
+  sv::Ref<sv::MeshRenderer> mesh;
   float delayTimer = 0;
   bool dropDown = false;
   sv::Ref<sv::Rigidbody> thisBody;

@@ -122,12 +122,16 @@ void Board(sv::Transform* hoop, float ringY) {
                      {0.18f, (ringY + 0.45f + SuiteCourt::kLaunchHeight) / 2, 0.18f}, kFrame);
 }
 
+// The ball's mesh is its first child, so a thrower figure put on the ball is its second.
 void BuildBall(sv::GameObject& root) {
-  root.transform()->SetLocalScale(Vector3::one() * (2 * SuiteCourt::kBallRadius));
-  root.AddComponent<sv::MeshFilter>(sv::Mesh::Primitive(PrimitiveType::Sphere));
-  root.AddComponent<sv::MeshRenderer>()->SetSharedMaterial(
-      hub::BallLooks::Material(hub::BallKind::Basketball));
+  root.SetLayer(SuiteCourt::kBallLayer);
+  sv::GameObject& look = *sv::GameObject::Create("Mesh", root.transform());
+  look.transform()->SetLocalScale(Vector3::one() * (2 * SuiteCourt::kBallRadius));
+  look.AddComponent<sv::MeshFilter>(sv::Mesh::Primitive(PrimitiveType::Sphere));
+  auto& mesh = *look.AddComponent<sv::MeshRenderer>();
+  mesh.SetSharedMaterial(hub::BallLooks::Material(hub::BallKind::Basketball));
   auto& sphere = *root.AddComponent<sv::SphereCollider>();
+  sphere.SetRadius(SuiteCourt::kBallRadius);
   sv::PhysicMaterial bounce;
   bounce.bounciness = 0.6f;
   sphere.SetMaterial(bounce);
@@ -135,7 +139,7 @@ void BuildBall(sv::GameObject& root) {
   body.SetMass(0.6f);
   body.SetAngularDrag(0.3f);
   body.SetCollisionDetectionMode(sv::CollisionDetectionMode::Continuous);
-  root.AddComponent<BallCore>();
+  root.AddComponent<BallCore>()->mesh = &mesh;
 }
 
 }  // namespace

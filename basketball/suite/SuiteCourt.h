@@ -18,6 +18,8 @@ class SuiteCourt {
  public:
   static constexpr const char* kBallTemplate = "SuiteBall";
   static constexpr float kBallRadius = 0.13f;
+  // Balls stay off the default layer the finger aims against.
+  static constexpr int kBallLayer = 8;
   static constexpr float kRingRadius = 0.24f;
   static constexpr float kRingHeight = 3.05f;
   static constexpr float kLaunchHeight = 1.9f;
