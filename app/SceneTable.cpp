@@ -3,6 +3,7 @@
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "devscenes/FigureClipsScene.h"
+#include "devscenes/SuiteCourtScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -48,6 +49,7 @@ void RegisterScenes() {
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
+  devscenes::SuiteCourtScene::Register();
 }
 
 }  // namespace slugvane
