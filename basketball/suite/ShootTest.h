@@ -27,7 +27,7 @@ class ShootTest : public ShootBase {
   sv::Vector3 _beginPos, _curPos;
   int comb = 0;
   sv::Ref<sv::Transform> _cameraDefaultLook;
-  sv::Vector3 _cameraDeltaPos{0, 0.55f, -1.9f};
+  sv::Vector3 _cameraDeltaPos{0.6f, 0.5f, -3.0f};
   float _verticalMoveConstant = 0.5f;
   float _rotateHorizontalDeg = 30;
   float _rotateVerticalDeg = 30;
