@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "basketball/suite/PlusScoreText.h"
 #include "basketball/suite/ShootTest.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace devscenes {
@@ -31,6 +33,7 @@ void SuiteCourtPlay::OnEnable() {
   suite::ShootBase::EventOnGoal.Subscribe(this, [this](suite::GoalType type, suite::ShootBase*) {
     ++goals_;
     Show(Kind(type));
+    Pop(type);
     Next();
   });
   suite::ShootBase::EventOnFail.Subscribe(this, [this](suite::ShootBase*) {
@@ -57,6 +60,15 @@ void SuiteCourtPlay::Next() {
   const suite::ShootPoint at = kRound[position_ % kRound.size()];
   ++position_;
   shooter->ResetPos(at.angle, at.z);
+}
+
+void SuiteCourtPlay::Pop(suite::GoalType type) {
+  if (!plus) return;
+  const int kind = static_cast<int>(type);
+  plus->SetScore(suite::PlusScoreText::PointsText(type == suite::GoalType::CLEAR ? 3 : 2), kind);
+  plus->SetDesc(Kind(type), kind);
+  plus->gameObject()->SetActive(false);
+  plus->gameObject()->SetActive(true);
 }
 
 void SuiteCourtPlay::Show(const char* last) {

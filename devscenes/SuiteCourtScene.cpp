@@ -4,6 +4,7 @@
 
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/MainCameraCore.h"
+#include "basketball/suite/PlusScoreText.h"
 #include "basketball/suite/ShootTest.h"
 #include "basketball/suite/SuiteCourt.h"
 #include "devscenes/SuiteCourtPlay.h"
@@ -18,6 +19,7 @@
 #include "platform/figure/ClipLibrary.h"
 #include "platform/figure/Figure.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace devscenes {
@@ -43,6 +45,16 @@ void BuildThrower(sv::GameObject& root) {
   controller->AddState("throw", sv::ClipLibrary::Get(sv::ClipLibrary::kThrow));
   controller->AddTransition("idle", "throw").If("Throw").Duration(0.1f);
   figure.gameObject()->AddComponent<sv::Animator>()->SetController(controller);
+}
+
+// The goal's pop-up over the hoop: the points, and under them what kind of goal it was.
+suite::PlusScoreText& PlusLabel(sv::Transform& canvas) {
+  sv::RectTransform& box = hub::CanvasKit::Box("PlusScore", canvas, {400, 140}, {0, 230});
+  auto& plus = *box.gameObject()->AddComponent<suite::PlusScoreText>();
+  plus._scoreText = &hub::CasualStage::Hint("Points", *box.transform(), "", {400, 80}, {0, 30}, 56);
+  plus._descText = &hub::CasualStage::Hint("Kind", *box.transform(), "", {400, 50}, {0, -40}, 30);
+  box.gameObject()->SetActive(false);
+  return plus;
 }
 
 }  // namespace
@@ -76,6 +88,7 @@ void SuiteCourtScene::Build(sv::Scene&) {
   auto& play = *sv::GameObject::Create("SuiteCourtPlay")->AddComponent<SuiteCourtPlay>();
   play.shooter = &shooter;
   play.label = &hub::CasualStage::Hint("Score", canvas, "", {520, 60}, {0, 420}, 30);
+  play.plus = &PlusLabel(canvas);
 }
 
 }  // namespace devscenes
