@@ -4,6 +4,8 @@
 #include "platform/math/Random.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Haptics.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 
 namespace suite {
 
@@ -35,11 +37,36 @@ void HoopCore::ShowBonus() {
   _value = draw.value;
   _sprite = draw.sprite;
   _edgeColor = draw.color;
+  FadeIn();
+}
+
+void HoopCore::FadeIn() {
+  const bool known = _edgeColor < static_cast<int>(_edgeColors.size());
+  const sv::Color edge = known ? _edgeColors[_edgeColor] : sv::Color::white();
+  if (_hitEffect) _hitEffect->startColor = sv::Color(edge.r, edge.g, edge.b, 1);
+  if (_hoopEdge) {
+    _hoopEdge->SetColor(sv::Color(edge.r, edge.g, edge.b, 0));
+    sv::Tweens::Fade(*_hoopEdge, 1, kFadeSeconds);
+  }
+  if (_bonusImage) {
+    if (_sprite < static_cast<int>(_bonusSprites.size())) _bonusImage->SetSprite(_bonusSprites[_sprite]);
+    Clear(_bonusImage.get());
+    sv::Tweens::Fade(*_bonusImage, 1, kFadeSeconds);
+  }
+}
+
+void HoopCore::Clear(sv::Image* image) {
+  if (!image) return;
+  sv::Color c = image->color();
+  c.a = 0;
+  image->SetColor(c);
 }
 
 void HoopCore::HideBonus() {
   _isShowing = false;
   EventBonusShow.Raise(false);
+  Clear(_hoopEdge.get());
+  Clear(_bonusImage.get());
   _bonusType = HoopBonusType::NONE;
   _value = 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "basketball/suite/HoopBonusDraw.h"
 #include "basketball/suite/ShotTypes.h"
@@ -8,7 +10,11 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
+#include "platform/math/Color.h"
+#include "platform/ui/Sprite.h"
+
 namespace sv {
+class Image;
 class ParticleSystem;
 class Transform;
 }  // namespace sv
@@ -29,6 +35,11 @@ class HoopCore : public sv::Component {
   int _scorePercent = 0, _ballPercent = 0, _timePercent = 0;
   // The sign and edge colour of the bonus on show.
   int _sprite = 0, _edgeColor = 0;
+  sv::Ref<sv::Image> _hoopEdge;
+  std::vector<sv::Color> _edgeColors;
+  sv::Ref<sv::Image> _bonusImage;
+  // 2, 4 and 6 points, ball, time.
+  std::vector<std::optional<sv::Sprite>> _bonusSprites;
   sv::Ref<sv::Transform> _playerTargetPos;
   sv::Ref<sv::ParticleSystem> _goalEffects[3];
   sv::Ref<sv::ParticleSystem> _hitEffect;
@@ -45,6 +56,13 @@ class HoopCore : public sv::Component {
   void HideBonus();
   void PlayGoalEffect(int index);
   void PlayHitEffect();
+
+  static constexpr float kFadeSeconds = 0.2f;
+
+ private:
+  // The edge in the bonus's colour and the sign fade in from transparent.
+  void FadeIn();
+  void Clear(sv::Image* image);
 };
 
 }  // namespace suite
