@@ -1,7 +1,9 @@
 #include "devscenes/SuiteCourtScene.h"
 
 #include <memory>
+#include <string_view>
 
+#include "basketball/suite/BallCore.h"
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/MainCameraCore.h"
 #include "basketball/suite/PlusScoreText.h"
@@ -18,6 +20,8 @@
 #include "platform/core/Transform.h"
 #include "platform/figure/ClipLibrary.h"
 #include "platform/figure/Figure.h"
+#include "platform/figure/FigureProps.h"
+#include "hub/ballpump/BallLooks.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -28,6 +32,19 @@ namespace {
 using sv::Vector3;
 
 constexpr float kThrowerHeight = 1.8f;
+
+// The ball in the thrower's hand stands for the shooter's ball, which stays hidden until the
+// launch; once the thrower lets go (it is no longer on a ball) the hand is empty.
+class HeldBall : public sv::Component {
+ public:
+  static constexpr std::string_view kClassName = "HeldBall";
+  sv::Ref<sv::GameObject> held;
+
+  void LateUpdate() override {
+    sv::Transform* on = transform()->parent();
+    if (held && !(on && on->gameObject()->GetComponent<suite::BallCore>())) held->SetActive(false);
+  }
+};
 
 // The thrower stands with its feet on the floor under the ball it holds overhead, idling until
 // "Throw" turns it to the throw.
@@ -45,6 +62,10 @@ void BuildThrower(sv::GameObject& root) {
   controller->AddState("throw", sv::ClipLibrary::Get(sv::ClipLibrary::kThrow));
   controller->AddTransition("idle", "throw").If("Throw").Duration(0.1f);
   figure.gameObject()->AddComponent<sv::Animator>()->SetController(controller);
+  sv::GameObject& held = sv::FigureProps::Ball(hub::BallLooks::Material(hub::BallKind::Basketball),
+                                               2 * suite::SuiteCourt::kBallRadius);
+  figure.Attach(held, *figure.point(sv::FigurePoint::GripR));
+  root.AddComponent<HeldBall>()->held = &held;
 }
 
 // The goal's pop-up over the hoop: the points, and under them what kind of goal it was.
