@@ -38,6 +38,13 @@ void PlusScoreText::SetDesc(const std::string& text, int colorIndex) {
 
 void PlusScoreText::AnimationComplete() { gameObject()->SetActive(false); }
 
+// Animation events end the pops by name.
+const sv::MethodTable& PlusScoreText::Methods() const {
+  static const sv::MethodTable table = sv::MethodTable::Of<PlusScoreText>().Add(
+      "AnimationComplete", &PlusScoreText::AnimationComplete);
+  return table;
+}
+
 std::string PlusScoreText::PointsText(int points) { return "+" + std::to_string(points) + " pts!"; }
 
 void ScoreAnimate::Awake() {
@@ -56,6 +63,18 @@ void ScoreAnimate::OnEnable() {
 
 void ScoreAnimate::AnimationComplete() { gameObject()->SetActive(false); }
 
+const sv::MethodTable& ScoreAnimate::Methods() const {
+  static const sv::MethodTable table = sv::MethodTable::Of<ScoreAnimate>().Add(
+      "AnimationComplete", &ScoreAnimate::AnimationComplete);
+  return table;
+}
+
 void AnimateComplete::Hide() { gameObject()->SetActive(false); }
+
+const sv::MethodTable& AnimateComplete::Methods() const {
+  static const sv::MethodTable table =
+      sv::MethodTable::Of<AnimateComplete>().Add("Hide", &AnimateComplete::Hide);
+  return table;
+}
 
 }  // namespace suite

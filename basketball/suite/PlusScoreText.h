@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/MethodTable.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 
@@ -33,6 +34,7 @@ class PlusScoreText : public sv::Component {
   void SetScore(const std::string& text, int colorIndex);
   void SetDesc(const std::string& text, int colorIndex);
   void AnimationComplete();
+  const sv::MethodTable& Methods() const override;
   // "+" and the points followed by " pts!".
   static std::string PointsText(int points);
 };
@@ -45,6 +47,7 @@ class ScoreAnimate : public sv::Component {
   void Awake() override;
   void OnEnable() override;
   void AnimationComplete();
+  const sv::MethodTable& Methods() const override;
 
  private:
   sv::Vector3 position_, scale_, euler_;
@@ -56,6 +59,7 @@ class AnimateComplete : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "AnimateComplete";
   void Hide();
+  const sv::MethodTable& Methods() const override;
 };
 
 }  // namespace suite

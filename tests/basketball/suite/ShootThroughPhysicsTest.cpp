@@ -8,7 +8,9 @@
 #include "basketball/suite/SuiteCourt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/support/TestApp.h"
 
 namespace suite {
@@ -26,6 +28,10 @@ class ShootThroughPhysics : public ::testing::Test {
       shooter->_ballTemplate = SuiteCourt::kBallTemplate;
       shooter->_ringTrans = hoop.ring;
       shooter->_shootOffset = 0;
+      // A wide ledge of the hoop's frame, away from the hoop, for balls to come to rest on.
+      sv::GameObject& ledge = *sv::GameObject::Create("PlayZone");
+      ledge.transform()->SetPosition({6, 0.5f, 6});
+      ledge.AddComponent<sv::BoxCollider>()->SetSize({2, 0.2f, 2});
     });
     shooter->Init();
     ShootBase::EventOnGoal.Subscribe(this, [this](GoalType type, ShootBase*) { goal = type; });
@@ -88,6 +94,23 @@ TEST_F(ShootThroughPhysics, PoolGrowsOnlyWhileEarlierBallsAreOut) {
   shooter->OnGameStart(false);
   EXPECT_EQ(shooter->_balls.size(), 2u);
   EXPECT_EQ(shooter->_currentBall->gameObject(), first);
+}
+
+// A ball that comes to rest on the frame ends a shot in flight as a miss; a ball resting there
+// with no shot in flight is left alone.
+TEST_F(ShootThroughPhysics, RestingOnTheFrameIsAMissOnlyInFlight) {
+  for (bool inFlight : {false, true}) {
+    missed = false;
+    shooter->ResetPos(0, 3, PositionDirection::CENTER);
+    sv::Rigidbody& body = *shooter->_ballBody;
+    shooter->_currentBall->transform()->SetPosition({6, 0.75f, 6});
+    body.SetIsKinematic(false);
+    if (inFlight) shooter->ShootReset();
+    t.StepSeconds(1.5f);
+    EXPECT_EQ(missed, inFlight) << inFlight;
+    EXPECT_FALSE(shooter->BallIsShooting());
+    EXPECT_FALSE(goal.has_value());
+  }
 }
 
 }  // namespace
