@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "baseball/field/BallparkScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "devscenes/FigureClipsScene.h"
@@ -48,6 +49,8 @@ void RegisterScenes() {
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
+  // The baseball field play's ballpark from the batting view.
+  baseball::BallparkScene::Register();
 }
 
 }  // namespace slugvane

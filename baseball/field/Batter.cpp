@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kSwingSpeed = 1.2f;
 constexpr float kIdleReturn = 1.0f;
-const sv::Vector3 kBatInHandEuler(25.76f, -14.98f, -1.13f);
-const sv::Vector3 kBatInHandPosition(0.029f, -1.1f, -0.98f);
 
 bool InZone(const sv::Vector2& aim) { return aim.x >= 1 && aim.x <= 3 && aim.y >= 1 && aim.y <= 3; }
 
@@ -55,8 +53,8 @@ void Batter::TakeBat() {
   if (auto* body = batModel->GetComponent<sv::Rigidbody>()) body->SetIsKinematic(true);
   if (sv::Transform* pivot = batters[0].batPivot.get()) {
     batModel->transform()->SetParent(pivot, false);
-    batModel->transform()->SetLocalEulerAngles(kBatInHandEuler);
-    batModel->transform()->SetLocalPosition(kBatInHandPosition);
+    batModel->transform()->SetLocalEulerAngles(batInHandEuler);
+    batModel->transform()->SetLocalPosition(batInHandPosition);
     batModel->transform()->SetLocalScale(sv::Vector3::one());
   }
   batModel->SetActive(true);

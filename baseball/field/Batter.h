@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace sv {
 class Animation;
@@ -34,6 +35,9 @@ class Batter : public sv::Component {
   // The figure's body and cap, mirrored for a left-handed batter, and its number plates.
   sv::Ref<sv::Transform> body, cap;
   std::array<sv::Ref<sv::Transform>, 2> numberPlates;
+  // How the bat sits on the hand's pivot, for the figure's rig.
+  sv::Vector3 batInHandPosition{0.029f, -1.1f, -0.98f};
+  sv::Vector3 batInHandEuler{25.76f, -14.98f, -1.13f};
   // Where the swing aims, in zone units; the centre when the pitch is outside the zone.
   sv::Vector2 aim{2, 2};
 
