@@ -101,7 +101,7 @@ void OutfieldWall() {
     const Vector3 out0 = OnArc(a0, Ballpark::WallDistance(a0) + 4);
     const Vector3 out1 = OnArc(a1, Ballpark::WallDistance(a1) + 4);
     Span("Home Run Zone", out0 + Vector3(0, Ballpark::kWallHeight, 0), out1 + Vector3(0, Ballpark::kWallHeight, 0),
-         20, 7, kStands, homeRun)
+         40, 7, kStands, homeRun)
         .GetComponent<sv::Renderer>()->SetEnabled(false);
     Span("Stands", OnArc(a0, Ballpark::WallDistance(a0) + 10), OnArc(a1, Ballpark::WallDistance(a1) + 10), 9, 12,
          i % 2 ? kStands : kSeats);
