@@ -1,6 +1,7 @@
 #include "sports/archery/shooot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -47,7 +48,23 @@ void shooot::setLevel(int number) {
 void shooot::BowSelector(int bow) {
   if (!aimCam) return;
   sv::Transform& holder = *aimCam->transform();
-  for (int i = 0; i < holder.childCount(); ++i) holder.GetChild(i)->gameObject()->SetActive(i == bow);
+  bowModel_ = nullptr;
+  for (int i = 0; i < holder.childCount(); ++i) {
+    holder.GetChild(i)->gameObject()->SetActive(i == bow);
+    if (i == bow) bowModel_ = holder.GetChild(i);
+  }
+  if (bowModel_) bowRest_ = bowModel_->localPosition();
+}
+
+void shooot::ShowDraw(float draw) {
+  if (!bowModel_) return;
+  const float wobble = draw > 0 ? kSway * std::sin(sv::Time::time() * 9) : 0;
+  bowModel_->SetLocalPosition(bowRest_ + sv::Vector3{wobble, wobble / 2, 0});
+  if (sv::Transform* string = bowModel_->Find("String")) {
+    sv::Vector3 at = string->localPosition();
+    at.z = -0.1f - kStringPull * draw;
+    string->SetLocalPosition(at);
+  }
 }
 
 void shooot::Update() {
@@ -63,6 +80,7 @@ void shooot::Release() {
   }
   endTime = sv::Time::time();
   isDrawingBow = false;
+  ShowDraw(0);
   if (endTime - startTime > kShortestDraw) Shoot();
   if (crossHair) crossHair->SetActive(false);
 }
@@ -90,6 +108,7 @@ void shooot::Hold() {
   if (!sv::Input::GetButton("Fire1") || ScoresManager::isGameOver || ScoresManager::isPaused) return;
   fovAkt = std::clamp(fovAkt - kZoomStep, fovMin, fovMax);
   if (aimCam) aimCam->fieldOfView = fovAkt;
+  if (isDrawingBow) ShowDraw((fovMax - fovAkt) / (fovMax - fovMin));
   if (isDrawingBow || isShooting) return;
   isDrawingBow = true;
   startTime = sv::Time::time();

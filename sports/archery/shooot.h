@@ -2,10 +2,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Templates.h"
+#include "platform/math/Vector3.h"
 
 namespace sv {
 class Camera;
-}
+class Transform;
+}  // namespace sv
 
 namespace archery {
 
@@ -18,6 +20,8 @@ class shooot : public sv::Component {
   static constexpr const char* kBowKey = "Bow";
   static constexpr float kShortestDraw = 0.3f;
   static constexpr float kZoomStep = 0.5f;  // degrees per frame of the hold
+  static constexpr float kStringPull = 0.5f;  // how far the string comes back at full draw
+  static constexpr float kSway = 0.015f;      // the held bow's wobble
   enum class GameStates { menu = 0, game = 1, gameOver = 2 };
 
   static int AvlblMoves;
@@ -54,6 +58,11 @@ class shooot : public sv::Component {
   void Release();
   void Hold();
   void Shoot();
+  // The drawn bow: its string pulled back by `draw` (0 slack, 1 full) and a slight wobble.
+  void ShowDraw(float draw);
+
+  sv::Ref<sv::Transform> bowModel_;
+  sv::Vector3 bowRest_;
 };
 
 }  // namespace archery
