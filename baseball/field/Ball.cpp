@@ -79,6 +79,10 @@ void Ball::ShowShadow(bool shown, const char* caller) {
 }
 
 void Ball::Launch(const Path& trajectory, float flightDuration, float initialTimeOffset) {
+  if (trajectory.size() < 2 || !(flightDuration > 0)) {
+    sv::Debug::LogError("Ball: a launch needs a path of two points or more and a flight time");
+    return;
+  }
   positions = trajectory;
   currentTime = initialTimeOffset;
   duration = flightDuration;
