@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "baseball/field/FieldingManager.h"
 #include "baseball/field/TrajectoryManager.h"
 #include "baseball/foundation/root/AudioManager.h"
 #include "baseball/foundation/root/QualityManager.h"
@@ -196,8 +197,7 @@ void Ball::OnFairWallRay() {
   const Vector3 v = body_->velocity();
   const Vector3 back(-v.x, v.y, -v.z);
   if (result == EHitResult::Double) {
-    const sv::Quaternion turn = doubleBounceTurn ? doubleBounceTurn() : sv::Quaternion::identity();
-    body_->SetVelocity(turn * back);
+    body_->SetVelocity(FieldingManager::angleDouble * back);
   } else if (result == EHitResult::None && challengeBouncesOffWall && challengeBouncesOffWall()) {
     body_->SetVelocity(back / 2);
   } else {
