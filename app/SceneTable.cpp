@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "baseball/field/BallparkScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "devscenes/AgentKitScene.h"
@@ -60,6 +61,8 @@ void RegisterScenes() {
   devscenes::AgentKitScene::Register();
   devscenes::ProbesScene::Register();
   devscenes::SwingMixScene::Register();
+  // The baseball field play's ballpark from the batting view.
+  baseball::BallparkScene::Register();
 }
 
 }  // namespace slugvane
