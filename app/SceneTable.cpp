@@ -2,6 +2,7 @@
 
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "basketball/arcade/ArcadeShell.h"
 #include "devscenes/FigureClipsScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
@@ -37,6 +38,8 @@ void RegisterScenes() {
   hub::PairPickScene::Register();
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
+  // The arcade game's own start, loading and ball-store screens, by name only.
+  arcade::ArcadeShell::Register();
   axe::AxeScene::Register();
   archery::ArcheryScene::Register();
   // Game 13: the tennis match.
