@@ -42,7 +42,7 @@ sv::GameObject& Badge(const char* name, sv::Transform& parent, const char* text,
 
 void PreviewBall(Arcade_StoreLayerManager& layer) {
   sv::GameObject& ball = hub::CasualStage::Shape(sv::PrimitiveType::Sphere, "PreviewBall",
-                                                 nullptr, {0, 1.0f, 0}, {1.0f, 1.0f, 1.0f},
+                                                 nullptr, {0, 0.75f, 0}, {1.0f, 1.0f, 1.0f},
                                                  Color::white());
   layer.ball = ball.GetComponent<sv::MeshRenderer>();
 }
