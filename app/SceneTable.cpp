@@ -3,6 +3,7 @@
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/SwipeShooterScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
@@ -40,6 +41,8 @@ void RegisterScenes() {
   arcade::ArcadeScene::Register();
   // The arcade game's own start, loading and ball-store screens, by name only.
   arcade::ArcadeShell::Register();
+  // The standalone swipe shooter, by name only.
+  arcade::SwipeShooterScene::Register();
   axe::AxeScene::Register();
   archery::ArcheryScene::Register();
   // Game 13: the tennis match.
