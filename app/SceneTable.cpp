@@ -5,6 +5,7 @@
 #include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/SwipeShooterScene.h"
 #include "devscenes/FigureClipsScene.h"
+#include "devscenes/RagdollKitScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -17,6 +18,7 @@
 #include "sports/archery/ArcheryScene.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
+#include "sports/bowling/BowlingMenuScene.h"
 #include "sports/golf/GolfScene.h"
 #include "sports/tennis/TennisCourtScene.h"
 #include "sports/soccer/FreeKickScene.h"
@@ -49,11 +51,15 @@ void RegisterScenes() {
   tennis::TennisCourtScene::Register();
   soccer::FreeKickScene::Register();
   bowling::BowlingLaneScene::Register();
+  // The bowling game's own menu and full-game lane, by name.
+  bowling::BowlingMenuScene::Register();
+  bowling::BowlingLaneScene::RegisterFullGame();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
+  devscenes::RagdollKitScene::Register();
 }
 
 }  // namespace slugvane
