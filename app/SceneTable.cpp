@@ -3,6 +3,8 @@
 #include "baseball/field/BallparkScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/SwipeShooterScene.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/ProbesScene.h"
@@ -45,6 +47,10 @@ void RegisterScenes() {
   hub::PairPickScene::Register();
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
+  // The arcade game's own start, loading and ball-store screens, by name only.
+  arcade::ArcadeShell::Register();
+  // The standalone swipe shooter, by name only.
+  arcade::SwipeShooterScene::Register();
   axe::AxeScene::Register();
   archery::ArcheryScene::Register();
   // Game 13: the tennis match.
