@@ -16,6 +16,7 @@
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
 #include "sports/golf/GolfScene.h"
+#include "sports/tennis/PlayerShopScene.h"
 #include "sports/tennis/TennisCourtScene.h"
 #include "sports/soccer/FreeKickScene.h"
 
@@ -41,6 +42,7 @@ void RegisterScenes() {
   archery::ArcheryScene::Register();
   // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
+  tennis::PlayerShopScene::Register();
   soccer::FreeKickScene::Register();
   bowling::BowlingLaneScene::Register();
   golf::GolfScene::Register();

@@ -1,6 +1,7 @@
 #include "sports/tennis/TennisCourtScene.h"
 
 #include <string>
+#include <type_traits>
 
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
@@ -147,7 +148,8 @@ F& MakeFigure(const std::string& name, const TennisFigures::Look& look, float z,
               sv::Transform*& racket) {
   auto& root = *sv::GameObject::Create(name);
   root.transform()->SetPosition({0, 0, z});
-  sv::Figure& figure = TennisFigures::Make(name + "Body", look, {0, 0, z}, yaw, racket);
+  sv::Figure& figure = TennisFigures::Make(name + "Body", look, {0, 0, z}, yaw,
+                                           std::is_same_v<F, TennisPlayer>, racket);
   figure.transform()->SetParent(root.transform());
   auto& self = *root.AddComponent<F>();
   self.body = figure.transform();
