@@ -12,6 +12,7 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/archery/ArcheryMenus.h"
 #include "sports/archery/ArcheryScene.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
   arcade::ArcadeScene::Register();
   axe::AxeScene::Register();
   archery::ArcheryScene::Register();
+  archery::ArcheryMenus::Register();
   // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
   tennis::PlayerShopScene::Register();
