@@ -3,6 +3,7 @@
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "devscenes/FigureClipsScene.h"
+#include "devscenes/RagdollKitScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -16,6 +17,7 @@
 #include "sports/archery/ArcheryScene.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
+#include "sports/bowling/BowlingMenuScene.h"
 #include "sports/golf/GolfScene.h"
 #include "sports/tennis/PlayerShopScene.h"
 #include "sports/tennis/TennisCourtScene.h"
@@ -47,11 +49,15 @@ void RegisterScenes() {
   tennis::PlayerShopScene::Register();
   soccer::FreeKickScene::Register();
   bowling::BowlingLaneScene::Register();
+  // The bowling game's own menu and full-game lane, by name.
+  bowling::BowlingMenuScene::Register();
+  bowling::BowlingLaneScene::RegisterFullGame();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
+  devscenes::RagdollKitScene::Register();
 }
 
 }  // namespace slugvane

@@ -42,7 +42,6 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const { return live(); }
-  Lifecycle lifecycle() const { return life_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -25,6 +25,7 @@
 #include "sports/bowling/LaneRules.h"
 #include "sports/bowling/SceneTextureBuilder.h"
 #include "sports/bowling/SoudEffectController.h"
+#include "sports/bowling/StatisticsPreference.h"
 #include "sports/bowling/WordAnimation.h"
 
 namespace bowling {
@@ -58,6 +59,7 @@ sv::Bounds BoundsOf(const sv::GameObject* object) {
 }  // namespace
 
 sv::Ref<BowlingGameController> BowlingGameController::instance;
+bool BowlingGameController::openStatistics = false;
 
 void BowlingGameController::next() { sv::SceneManager::LoadScene(currentscene + 2); }
 
@@ -91,7 +93,22 @@ void BowlingGameController::Start() {
     battlePoses_[i] = {battles[i]->transform()->position(), battles[i]->transform()->rotation()};
   }
   DressBall(*texture, sceneId);
+  if (fullGame) initScoreBoard(*texture);
   NewGame();
+}
+
+// The one player's sheet over the sheet's labels, its texts in the theme's score-board colour.
+void BowlingGameController::initScoreBoard(const SceneTexture& texture) {
+  auto colour = [&](const sv::Ref<sv::Text>& label) {
+    if (label) label->SetColor(texture.scoreBoardColor);
+  };
+  for (const auto& box : scoreSheet.boxes) colour(box);
+  for (const auto& total : scoreSheet.totals) colour(total);
+  colour(scoreSheet.total);
+  scoreBoardRef = std::make_unique<ScoreBoardSingleMode>(scoreSheet);
+  scoreBoardRef->reset();
+  scoreBoardRef->active();
+  Show(gui_texture_score_background.get(), false);
 }
 
 void BowlingGameController::MeasureScreen() {
@@ -164,7 +181,10 @@ void BowlingGameController::Update() {
     case GAME_STATUS_GAME_OVER: break;
     default: Opening(); break;
   }
-  if (sv::Input::GetKeyDown(sv::KeyCode::Escape)) sv::SceneManager::LoadScene(0);
+  if (sv::Input::GetKeyDown(sv::KeyCode::Escape)) {
+    if (fullGame) sv::SceneManager::LoadScene(kMenuScene);
+    else sv::SceneManager::LoadScene(0);
+  }
 }
 
 void BowlingGameController::Opening() {
@@ -240,6 +260,7 @@ void BowlingGameController::Throw() {
     return;
   }
   gutter_ball_factor = launch->spin;
+  pinsUp_ = standing();
   Ball()->SetIsKinematic(false);
   Ball()->AddForce(launch->force);
   for (int i = 0; i < static_cast<int>(battles.size()); ++i) {
@@ -327,6 +348,10 @@ void BowlingGameController::Decide() {
       battleActives[i] = false;
     }
   }
+  if (fullGame) {
+    Record();
+    return;
+  }
   const int n = standing();
   sv::Debug::Log("IN INTEGRATE " + std::to_string(roundRef) + " num" + std::to_string(n));
   switch (LaneRules::Decide(roundRef, n)) {
@@ -369,7 +394,7 @@ void BowlingGameController::Rest() {
 void BowlingGameController::NextRound() {
   moveCameraBack_ = true;
   cameraSwitched_ = false;
-  if (LaneRules::FullRack(roundRef, standBattleCount)) FullRack();
+  if (fullGame ? nextFullRack_ : LaneRules::FullRack(roundRef, standBattleCount)) FullRack();
   else PutBackStanding();
   Show(guiBackground.get(), true);
   Show(fingerTrail.get(), true);
@@ -377,6 +402,89 @@ void BowlingGameController::NextRound() {
   ResetBall();
   gameStatus = GAME_STATUS_PREPARE;
   guttered = false;
+}
+
+// The throw goes on the sheet. A new frame, or a cleared deck in the tenth, gets a full rack;
+// otherwise the standing pins come back for the frame's next throw.
+void BowlingGameController::Record() {
+  BowlingScoreBoard& sheet = *scoreBoardRef;
+  const int knocked = pinsUp_ - standing();
+  if (guttered) sheet.addGutterCount();
+  sheet.add(knocked);
+  sheet.active();
+  sv::Debug::Log("FRAME " + std::to_string(sheet.currentFrame()) + " pins " + std::to_string(knocked) +
+                 " score " + std::to_string(sheet.getTotalScore()));
+  Cheer(sheet, knocked);
+  if (sheet.finished()) {
+    sv::Debug::Log("GAMEOVER");
+    onGameOver();
+    return;
+  }
+  nextFullRack_ = sheet.firstThrow() || standing() == 0;
+  gameStatus = GAME_STATUS_REST;
+}
+
+void BowlingGameController::Cheer(const BowlingScoreBoard& sheet, int knocked) {
+  if (standing() != 0) return;
+  const bool strike = knocked == BATTLE_COUNT;
+  sv::Ref<sv::GameObject> word = anim_word_spare;
+  SoudEffectController::soundToPlay = SoudEffectController::SOUND_SPARE;
+  if (strike) {
+    const bool turkey = sheet.justTurkey();
+    word = turkey ? anim_word_turkey : anim_word_strike;
+    SoudEffectController::soundToPlay =
+        turkey ? SoudEffectController::SOUND_TURKEY : SoudEffectController::SOUND_STRIKE;
+  }
+  Show(word.get(), true);
+  if (auto* animation = word ? word->GetComponent<sv::Animation>() : nullptr) animation->Play();
+}
+
+void BowlingGameController::onGameOver() {
+  GamePreference::updatePlayTimes();
+  resetFinalScore();
+  recordForStatistics();
+  ++playedTimes;
+  Show(gui_texture_score_background.get(), true);
+  Show(fingerTrail.get(), false);
+  moveCameraBack_ = true;
+  cameraSwitched_ = false;
+  gameStatus = GAME_STATUS_GAME_OVER;
+}
+
+void BowlingGameController::resetFinalScore() {
+  const int score = scoreBoardRef->getTotalScore();
+  StatisticsPreference::addGlobalScore(score);
+  int rest = score;
+  for (const auto& digit : gui_text_final_score) {
+    if (digit) digit->SetText(std::to_string(rest % 10));
+    rest /= 10;
+  }
+}
+
+void BowlingGameController::recordForStatistics() {
+  const BowlingScoreBoard& sheet = *scoreBoardRef;
+  StatisticsPreference::addScore(sheet.getTotalScore());
+  StatisticsPreference::setMostStrike(sheet.getStrikeCount());
+  StatisticsPreference::setMostSpare(sheet.getSpareCount());
+  StatisticsPreference::setMostGutter(sheet.getGutterCount());
+  StatisticsPreference::setConsecutiveSpare(sheet.getConsecutiveSpare());
+  StatisticsPreference::setConsecutiveStrike(sheet.getConsecutiveStrike());
+}
+
+void BowlingGameController::playAgain() {
+  if (gameStatus != GAME_STATUS_GAME_OVER) return;
+  Show(gui_texture_score_background.get(), false);
+  scoreBoardRef->reset();
+  scoreBoardRef->active();
+  NewGame();
+  gameStatus = GAME_STATUS_PREPARE;
+}
+
+void BowlingGameController::mainMenu() { sv::SceneManager::LoadScene(kMenuScene); }
+
+void BowlingGameController::statistics() {
+  openStatistics = true;
+  sv::SceneManager::LoadScene(kMenuScene);
 }
 
 void BowlingGameController::ShowResult() {
@@ -446,7 +554,11 @@ bool BowlingGameController::Shown(int pin) const { return battles[pin]->activeSe
 
 const sv::MethodTable& BowlingGameController::Methods() const {
   static const sv::MethodTable table =
-      sv::MethodTable::Of<BowlingGameController>().Add("next", &BowlingGameController::next);
+      sv::MethodTable::Of<BowlingGameController>()
+          .Add("next", &BowlingGameController::next)
+          .Add("playAgain", &BowlingGameController::playAgain)
+          .Add("mainMenu", &BowlingGameController::mainMenu)
+          .Add("statistics", &BowlingGameController::statistics);
   return table;
 }
 

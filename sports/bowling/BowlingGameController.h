@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "sports/bowling/BowlingScoreBoard.h"
 
 namespace sv {
 class Rigidbody;
@@ -24,6 +26,9 @@ class SceneTexture;
 // deck, waits for the pins to settle, counts them and shows the chain's win panel when all ten
 // are down after the first or the second throw, its fail panel when one stands after the
 // second. Times are milliseconds of the run's real clock, as the device's tick count is.
+// On the bowling game's own lane (`fullGame`) the same throws make a ten-frame game instead:
+// each throw is recorded on the score sheet, the rack follows the frames, and the last throw
+// of the tenth frame records the statistics and shows the result panel.
 class BowlingGameController : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "BowlingGameController";
@@ -51,6 +56,11 @@ class BowlingGameController : public sv::Component {
   static constexpr float kSettledSpeed = 0.02f;
 
   static sv::Ref<BowlingGameController> instance;
+  // The bowling game's own scenes, by name.
+  static constexpr const char* kMenuScene = "BowlingMenu";
+  static constexpr const char* kFullGameScene = "BowlingFullGame";
+  // Set by the result panel's statistics button: the menu opens on its statistics layer.
+  static bool openStatistics;
 
   // Scene settings.
   std::vector<sv::Ref<sv::GameObject>> battles;  // the ten pins, named "pin..."
@@ -66,6 +76,13 @@ class BowlingGameController : public sv::Component {
   sv::Ref<sv::GameObject> Particle;
   sv::Ref<sv::Text> ShotText;
   int currentscene = 0;
+  bool fullGame = false;
+  // The score sheet's labels (full game).
+  ScoreSheetLabels scoreSheet;
+  // The result panel (full game): shown at the end, with the final score's digits (units, tens,
+  // hundreds).
+  sv::Ref<sv::GameObject> gui_texture_score_background;
+  std::array<sv::Ref<sv::Text>, 3> gui_text_final_score;
 
   // Run-time state.
   std::array<bool, BATTLE_COUNT> battleActives{};
@@ -82,9 +99,15 @@ class BowlingGameController : public sv::Component {
   float scrollBallLimit = 0;
   float PIXEL_TO_WORLD_RATIO = 0;
   int colliderStartTime = 0, colliderEndTime = 0;
+  // The full game's sheet.
+  std::unique_ptr<BowlingScoreBoard> scoreBoardRef;
 
   // The chain's hand-off: loads build index `currentscene` + 2.
   void next();
+  // The result panel's buttons (full game).
+  void playAgain();
+  void mainMenu();
+  void statistics();
 
   void Awake() override;
   void Start() override;
@@ -120,6 +143,12 @@ class BowlingGameController : public sv::Component {
   void Rest();
   void NextRound();
   void ShowResult();
+  void initScoreBoard(const SceneTexture& texture);
+  void Record();
+  void Cheer(const BowlingScoreBoard& sheet, int knocked);
+  void onGameOver();
+  void resetFinalScore();
+  void recordForStatistics();
   void FullRack();
   void PutBack(int pin);
   void PutBackStanding();
@@ -136,6 +165,8 @@ class BowlingGameController : public sv::Component {
   Pose cameraBegin_;
   Pose cameraNear_;
   bool moveCameraForward_ = false, moveCameraBack_ = false, cameraSwitched_ = false;
+  int pinsUp_ = BATTLE_COUNT;  // standing when the ball was thrown
+  bool nextFullRack_ = true;
 };
 
 }  // namespace bowling

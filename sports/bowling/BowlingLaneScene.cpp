@@ -28,6 +28,7 @@
 #include "sports/bowling/BowlingGameController.h"
 #include "sports/bowling/LaneLayout.h"
 #include "sports/bowling/LaneRules.h"
+#include "sports/bowling/ScoreSheetCanvas.h"
 #include "sports/bowling/SoudEffectController.h"
 #include "sports/bowling/Trail.h"
 #include "sports/bowling/WordAnimation.h"
@@ -204,8 +205,15 @@ sv::GameObject& MakeBanner(sv::Transform& canvas, const std::string& name, const
   return banner;
 }
 
+void MakeBanners(sv::Transform& canvas, BowlingGameController& lane);
+
 void MakeCanvas(BowlingGameController& lane) {
   sv::Transform& canvas = CasualStage::Canvas();
+  if (lane.fullGame) {
+    ScoreSheetCanvas::Make(canvas, lane);
+    MakeBanners(canvas, lane);
+    return;
+  }
   auto& badge = hub::CanvasKit::Box("Shots", canvas, {170, 120});
   badge.SetAnchors({0, 1}, {0, 1});
   badge.SetPivot({0, 1});
@@ -213,6 +221,10 @@ void MakeCanvas(BowlingGameController& lane) {
   hub::CanvasKit::Fill(badge, {0, 0, 0, 0.5f}, false);
   CasualStage::Hint("ShotCaption", *badge.transform(), "BALLS", {160, 36}, {0, 36}, 26);
   lane.ShotText = &CasualStage::Hint("ShotText", *badge.transform(), "2", {160, 70}, {0, -16}, 60);
+  MakeBanners(canvas, lane);
+}
+
+void MakeBanners(sv::Transform& canvas, BowlingGameController& lane) {
   CasualStage::Hint("SlideHint", canvas, "SLIDE HERE - FLICK UP TO BOWL", {520, 40}, {0, -360},
                     24);
   lane.anim_word_lets = &MakeBanner(canvas, "anim_word_lets", "LET'S", 120, 0);
@@ -262,11 +274,25 @@ void BowlingLaneScene::Register() {
   hub::HandOffs::Register(kGame, BowlingGameController::instance, &BowlingGameController::next);
 }
 
+void BowlingLaneScene::RegisterFullGame() {
+  sv::SceneManager::Register(
+      {-1, BowlingGameController::kFullGameScene, &BowlingLaneScene::BuildFullGame});
+}
+
 void BowlingLaneScene::Build(sv::Scene&) {
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(kGame);
+  BowlingGameController& lane = BuildLane(false);
+  lane.Particle = chain.particlework;
+  CasualStage::Celebration(chain, {L::kMiddle, 0.6f, L::kHeadPin - 0.3f});
+}
+
+void BowlingLaneScene::BuildFullGame(sv::Scene&) { BuildLane(true); }
+
+BowlingGameController& BowlingLaneScene::BuildLane(bool fullGame) {
   // First, so the lane's sound volume is loaded before the sound components wake.
   auto& lane = *sv::GameObject::Create("BowlingGameController")->AddComponent<BowlingGameController>();
   lane.currentscene = kGame - 1;
+  lane.fullGame = fullGame;
   sv::Camera& camera = CasualStage::View(kCameraAt, {0, 0, -10}, 60, kHall);
   camera.transform()->SetEulerAngles(kCameraEuler);
   // The hall's lights shine down the lane, from behind the player.
@@ -284,8 +310,7 @@ void BowlingLaneScene::Build(sv::Scene&) {
   MakeMarkers(lane);
   MakeCanvas(lane);
   MakeSounds();
-  lane.Particle = chain.particlework;
-  CasualStage::Celebration(chain, {L::kMiddle, 0.6f, L::kHeadPin - 0.3f});
+  return lane;
 }
 
 }  // namespace bowling

@@ -6,6 +6,8 @@ class Scene;
 
 namespace bowling {
 
+class BowlingGameController;
+
 // The bowling lane, game 14 of the chain: the approach with the ball return, the lane between
 // its gutters, ten pins on the deck, the pit behind it, and the throws-left count. No bowler
 // stands on the approach.
@@ -16,7 +18,14 @@ class BowlingLaneScene {
 
   // Puts the scene in the scene table and the game's hand-off in the chain.
   static void Register();
+  // The bowling game's own full-game lane, by name.
+  static void RegisterFullGame();
   static void Build(sv::Scene& scene);
+  // The same lane for a ten-frame game with its score sheet, outside the chain.
+  static void BuildFullGame(sv::Scene& scene);
+
+ private:
+  static BowlingGameController& BuildLane(bool fullGame);
 };
 
 }  // namespace bowling

@@ -1,0 +1,143 @@
+#include "devscenes/RagdollKitScene.h"
+
+#include <string>
+
+#include "baseball/foundation/ui/GlobalScrInfo.h"
+#include "devscenes/StickWalker.h"
+#include "kits/joystick/Joystick.h"
+#include "kits/ragdoll/RagdollController.h"
+#include "kits/ragdoll/RagdollSmothToAnimation.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/figure/ClipLibrary.h"
+#include "platform/figure/Figure.h"
+#include "platform/figure/Ragdoll.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui2d/UICollider.h"
+#include "platform/ui2d/UILabel.h"
+#include "platform/ui2d/UIRoot.h"
+#include "platform/ui2d/UISprite.h"
+
+namespace devscenes {
+namespace {
+
+using sv::Color;
+using sv::Vector3;
+using B = sv::FigureBone;
+
+void Stage() {
+  sv::Physics::SetGravity({0, -9.81f, 0});
+  sv::GameObject& view = *sv::GameObject::Create("Main Camera");
+  view.SetTag("MainCamera");
+  auto& camera = *view.AddComponent<sv::Camera>();
+  camera.fieldOfView = 45;
+  camera.backgroundColor = {0.62f, 0.74f, 0.86f};
+  view.transform()->SetPosition({0, 4, -8});
+  view.transform()->LookAt({0, 0.8f, 1});
+  sv::GameObject& sun = *sv::GameObject::Create("Directional Light");
+  sun.AddComponent<sv::Light>()->intensity = 1.05f;
+  sun.transform()->SetEulerAngles({40, 150, 0});
+  sv::GameObject& floor = *sv::Primitives::Create(sv::PrimitiveType::Cube, "Floor");
+  floor.transform()->SetPosition({0, -0.5f, 0});
+  floor.transform()->SetLocalScale({30, 1, 30});
+  floor.GetComponent<sv::Renderer>()->material()->color = {0.46f, 0.62f, 0.4f};
+  floor.AddComponent<sv::BoxCollider>();
+}
+
+kits::RagdollController& Walker() {
+  sv::GameObject& root = *sv::GameObject::Create("Player");
+  auto& capsule = *root.AddComponent<sv::CapsuleCollider>();
+  capsule.SetHeight(1.8f);
+  capsule.SetRadius(0.3f);
+  capsule.SetCenter({0, 0.9f, 0});
+  root.AddComponent<sv::Rigidbody>()->SetConstraints(sv::RigidbodyConstraints::FreezeRotation);
+  sv::Figure& figure = sv::Figure::Create("Body", {1.8f, 1}, root.transform());
+  figure.Dress(sv::FigureKit::Colors({0.9f, 0.72f, 0.58f}, {0.2f, 0.13f, 0.08f},
+                                     {0.85f, 0.16f, 0.14f}, {0.9f, 0.9f, 0.86f},
+                                     {0.12f, 0.16f, 0.38f}, {0.1f, 0.1f, 0.1f}));
+  auto& clips = *figure.gameObject()->AddComponent<sv::Animation>();
+  clips.AddClip(sv::ClipLibrary::Get(sv::ClipLibrary::kWalk));
+  clips.AddClip(sv::ClipLibrary::Get(sv::ClipLibrary::kIdle));
+  clips.Play(sv::ClipLibrary::kIdle);
+  figure.gameObject()->AddComponent<sv::Ragdoll>();
+  figure.gameObject()->AddComponent<kits::RagdollSmothToAnimation>();
+  auto& controller = *figure.gameObject()->AddComponent<kits::RagdollController>();
+  controller.parentTf = root.transform();
+  controller.rootTf = figure.bone(B::Hips);
+  controller.toeTfs = {figure.bone(B::FootL), figure.bone(B::FootR)};
+  controller.dirTfs = {figure.bone(B::Hips), figure.bone(B::Neck)};
+  return controller;
+}
+
+sv::UISprite* Box(const std::string& name, sv::Transform* parent, Vector3 at, int w, int h,
+                  const Color& color, int depth) {
+  sv::GameObject* go = sv::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at);
+  auto* sprite = go->AddComponent<sv::UISprite>();
+  sprite->SetSpriteName("white");
+  sprite->SetDimensions(w, h);
+  sprite->SetColor(color);
+  sprite->SetDepth(depth);
+  return sprite;
+}
+
+void Text(const std::string& name, sv::Transform* parent, Vector3 at, const std::string& text,
+          int size) {
+  sv::GameObject* go = sv::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at);
+  auto* label = go->AddComponent<sv::UILabel>();
+  label->SetFontSize(size);
+  label->SetDimensions(360, size);
+  label->SetOverflow(sv::UILabel::Overflow::ResizeHeight);
+  label->SetColor({0.08f, 0.1f, 0.16f});
+  label->SetDepth(5);
+  label->SetText(text);
+}
+
+// The stick parks a width to the left of its pad and half its height below: the pad is placed
+// so that the parked touch area is the lower left corner of the screen.
+kits::Joystick& Stick(sv::UIRoot& ui) {
+  const float fit = baseball::GlobalScrInfo::screenWidthFit();
+  sv::GameObject* holder = sv::GameObject::Create("Stick Pad", ui.transform());
+  holder->transform()->SetLocalPosition({-fit * 400 + 1.5f * (fit * 800 / 3), 0, 0});
+  sv::UISprite* back = Box("Joystick", holder->transform(), {}, 128, 128, {0.2f, 0.22f, 0.3f}, 1);
+  back->gameObject()->AddComponent<sv::UICollider>();
+  sv::UISprite* thumb = Box("Thumb", back->transform(), {}, 56, 56, {0.95f, 0.95f, 0.95f}, 2);
+  auto& stick = *back->gameObject()->AddComponent<kits::Joystick>();
+  stick.widget = back;
+  stick.thumb = thumb;
+  return stick;
+}
+
+}  // namespace
+
+void RagdollKitScene::Register() {
+  sv::SceneManager::Register({-1, kName, &RagdollKitScene::Build, sv::Orientation::Landscape});
+}
+
+void RagdollKitScene::Build(sv::Scene&) {
+  Stage();
+  kits::RagdollController& controller = Walker();
+  sv::UIRoot& ui = *sv::UIRoot::Create("UI Root", 480);
+  kits::Joystick& pad = Stick(ui);
+  auto& walker = *controller.transform()->parent()->gameObject()->AddComponent<StickWalker>();
+  walker.controller = &controller;
+  walker.pad = &pad;
+  sv::UISprite* button = Box("Fall Button", ui.transform(), {300, 190, 0}, 160, 60,
+                             {0.95f, 0.85f, 0.3f}, 3);
+  button->gameObject()->AddComponent<sv::UICollider>();
+  button->gameObject()->AddComponent<RagdollSwitch>()->controller = &controller;
+  Text("Fall Label", button->transform(), {}, "Fall / Get up", 22);
+  Text("Hint", ui.transform(), {-230, 200, 0}, "Drag in the lower left to walk", 20);
+}
+
+}  // namespace devscenes
