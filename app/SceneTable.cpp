@@ -15,6 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "sports/archery/ArcheryMenus.h"
 #include "sports/archery/ArcheryScene.h"
+#include "sports/axe/AxeMenus.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
 #include "sports/bowling/BowlingMenuScene.h"
@@ -42,6 +43,7 @@ void RegisterScenes() {
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
   axe::AxeScene::Register();
+  axe::AxeMenus::Register();
   archery::ArcheryScene::Register();
   archery::ArcheryMenus::Register();
   // Game 13: the tennis match.
