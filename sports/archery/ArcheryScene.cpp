@@ -161,6 +161,7 @@ void ArcheryScene::Make(int menuLevel) {
   auto& scores = *manager.AddComponent<ScoresManager>();
   scores.currentscene = kGame - 1;
   scores.menuLevel = menuLevel;
+  if (menuLevel > 0) hub::ChainCanvas::StandAlone(chain, menuLevel, scores, "next");
   auto& range = *sv::GameObject::Create("TargetRange")->AddComponent<targetRange>();
   range.mainCam = &aim;
   range.arrowCam = &follow;

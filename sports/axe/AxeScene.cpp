@@ -155,6 +155,7 @@ void AxeScene::Make(int menuLevel) {
   auto& hud = *hudObject.AddComponent<ButtonCanvas>();
   hud.currentscene = kGame - 1;
   hud.menuLevel = menuLevel;
+  if (menuLevel > 0) hub::ChainCanvas::StandAlone(chain, menuLevel, hud, "NextLevel");
   MakeHud(hud, chain);
   CasualStage::Celebration(chain, {0, 3.3f, 3});
 
