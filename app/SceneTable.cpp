@@ -20,11 +20,14 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/archery/ArcheryMenus.h"
 #include "sports/archery/ArcheryScene.h"
+#include "sports/axe/AxeMenus.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
 #include "sports/bowling/BowlingMenuScene.h"
 #include "sports/golf/GolfScene.h"
+#include "sports/tennis/PlayerShopScene.h"
 #include "sports/tennis/TennisCourtScene.h"
 #include "sports/soccer/FreeKickScene.h"
 #include "sports/soccer/ShootOutScene.h"
@@ -52,9 +55,12 @@ void RegisterScenes() {
   // The standalone swipe shooter, by name only.
   arcade::SwipeShooterScene::Register();
   axe::AxeScene::Register();
+  axe::AxeMenus::Register();
   archery::ArcheryScene::Register();
+  archery::ArcheryMenus::Register();
   // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
+  tennis::PlayerShopScene::Register();
   soccer::FreeKickScene::Register();
   // Game 12: the soccer shoot-out.
   soccer::ShootOutScene::Register();
