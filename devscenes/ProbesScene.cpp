@@ -1,5 +1,6 @@
 #include "devscenes/ProbesScene.h"
 
+#include "devscenes/CapScr.h"
 #include "devscenes/ControlTest.h"
 #include "devscenes/DevStage.h"
 #include "devscenes/FindParent.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
 
 namespace devscenes {
 namespace {
@@ -29,6 +31,20 @@ sv::GameObject& Thing(sv::PrimitiveType type, const char* name, const sv::Vector
   thing.transform()->SetPosition(at);
   thing.GetComponent<sv::Renderer>()->material()->color = color;
   return thing;
+}
+
+// The picture counter: CapScr on a label that shows how many pictures were taken.
+void ShotCounter(const sv::Vector3& at) {
+  sv::GameObject& shots = *sv::GameObject::Create("Shots");
+  shots.transform()->SetPosition(at);
+  auto& label = *shots.AddComponent<sv::TextMesh>();
+  label.characterSize = 0.4f;
+  label.bold = true;
+  label.color = {0.08f, 0.1f, 0.16f};
+  label.anchorX = sv::ScreenDraw::HAlign::Center;
+  label.alignment = sv::ScreenDraw::HAlign::Center;
+  label.text = "0";
+  shots.AddComponent<CapScr>();
 }
 
 }  // namespace
@@ -60,6 +76,7 @@ void ProbesScene::Build(sv::Scene&) {
   caller.AddComponent<TestClass>()->IC = std::make_shared<aClass>();
   caller.AddComponent<TestLayerMask>();
   caller.AddComponent<MatrixTest>();
+  ShotCounter({0, 2.5f, 0});
 }
 
 }  // namespace devscenes
