@@ -1,17 +1,21 @@
 #include "devscenes/ProbesScene.h"
 
+#include "devscenes/BallController.h"
 #include "devscenes/CapScr.h"
 #include "devscenes/ControlTest.h"
 #include "devscenes/DevStage.h"
 #include "devscenes/FindParent.h"
 #include "devscenes/HUDFPS.h"
 #include "devscenes/MatrixTest.h"
+#include "devscenes/MenuScene.h"
+#include "devscenes/MobileTest.h"
 #include "devscenes/Playerpreg.h"
 #include "devscenes/TestClass.h"
 #include "devscenes/TestLayerMask.h"
 #include "devscenes/TestSctipt.h"
 #include "devscenes/TestStart.h"
 #include "devscenes/VolleyballManage.h"
+#include "devscenes/VolleyballManager.h"
 #include "devscenes/reset.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -61,6 +65,8 @@ void ProbesScene::Build(sv::Scene&) {
   probes.AddComponent<Playerpreg>();
   probes.AddComponent<TestStart>();
   probes.AddComponent<reset>();
+  probes.AddComponent<MenuScene>();
+  probes.AddComponent<MobileTest>();
 
   sv::GameObject& block = Thing(sv::PrimitiveType::Cube, "Block", {-2, 0.5f, 0}, {0.8f, 0.3f, 0.2f});
   block.AddComponent<sv::BoxCollider>();
@@ -71,6 +77,8 @@ void ProbesScene::Build(sv::Scene&) {
   sv::GameObject& ball = Thing(sv::PrimitiveType::Sphere, "Ball", {2, 0.5f, 0}, {0.95f, 0.95f, 0.9f});
   ball.AddComponent<sv::SphereCollider>();
   ball.AddComponent<VolleyballManage>();
+  ball.AddComponent<VolleyballManager>();
+  ball.AddComponent<BallController>();
 
   sv::GameObject& caller = *sv::GameObject::Create("Interface");
   caller.AddComponent<TestClass>()->IC = std::make_shared<aClass>();
