@@ -59,6 +59,28 @@ TEST_F(Probes, TheFirstHeldKeyOfADSWMovesTheBlock) {
   EXPECT_NEAR(At("Block").x, start.x, 1e-4f);
 }
 
+TEST_F(Probes, APressOnTheGroundWalksTheBlockThereInAStraightLineUntilAKeyTakesOver) {
+  const Vector3 s = Camera::main()->WorldToScreenPoint({-2, 0, 3});
+  t.Press({s.x, s.y});
+  t.Release({s.x, s.y});
+  EXPECT_TRUE(Debug::Contains("Destination Obj"));
+  t.StepSeconds(0.5f);
+  EXPECT_NEAR(At("Block").z, 1.0f, 0.1f) << "two units a second";
+  EXPECT_NEAR(At("Block").x, -2.0f, 0.05f);
+  t.StepSeconds(2);
+  EXPECT_NEAR(At("Block").z, 3.0f, 0.05f);
+  EXPECT_NEAR(At("Block").y, 0.5f, 1e-4f) << "it keeps its height";
+
+  const Vector3 far = Camera::main()->WorldToScreenPoint({-2, 0, -4});
+  t.Press({far.x, far.y});
+  t.Release({far.x, far.y});
+  t.StepSeconds(0.5f);
+  t.PressKey(KeyCode::A);
+  const float left = At("Block").z;
+  t.StepSeconds(1);
+  EXPECT_NEAR(At("Block").z, left, 1e-4f) << "a key cancels the walk";
+}
+
 TEST_F(Probes, ThePressLogsTheButtonAndTheBallSlidesOnlySideways) {
   const Vector3 ball = At("Ball");
   const Vector2 on = ScreenOf("Ball");
