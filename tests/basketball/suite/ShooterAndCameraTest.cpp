@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "basketball/suite/HoopCore.h"
@@ -79,6 +80,25 @@ TEST_F(CourtTest, AfterAGoalTheShooterPausesBeforeTheNextBall) {
   t.StepSeconds(0.2f);
   EXPECT_TRUE(MainCameraCore::share->IsReady());
   EXPECT_TRUE(WaitReady());
+}
+
+// A random position keeps within 2 and 6.8 of the hoop's origin whatever the distance settings,
+// at a whole angle of -70 to 69 degrees.
+TEST_F(CourtTest, RandomPositionsStayInThePlayableRing) {
+  ASSERT_TRUE(WaitReady());
+  shooter().arc.distanceMinZ = 0.5f;
+  shooter().arc.distanceMaxZ = 9;
+  const sv::Vector3 origin = shooter().transform()->position();
+  for (int i = 0; i < 200; ++i) {
+    shooter().ResetPos();
+    const float z = (shooter()._shootPoint - origin).magnitude();
+    EXPECT_GE(z, 2 - 1e-4f);
+    EXPECT_LE(z, 6.8f + 1e-4f);
+    const float angle = sv::Mathf::DeltaAngle(0, shooter().transform()->localEulerAngles().y);
+    EXPECT_NEAR(angle, std::round(angle), 1e-3f);
+    EXPECT_GE(angle, -70.001f);
+    EXPECT_LE(angle, 69.001f);
+  }
 }
 
 TEST_F(CourtTest, CameraTiltsFurtherUpThanDown) {
