@@ -11,6 +11,7 @@
 #include "devscenes/RagdollKitScene.h"
 #include "devscenes/SuiteCourtScene.h"
 #include "devscenes/SwingMixScene.h"
+#include "devscenes/TestUIScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -78,6 +79,7 @@ void RegisterScenes() {
   devscenes::AgentKitScene::Register();
   devscenes::ProbesScene::Register();
   devscenes::SwingMixScene::Register();
+  devscenes::TestUIScene::Register();
   // The baseball field play's ballpark from the batting view.
   baseball::BallparkScene::Register();
 }
