@@ -6,23 +6,19 @@ namespace {
 using Kind = WordWrap::Kind;
 
 // The end of the word that starts at `begin`, and its width.
-size_t WordEnd(const std::vector<WordWrap::Piece> &pieces, size_t begin,
-               float *width) {
+size_t WordEnd(const std::vector<WordWrap::Piece>& pieces, size_t begin, float* width) {
   size_t end = begin;
   *width = 0;
-  while (end < pieces.size() && pieces[end].kind == Kind::Word)
-    *width += pieces[end++].width;
+  while (end < pieces.size() && pieces[end].kind == Kind::Word) *width += pieces[end++].width;
   return end;
 }
 
-} // namespace
+}  // namespace
 
-WordWrap::Result WordWrap::Lines(const std::vector<Piece> &pieces,
-                                 float maxWidth) {
+WordWrap::Result WordWrap::Lines(const std::vector<Piece>& pieces, float maxWidth) {
   Result result;
   Line line;
-  size_t lastWordEnd =
-      0; // where the line's last word ends, for a wrap before the next one
+  size_t lastWordEnd = 0;  // where the line's last word ends, for a wrap before the next one
   bool hasWord = false;
   float x = 0;
   for (size_t i = 0; i < pieces.size();) {
@@ -47,8 +43,7 @@ WordWrap::Result WordWrap::Lines(const std::vector<Piece> &pieces,
       line = {i, 0};
       x = 0;
     }
-    if (limited && width > maxWidth)
-      result.overlong = true;
+    if (limited && width > maxWidth) result.overlong = true;
     hasWord = true;
     x += width;
     lastWordEnd = i = end;
@@ -58,4 +53,4 @@ WordWrap::Result WordWrap::Lines(const std::vector<Piece> &pieces,
   return result;
 }
 
-} // namespace sv
+}  // namespace sv

@@ -18,15 +18,15 @@ struct WordWrap {
     float width = 0;
   };
   struct Line {
-    size_t begin = 0; // the pieces [begin, end) of the line, breaks excluded
+    size_t begin = 0;  // the pieces [begin, end) of the line, breaks excluded
     size_t end = 0;
   };
   struct Result {
     std::vector<Line> lines;
-    bool overlong = false; // some word is wider than maxWidth
+    bool overlong = false;  // some word is wider than maxWidth
   };
 
-  static Result Lines(const std::vector<Piece> &pieces, float maxWidth);
+  static Result Lines(const std::vector<Piece>& pieces, float maxWidth);
 };
 
-} // namespace sv
+}  // namespace sv
