@@ -56,6 +56,28 @@ bool MayHaveMet(const btCollisionObject& x, const btCollisionObject& y, float st
   return Sweep(x, step) + Sweep(y, step) >= std::min(keep(x), keep(y));
 }
 
+// Where the shape's bounding sphere stands at the object's pose, and its radius (a sphere is its
+// own bounding sphere).
+btScalar BoundingSphere(const btCollisionObject& object, btVector3& center) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  btScalar radius = 0;
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    center.setZero();
+    radius = static_cast<const btSphereShape&>(shape).getRadius();
+  } else {
+    shape.getBoundingSphere(center, radius);
+  }
+  center = object.getWorldTransform() * center;
+  return radius;
+}
+
+// Two objects whose bounding spheres at the final poses stay apart cannot touch: no exact test.
+bool FarApart(const btCollisionObject& x, const btCollisionObject& y) {
+  btVector3 cx, cy;
+  const btScalar reach = BoundingSphere(x, cx) + BoundingSphere(y, cy) + kTouchSlop;
+  return (cx - cy).length2() > reach * reach;
+}
+
 // A manifold point carried to the objects' final poses, as Bullet's next step
 // will carry it; the manifold itself is left for that step, so the simulation
 // runs as it would untracked.
@@ -231,12 +253,11 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
     auto* y = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
     if (KindOf(*x) == BulletKind::Cloth || KindOf(*y) == BulletKind::Cloth) continue;
     if (Resting(*x) && Resting(*y)) continue;
-    if (!x->hasContactResponse() || !y->hasContactResponse()) {
-      world.contactPairTest(x, y, collector);
-    } else if (!std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y)) &&
-               MayHaveMet(*x, *y, step)) {
-      world.contactPairTest(x, y, collector);
-    }
+    const bool exact =
+        !x->hasContactResponse() || !y->hasContactResponse() ||
+        (!std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y)) &&
+         MayHaveMet(*x, *y, step));
+    if (exact && !FarApart(*x, *y)) world.contactPairTest(x, y, collector);
   }
 }
 
