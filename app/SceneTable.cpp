@@ -1,9 +1,14 @@
 #include "app/SceneTable.h"
 
+#include "baseball/field/BallparkScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
+#include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
+#include "devscenes/SuiteCourtScene.h"
+#include "devscenes/SwingMixScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -54,6 +59,12 @@ void RegisterScenes() {
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();
+  devscenes::SuiteCourtScene::Register();
+  devscenes::AgentKitScene::Register();
+  devscenes::ProbesScene::Register();
+  devscenes::SwingMixScene::Register();
+  // The baseball field play's ballpark from the batting view.
+  baseball::BallparkScene::Register();
 }
 
 }  // namespace slugvane

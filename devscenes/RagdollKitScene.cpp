@@ -3,6 +3,7 @@
 #include <string>
 
 #include "baseball/foundation/ui/GlobalScrInfo.h"
+#include "devscenes/DevStage.h"
 #include "devscenes/StickWalker.h"
 #include "kits/joystick/Joystick.h"
 #include "kits/ragdoll/RagdollController.h"
@@ -34,25 +35,6 @@ using sv::Color;
 using sv::Vector3;
 using B = sv::FigureBone;
 
-void Stage() {
-  sv::Physics::SetGravity({0, -9.81f, 0});
-  sv::GameObject& view = *sv::GameObject::Create("Main Camera");
-  view.SetTag("MainCamera");
-  auto& camera = *view.AddComponent<sv::Camera>();
-  camera.fieldOfView = 45;
-  camera.backgroundColor = {0.62f, 0.74f, 0.86f};
-  view.transform()->SetPosition({0, 4, -8});
-  view.transform()->LookAt({0, 0.8f, 1});
-  sv::GameObject& sun = *sv::GameObject::Create("Directional Light");
-  sun.AddComponent<sv::Light>()->intensity = 1.05f;
-  sun.transform()->SetEulerAngles({40, 150, 0});
-  sv::GameObject& floor = *sv::Primitives::Create(sv::PrimitiveType::Cube, "Floor");
-  floor.transform()->SetPosition({0, -0.5f, 0});
-  floor.transform()->SetLocalScale({30, 1, 30});
-  floor.GetComponent<sv::Renderer>()->material()->color = {0.46f, 0.62f, 0.4f};
-  floor.AddComponent<sv::BoxCollider>();
-}
-
 kits::RagdollController& Walker() {
   sv::GameObject& root = *sv::GameObject::Create("Player");
   auto& capsule = *root.AddComponent<sv::CapsuleCollider>();
@@ -60,14 +42,8 @@ kits::RagdollController& Walker() {
   capsule.SetRadius(0.3f);
   capsule.SetCenter({0, 0.9f, 0});
   root.AddComponent<sv::Rigidbody>()->SetConstraints(sv::RigidbodyConstraints::FreezeRotation);
-  sv::Figure& figure = sv::Figure::Create("Body", {1.8f, 1}, root.transform());
-  figure.Dress(sv::FigureKit::Colors({0.9f, 0.72f, 0.58f}, {0.2f, 0.13f, 0.08f},
-                                     {0.85f, 0.16f, 0.14f}, {0.9f, 0.9f, 0.86f},
-                                     {0.12f, 0.16f, 0.38f}, {0.1f, 0.1f, 0.1f}));
-  auto& clips = *figure.gameObject()->AddComponent<sv::Animation>();
-  clips.AddClip(sv::ClipLibrary::Get(sv::ClipLibrary::kWalk));
-  clips.AddClip(sv::ClipLibrary::Get(sv::ClipLibrary::kIdle));
-  clips.Play(sv::ClipLibrary::kIdle);
+  sv::Figure& figure = DressedFigure("Body", 0);
+  figure.transform()->SetParent(root.transform(), false);
   figure.gameObject()->AddComponent<sv::Ragdoll>();
   figure.gameObject()->AddComponent<kits::RagdollSmothToAnimation>();
   auto& controller = *figure.gameObject()->AddComponent<kits::RagdollController>();
@@ -125,7 +101,7 @@ void RagdollKitScene::Register() {
 }
 
 void RagdollKitScene::Build(sv::Scene&) {
-  Stage();
+  BuildStage({0, 4, -8}, {0, 0.8f, 1});
   kits::RagdollController& controller = Walker();
   sv::UIRoot& ui = *sv::UIRoot::Create("UI Root", 480);
   kits::Joystick& pad = Stick(ui);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "baseball/field/FieldingManager.h"
 #include "baseball/field/TrajectoryManager.h"
 #include "baseball/foundation/root/AudioManager.h"
 #include "baseball/foundation/root/QualityManager.h"
@@ -79,6 +80,10 @@ void Ball::ShowShadow(bool shown, const char* caller) {
 }
 
 void Ball::Launch(const Path& trajectory, float flightDuration, float initialTimeOffset) {
+  if (trajectory.size() < 2 || !(flightDuration > 0)) {
+    sv::Debug::LogError("Ball: a launch needs a path of two points or more and a flight time");
+    return;
+  }
   positions = trajectory;
   currentTime = initialTimeOffset;
   duration = flightDuration;
@@ -192,8 +197,7 @@ void Ball::OnFairWallRay() {
   const Vector3 v = body_->velocity();
   const Vector3 back(-v.x, v.y, -v.z);
   if (result == EHitResult::Double) {
-    const sv::Quaternion turn = doubleBounceTurn ? doubleBounceTurn() : sv::Quaternion::identity();
-    body_->SetVelocity(turn * back);
+    body_->SetVelocity(FieldingManager::angleDouble * back);
   } else if (result == EHitResult::None && challengeBouncesOffWall && challengeBouncesOffWall()) {
     body_->SetVelocity(back / 2);
   } else {

@@ -6,7 +6,6 @@
 #include "baseball/foundation/common/EHitResult.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 namespace sv {
@@ -51,9 +50,8 @@ class Ball : public sv::Component {
   // ball (a double bounces back off the wall), and whether a batting challenge is running
   // with a ball that is not its home run (it bounces back at half speed). Unset reads as none.
   std::function<EHitResult()> currentHitResult;
+  // A double's bounce is turned by FieldingManager::angleDouble.
   std::function<bool()> challengeBouncesOffWall;
-  // The turn a double's wall bounce is given.
-  std::function<sv::Quaternion()> doubleBounceTurn;
 
   void Awake() override;
   void FixedUpdate() override;

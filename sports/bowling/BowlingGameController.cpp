@@ -60,6 +60,7 @@ sv::Bounds BoundsOf(const sv::GameObject* object) {
 
 sv::Ref<BowlingGameController> BowlingGameController::instance;
 bool BowlingGameController::openStatistics = false;
+int BowlingGameController::selectedPlayerMode = BowlingGameController::GAME_MODE_SINGLE_PLAYER;
 
 void BowlingGameController::next() { sv::SceneManager::LoadScene(currentscene + 2); }
 
@@ -105,10 +106,15 @@ void BowlingGameController::initScoreBoard(const SceneTexture& texture) {
   for (const auto& box : scoreSheet.boxes) colour(box);
   for (const auto& total : scoreSheet.totals) colour(total);
   colour(scoreSheet.total);
-  scoreBoardRef = std::make_unique<ScoreBoardSingleMode>(scoreSheet);
-  scoreBoardRef->reset();
-  scoreBoardRef->active();
+  playerMode = selectedPlayerMode;
+  if (playerMode == GAME_MODE_MULTI_PLAYER) {
+    scoreBoardForPlayer2 = std::make_unique<BowlingScoreBoard>(scoreSheet);
+    scoreBoardForPlayer1 = std::make_unique<BowlingScoreBoard>(scoreSheet);
+  } else {
+    scoreBoardForPlayer1 = std::make_unique<ScoreBoardSingleMode>(scoreSheet);
+  }
   Show(gui_texture_score_background.get(), false);
+  StartSheets();
 }
 
 void BowlingGameController::MeasureScreen() {
@@ -165,7 +171,7 @@ void BowlingGameController::NewGame() {
   moveCameraForward_ = moveCameraBack_ = false;
   guttered = false;
   roundRef = 0;
-  Show(playerTurn.get(), false);
+  Show(playerTurn.get(), playerMode == GAME_MODE_MULTI_PLAYER);
 }
 
 void BowlingGameController::Update() {
@@ -192,7 +198,7 @@ void BowlingGameController::Opening() {
   for (auto* banner : {&anim_word_lets, &anim_word_bowl, &anim_word_player1, &anim_word_player2}) {
     Show(banner->get(), false);
   }
-  Show(playerTurn.get(), false);
+  Show(playerTurn.get(), playerMode == GAME_MODE_MULTI_PLAYER);
   gameStatus = GAME_STATUS_PREPARE;
 }
 
@@ -415,13 +421,58 @@ void BowlingGameController::Record() {
   sv::Debug::Log("FRAME " + std::to_string(sheet.currentFrame()) + " pins " + std::to_string(knocked) +
                  " score " + std::to_string(sheet.getTotalScore()));
   Cheer(sheet, knocked);
-  if (sheet.finished()) {
-    sv::Debug::Log("GAMEOVER");
-    onGameOver();
-    return;
-  }
   nextFullRack_ = sheet.firstThrow() || standing() == 0;
   gameStatus = GAME_STATUS_REST;
+  const bool over = scoreBoardForPlayer1->finished() &&
+                    (!scoreBoardForPlayer2 || scoreBoardForPlayer2->finished());
+  if (over) {
+    sv::Debug::Log("GAMEOVER");
+    onGameOver();
+  } else if (playerMode == GAME_MODE_MULTI_PLAYER && TurnEnds(sheet)) {
+    SwitchTurn();
+  }
+}
+
+// Two players take turns by frames; the tenth frame is played out with its bonus balls.
+bool BowlingGameController::TurnEnds(const BowlingScoreBoard& sheet) const {
+  return sheet.finished() || (sheet.firstThrow() && sheet.currentFrame() <= BowlingScoreBoard::kFrames);
+}
+
+// The other player's sheet comes up on the labels and a full rack is set up for them.
+void BowlingGameController::SwitchTurn() {
+  scoreBoardRef->deactive();
+  curPlayer = 1 - curPlayer;
+  scoreBoardRef = curPlayer == 0 ? scoreBoardForPlayer1.get() : scoreBoardForPlayer2.get();
+  scoreBoardRef->active();
+  nextFullRack_ = true;
+  if (auto* label = playerTurn ? playerTurn->GetComponent<sv::Text>() : nullptr) {
+    label->SetText(std::to_string(curPlayer + 1));
+  }
+  sv::Ref<sv::GameObject> banner = curPlayer == 0 ? anim_word_player1 : anim_word_player2;
+  Show(banner.get(), true);
+  if (auto* animation = banner ? banner->GetComponent<sv::Animation>() : nullptr) animation->Play();
+}
+
+std::string BowlingGameController::createPlayeInfo(const BowlingScoreBoard& scoreBoard) {
+  return "\tScore : " + std::to_string(scoreBoard.getTotalScore()) + " \n\tStrikes : " +
+         std::to_string(scoreBoard.getStrikeCount()) + " \n\tSpares : " +
+         std::to_string(scoreBoard.getSpareCount()) + "\n\tGutters : " +
+         std::to_string(scoreBoard.getGutterCount());
+}
+
+void BowlingGameController::showMultiPlayerResultLayer() {
+  const int one = scoreBoardForPlayer1->getTotalScore();
+  const int two = scoreBoardForPlayer2->getTotalScore();
+  const char* winner = one == two ? "Impossible, It is a tie"
+                       : one > two ? "Winner is : PLAYER 1"
+                                   : "Winner is : PLAYER 2";
+  if (GUI_Text_winner_message) GUI_Text_winner_message->SetText(winner);
+  if (GUI_Text_player_one_message) {
+    GUI_Text_player_one_message->SetText("Player 1 : \n" + createPlayeInfo(*scoreBoardForPlayer1));
+  }
+  if (GUI_Text_player_two_message) {
+    GUI_Text_player_two_message->SetText("Player 2 : \n" + createPlayeInfo(*scoreBoardForPlayer2));
+  }
 }
 
 void BowlingGameController::Cheer(const BowlingScoreBoard& sheet, int knocked) {
@@ -441,9 +492,19 @@ void BowlingGameController::Cheer(const BowlingScoreBoard& sheet, int knocked) {
 
 void BowlingGameController::onGameOver() {
   GamePreference::updatePlayTimes();
-  resetFinalScore();
-  recordForStatistics();
+  const bool two = playerMode == GAME_MODE_MULTI_PLAYER;
+  if (two) {
+    showMultiPlayerResultLayer();
+  } else {
+    resetFinalScore();
+    recordForStatistics();
+  }
   ++playedTimes;
+  Show(singleResult.get(), !two);
+  for (auto* text : {&GUI_Text_winner_message, &GUI_Text_player_one_message, &GUI_Text_player_two_message}) {
+    if (*text) Show((*text)->gameObject(), two);
+  }
+  Show(playerTurn.get(), false);
   Show(gui_texture_score_background.get(), true);
   Show(fingerTrail.get(), false);
   moveCameraBack_ = true;
@@ -471,12 +532,25 @@ void BowlingGameController::recordForStatistics() {
   StatisticsPreference::setConsecutiveStrike(sheet.getConsecutiveStrike());
 }
 
+// Both sheets empty, player 1 to throw.
+void BowlingGameController::StartSheets() {
+  if (scoreBoardForPlayer2) scoreBoardForPlayer2->reset();
+  scoreBoardForPlayer1->reset();
+  scoreBoardRef = scoreBoardForPlayer1.get();
+  curPlayer = 0;
+  scoreBoardRef->active();
+  if (playerMode != GAME_MODE_MULTI_PLAYER) return;
+  if (playerTurn) {
+    if (auto* label = playerTurn->GetComponent<sv::Text>()) label->SetText("1");
+  }
+}
+
 void BowlingGameController::playAgain() {
   if (gameStatus != GAME_STATUS_GAME_OVER) return;
   Show(gui_texture_score_background.get(), false);
-  scoreBoardRef->reset();
-  scoreBoardRef->active();
+  StartSheets();
   NewGame();
+  if (playerMode == GAME_MODE_MULTI_PLAYER) Show(playerTurn.get(), true);
   gameStatus = GAME_STATUS_PREPARE;
 }
 

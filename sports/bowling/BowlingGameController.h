@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,7 @@ class BowlingGameController : public sv::Component {
   static constexpr std::string_view kClassName = "BowlingGameController";
 
   static constexpr int GAME_MODE_SINGLE_PLAYER = 0;
+  static constexpr int GAME_MODE_MULTI_PLAYER = 1;
   static constexpr int MAX_ROUND = 21;
   static constexpr int BATTLE_COUNT = 10;
   static constexpr float WALKWAY_HEIGHT = 82;
@@ -61,6 +63,8 @@ class BowlingGameController : public sv::Component {
   static constexpr const char* kFullGameScene = "BowlingFullGame";
   // Set by the result panel's statistics button: the menu opens on its statistics layer.
   static bool openStatistics;
+  // The mode the menu chose for the next full game.
+  static int selectedPlayerMode;
 
   // Scene settings.
   std::vector<sv::Ref<sv::GameObject>> battles;  // the ten pins, named "pin..."
@@ -83,6 +87,9 @@ class BowlingGameController : public sv::Component {
   // hundreds).
   sv::Ref<sv::GameObject> gui_texture_score_background;
   std::array<sv::Ref<sv::Text>, 3> gui_text_final_score;
+  // The two-player result on the same panel: the winner and each player's summary.
+  sv::Ref<sv::GameObject> singleResult;
+  sv::Ref<sv::Text> GUI_Text_winner_message, GUI_Text_player_one_message, GUI_Text_player_two_message;
 
   // Run-time state.
   std::array<bool, BATTLE_COUNT> battleActives{};
@@ -99,8 +106,11 @@ class BowlingGameController : public sv::Component {
   float scrollBallLimit = 0;
   float PIXEL_TO_WORLD_RATIO = 0;
   int colliderStartTime = 0, colliderEndTime = 0;
-  // The full game's sheet.
-  std::unique_ptr<BowlingScoreBoard> scoreBoardRef;
+  // The full game's sheets: one player's, or each of two players' over the same labels, and the
+  // current one.
+  std::unique_ptr<BowlingScoreBoard> scoreBoardForPlayer1, scoreBoardForPlayer2;
+  BowlingScoreBoard* scoreBoardRef = nullptr;
+  int curPlayer = 0;
 
   // The chain's hand-off: loads build index `currentscene` + 2.
   void next();
@@ -144,11 +154,16 @@ class BowlingGameController : public sv::Component {
   void NextRound();
   void ShowResult();
   void initScoreBoard(const SceneTexture& texture);
+  void StartSheets();
   void Record();
   void Cheer(const BowlingScoreBoard& sheet, int knocked);
   void onGameOver();
   void resetFinalScore();
   void recordForStatistics();
+  bool TurnEnds(const BowlingScoreBoard& sheet) const;
+  void SwitchTurn();
+  void showMultiPlayerResultLayer();
+  static std::string createPlayeInfo(const BowlingScoreBoard& scoreBoard);
   void FullRack();
   void PutBack(int pin);
   void PutBackStanding();

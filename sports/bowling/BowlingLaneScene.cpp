@@ -212,6 +212,10 @@ void MakeCanvas(BowlingGameController& lane) {
   if (lane.fullGame) {
     ScoreSheetCanvas::Make(canvas, lane);
     MakeBanners(canvas, lane);
+    // The turn of two players, under the sheet.
+    lane.playerTurn->GetComponent<sv::RectTransform>()->SetAnchoredPosition({-110, 226});
+    CasualStage::Hint("playerCaption", *lane.playerTurn->transform(), "PLAYER", {130, 44},
+                      {-85, 0}, 32);
     return;
   }
   auto& badge = hub::CanvasKit::Box("Shots", canvas, {170, 120});

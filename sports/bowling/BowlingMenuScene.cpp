@@ -94,7 +94,9 @@ void MakePlayMode(sv::Transform& canvas, M& menu) {
   sv::GameObject& layer = Layer("GUI_Texture_playmode_background", canvas, "PLAY MODE");
   menu.playModeLayer = &layer;
   CanvasKit::MakeButton("GUI_Texture_playmode_button_single", *layer.transform(), "ONE PLAYER",
-                        kGreen, {360, 90}, {0, 60}, menu, "playSingle");
+                        kGreen, {360, 90}, {0, 110}, menu, "playSingle");
+  CanvasKit::MakeButton("GUI_Texture_playmode_button_multi", *layer.transform(), "TWO PLAYERS",
+                        kGreen, {360, 90}, {0, -10}, menu, "playMulti");
   BackButton(*layer.transform(), menu, "backToMain");
 }
 

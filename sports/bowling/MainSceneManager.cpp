@@ -102,7 +102,12 @@ void MainSceneManager::openPlayMode() {
   ShowOnly(playModeLayer, GAME_STATUS_PLAY_MODE);
 }
 
-void MainSceneManager::playSingle() {
+void MainSceneManager::playSingle() { Play(BowlingGameController::GAME_MODE_SINGLE_PLAYER); }
+
+void MainSceneManager::playMulti() { Play(BowlingGameController::GAME_MODE_MULTI_PLAYER); }
+
+void MainSceneManager::Play(int playerMode) {
+  BowlingGameController::selectedPlayerMode = playerMode;
   sv::SceneManager::LoadSceneAsync(BowlingGameController::kFullGameScene);
 }
 
@@ -152,6 +157,7 @@ const sv::MethodTable& MainSceneManager::Methods() const {
                                            .Add("chooseBall", &MainSceneManager::chooseBall)
                                            .Add("openPlayMode", &MainSceneManager::openPlayMode)
                                            .Add("playSingle", &MainSceneManager::playSingle)
+                                           .Add("playMulti", &MainSceneManager::playMulti)
                                            .Add("openSettings", &MainSceneManager::openSettings)
                                            .Add("openHelp", &MainSceneManager::openHelp)
                                            .Add("openStatistics", &MainSceneManager::openStatistics)

@@ -17,8 +17,8 @@ class Text;
 namespace bowling {
 
 // The bowling menu: a strip of the eight lane themes and the balls of the chosen theme on the
-// main layer, and a bar of play, settings and scores buttons. Play offers the one-player game,
-// which loads the full-game lane by name; settings holds the music and sound sliders and the
+// main layer, and a bar of play, settings and scores buttons. Play offers the one- and the
+// two-player game, each loading the full-game lane by name; settings holds the music and sound sliders and the
 // help page; scores shows the seven stored statistics. The back key returns to the main layer,
 // and pressed twice there quits.
 class MainSceneManager : public sv::Component {
@@ -62,6 +62,7 @@ class MainSceneManager : public sv::Component {
   void chooseBall(int ball);
   void openPlayMode();
   void playSingle();
+  void playMulti();
   void openSettings();
   void openHelp();
   void openStatistics();
@@ -74,6 +75,7 @@ class MainSceneManager : public sv::Component {
  private:
   void ShowOnly(const sv::Ref<sv::GameObject>& layer, int status);
   void ShowTheme();
+  void Play(int playerMode);
 };
 
 }  // namespace bowling

@@ -63,12 +63,21 @@ void MakeResult(sv::Transform& canvas, BowlingGameController& lane) {
   CanvasKit::Fill(panel, {0.04f, 0.05f, 0.1f, 0.92f}, true);
   sv::Transform& at = *panel.transform();
   CasualStage::Hint("GameOverTitle", at, "GAME OVER", {440, 70}, {0, 160}, 56);
-  CasualStage::Hint("FinalCaption", at, "FINAL SCORE", {440, 40}, {0, 96}, 28);
+  auto& single = CanvasKit::Box("singleResult", at, {440, 160}, {0, 60});
+  lane.singleResult = single.gameObject();
+  CasualStage::Hint("FinalCaption", *single.transform(), "FINAL SCORE", {440, 40}, {0, 36}, 28);
   // Units in the label ending in 3, hundreds in the one ending in 1.
   for (int digit = 0; digit < 3; ++digit) {
-    lane.gui_text_final_score[digit] = &CasualStage::Hint(
-        "GUI_TEXT_SCORE_" + std::to_string(3 - digit), at, "0", {60, 90}, {56.0f - digit * 56, 24}, 84);
+    lane.gui_text_final_score[digit] =
+        &CasualStage::Hint("GUI_TEXT_SCORE_" + std::to_string(3 - digit), *single.transform(), "0",
+                           {60, 90}, {56.0f - digit * 56, -36}, 84);
   }
+  lane.GUI_Text_winner_message =
+      &CasualStage::Hint("GUI_Text_winner_message", at, "", {440, 40}, {0, 100}, 28);
+  lane.GUI_Text_player_one_message =
+      &CasualStage::Hint("GUI_Text_player_one_message", at, "", {210, 120}, {-110, 20}, 20);
+  lane.GUI_Text_player_two_message =
+      &CasualStage::Hint("GUI_Text_player_two_message", at, "", {210, 120}, {110, 20}, 20);
   const sv::Color blue{0.2f, 0.45f, 0.85f, 1};
   CanvasKit::MakeButton("GUI_TEXTURE_button_nextround", at, "PLAY AGAIN", {0.2f, 0.65f, 0.3f, 1},
                         {400, 70}, {0, -70}, lane, "playAgain");

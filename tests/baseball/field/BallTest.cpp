@@ -142,6 +142,12 @@ TEST_F(BallTest, LandingSpotsAndLookAhead) {
   const Ball::Path low = {{0, -1, 0}, {1, -2, 1}};
   ball->Launch(low, 1);
   EXPECT_FLOAT_EQ(ball->GetMaxElevation(), 0);
+
+  // A launch without a usable path is refused and the ball stays on the last one.
+  ball->Launch({{5, 5, 5}}, 1);
+  ball->Launch(low, 0);
+  EXPECT_EQ(ball->Trajectory().size(), 2u);
+  EXPECT_EQ(ball->Trajectory()[0], low[0]);
 }
 
 TEST_F(BallTest, CloseToHomePlate) {

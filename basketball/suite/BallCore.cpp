@@ -1,0 +1,60 @@
+#include "basketball/suite/BallCore.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/time/Time.h"
+
+namespace suite {
+
+sv::Event<BallCore*, const sv::Collision&> BallCore::EventOnHit;
+sv::Event<BallCore*, const sv::Collision&> BallCore::EventOnTouch;
+sv::Event<BallCore*, sv::Collider&> BallCore::EventOnPass;
+
+void BallCore::Awake() { thisBody = gameObject()->GetComponent<sv::Rigidbody>(); }
+
+void BallCore::OnEnable() { ShowMesh(false); }
+
+void BallCore::Start() {
+  ResetBall();
+  sv::Debug::Log("Start");
+}
+
+void BallCore::Update() {
+  if (!dropDown) return;
+  delayTimer += sv::Time::deltaTime();
+  if (delayTimer <= kFadeSeconds) return;
+  ResetBall();
+  gameObject()->SetActive(false);
+}
+
+void BallCore::OnCollisionEnter(const sv::Collision& collision) {
+  if (collision.gameObject && collision.gameObject->tag() == "Floor") SetDropDown();
+  EventOnHit.Raise(this, collision);
+}
+
+void BallCore::OnCollisionStay(const sv::Collision& collision) { EventOnTouch.Raise(this, collision); }
+
+void BallCore::OnTriggerEnter(sv::Collider& other) { EventOnPass.Raise(this, other); }
+
+void BallCore::BallFire(bool on) {
+  if (fire) fire->SetActive(on);
+}
+
+void BallCore::SetDropDown() {
+  dropDown = true;
+  BallFire(false);
+}
+
+void BallCore::ResetBall() {
+  delayTimer = 0;
+  dropDown = false;
+}
+
+void BallCore::ShowMesh(bool shown) {
+  if (mesh) mesh->SetEnabled(shown);
+}
+
+}  // namespace suite

@@ -1,0 +1,20 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "platform/core/Component.h"
+
+namespace devscenes {
+
+// The developer reset of the probes scene: the A key forgets the values the probes store (and
+// only those: the store holds every game's progress). When it starts it logs the screen size it
+// runs at.
+class reset : public sv::Component {
+ public:
+  static constexpr std::string_view kClassName = "reset";
+  static constexpr std::array<std::string_view, 1> kTestKeys{"suffx"};
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace devscenes
