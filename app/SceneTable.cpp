@@ -3,12 +3,15 @@
 #include "baseball/field/BallparkScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/SwipeShooterScene.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
 #include "devscenes/SuiteCourtScene.h"
 #include "devscenes/SwingMixScene.h"
+#include "devscenes/TestUIScene.h"
 #include "hub/HomeScene.h"
 #include "hub/ballpump/BallPumpScene.h"
 #include "hub/ballsort/BallSortScenes.h"
@@ -18,13 +21,17 @@
 #include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/pairdrop/PairDropScene.h"
 #include "platform/core/SceneManager.h"
+#include "sports/archery/ArcheryMenus.h"
 #include "sports/archery/ArcheryScene.h"
+#include "sports/axe/AxeMenus.h"
 #include "sports/axe/AxeScene.h"
 #include "sports/bowling/BowlingLaneScene.h"
 #include "sports/bowling/BowlingMenuScene.h"
 #include "sports/golf/GolfScene.h"
+#include "sports/tennis/PlayerShopScene.h"
 #include "sports/tennis/TennisCourtScene.h"
 #include "sports/soccer/FreeKickScene.h"
+#include "sports/soccer/ShootOutScene.h"
 
 namespace slugvane {
 
@@ -44,11 +51,20 @@ void RegisterScenes() {
   hub::PairPickScene::Register();
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
+  // The arcade game's own start, loading and ball-store screens, by name only.
+  arcade::ArcadeShell::Register();
+  // The standalone swipe shooter, by name only.
+  arcade::SwipeShooterScene::Register();
   axe::AxeScene::Register();
+  axe::AxeMenus::Register();
   archery::ArcheryScene::Register();
+  archery::ArcheryMenus::Register();
   // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
+  tennis::PlayerShopScene::Register();
   soccer::FreeKickScene::Register();
+  // Game 12: the soccer shoot-out.
+  soccer::ShootOutScene::Register();
   bowling::BowlingLaneScene::Register();
   // The bowling game's own menu and full-game lane, by name.
   bowling::BowlingMenuScene::Register();
@@ -63,6 +79,7 @@ void RegisterScenes() {
   devscenes::AgentKitScene::Register();
   devscenes::ProbesScene::Register();
   devscenes::SwingMixScene::Register();
+  devscenes::TestUIScene::Register();
   // The baseball field play's ballpark from the batting view.
   baseball::BallparkScene::Register();
 }

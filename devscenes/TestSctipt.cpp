@@ -26,17 +26,35 @@ const Step kSteps[] = {
 }  // namespace
 
 void TestSctipt::Update() {
+  if (Steer()) {
+    destination.reset();
+  } else if (destination) {
+    const sv::Vector3 at = sv::Vector3::MoveTowards(transform()->position(), *destination,
+                                                    speed * sv::Time::deltaTime());
+    transform()->SetPosition(at);
+    if (at == *destination) destination.reset();
+  }
+  PickDestination();
+}
+
+// The first held key moves the object; false when none is held.
+bool TestSctipt::Steer() {
   for (const Step& step : kSteps) {
     if (!sv::Input::GetKey(step.key)) continue;
     transform()->SetPosition(transform()->position() + step.direction * speed * sv::Time::deltaTime());
     transform()->SetEulerAngles(step.euler);
-    break;
+    return true;
   }
+  return false;
+}
+
+void TestSctipt::PickDestination() {
   sv::Camera* camera = sv::Camera::main();
   if (!camera || !sv::Input::GetMouseButtonDown(0)) return;
   sv::RaycastHit hit;
-  if (sv::Physics::Raycast(camera->ScreenPointToRay(sv::Input::mousePosition()), hit))
-    sv::Debug::Log("Destination Obj");
+  if (!sv::Physics::Raycast(camera->ScreenPointToRay(sv::Input::mousePosition()), hit)) return;
+  sv::Debug::Log("Destination Obj");
+  destination = sv::Vector3(hit.point.x, transform()->position().y, hit.point.z);
 }
 
 }  // namespace devscenes

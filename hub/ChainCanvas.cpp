@@ -7,6 +7,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -37,7 +38,29 @@ sv::Transform& ResultPanel(const char* name, sv::Transform& canvas, bool won, co
   return *window.transform();
 }
 
+sv::Transform* Part(sv::GameObject* panel, std::string_view path) {
+  return panel ? panel->transform()->Find(path) : nullptr;
+}
+
 }  // namespace
+
+void ChainCanvas::StandAlone(MainCanvasScript& canvas, int level, sv::Component& target,
+                             const std::string& method) {
+  for (sv::GameObject* panel : {canvas.LevelComplete.get(), canvas.LevelFailed.get()}) {
+    if (!panel) continue;
+    if (auto* counter = panel->GetComponent<OnEnablePanel>()) sv::Object::Destroy(counter);
+  }
+  if (canvas.levelText) canvas.levelText->SetText("Level " + std::to_string(level));
+  canvas.levelText = nullptr;
+  if (sv::Transform* next = Part(canvas.LevelComplete.get(), "Window/NextButton")) {
+    auto& button = *next->gameObject()->GetComponent<sv::Button>();
+    button.onClick = {};
+    button.onClick.Bind(target, method);
+  }
+  if (sv::Transform* skip = Part(canvas.LevelFailed.get(), "Window/SkipButton")) {
+    skip->gameObject()->SetActive(false);
+  }
+}
 
 void ChainCanvas::RegisterTemplate() { sv::Templates::Register(kTemplate, &ChainCanvas::Build); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "hub/MainCanvasScript.h"
 
 namespace hub {
@@ -13,6 +15,11 @@ class ChainCanvas {
 
   // For a chained scene's builder: adds the pieces for game `nextNow` of a chain of `maxLevel`.
   static MainCanvasScript& Add(int nextNow, int maxLevel = MainCanvasScript::kChainLength);
+  // Turns the pieces of `canvas` to a game's own level played outside the chain: the panels
+  // count nothing toward the chain's progress, the badge reads "Level " + `level`, the win
+  // panel's next button calls `method` of `target` and the fail panel has no skip.
+  static void StandAlone(MainCanvasScript& canvas, int level, sv::Component& target,
+                         const std::string& method);
   // Registers the canvas template (Add does it when needed).
   static void RegisterTemplate();
 

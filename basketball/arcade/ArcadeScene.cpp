@@ -3,16 +3,12 @@
 #include "basketball/arcade/AnimatorController.h"
 #include "basketball/arcade/ArcadeCourt.h"
 #include "basketball/arcade/ArcadeHud.h"
-#include "basketball/arcade/ArcadeVideoHost.h"
-#include "basketball/arcade/Arcade_BSKGameConfig.h"
+#include "basketball/arcade/ArcadeServices.h"
 #include "basketball/arcade/Arcade_BSKGameController.h"
 #include "basketball/arcade/Arcade_BSKPlayerController.h"
-#include "basketball/arcade/Arcade_BSKSoundController.h"
-#include "basketball/arcade/Arcade_GameSDKManager.h"
 #include "hub/ChainCanvas.h"
 #include "hub/HandOffs.h"
 #include "hub/ballpump/CasualStage.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -21,18 +17,6 @@ namespace arcade {
 namespace {
 
 const sv::Color kArena{0.07f, 0.08f, 0.16f};
-
-void Services() {
-  sv::GameObject::Create("GameConfig")->AddComponent<Arcade_BSKGameConfig>()->ballMaterials =
-      ArcadeCourt::BallSkins();
-  sv::GameObject::Create("Arcade_GameSDKManager")->AddComponent<Arcade_GameSDKManager>();
-  sv::GameObject::Create("HostStandIn")->AddComponent<ArcadeVideoHost>();
-  sv::GameObject& sound = *sv::GameObject::Create("SoundController");
-  sound.AddComponent<sv::AudioSource>()->playOnAwake = false;
-  auto& effects = *sound.AddComponent<Arcade_BSKSoundController>();
-  effects.button = sv::AudioClip::Load("Sound/ArcadeButtonClick");
-  effects.getCoins = sv::AudioClip::Load("Sound/ArcadeGetCoinsChime");
-}
 
 }  // namespace
 
@@ -49,7 +33,7 @@ void ArcadeScene::Register() {
 void ArcadeScene::Build(int game, bool basketMoves) {
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(game);
   hub::CasualStage::View(ArcadeCourt::kEye, ArcadeCourt::kEye + ArcadeCourt::kLook, 60, kArena);
-  Services();
+  ArcadeServices::Add();
   ArcadeCourt::RegisterBallTemplate();
   ArcadeCourt::BuildLane();
   const ArcadeCourt::Basket basket = ArcadeCourt::BuildBasket(basketMoves);

@@ -1,5 +1,6 @@
 #include "basketball/arcade/Arcade_GameSDKManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "basketball/arcade/Arcade_BSKGameConfig.h"
@@ -22,11 +23,38 @@ void Arcade_GameSDKManager::Awake() {
 void Arcade_GameSDKManager::OnDestroy() { sv::HostBridge::RemoveReceiver(gameObject()->name()); }
 
 void Arcade_GameSDKManager::ShowVideo(int type, int reward) {
+  Ask(type);
   sv::HostBridge::Call("ShowVideo", {type, reward});
   requested.Raise(type, reward);
 }
 
 void Arcade_GameSDKManager::CheckHasVideo() { sv::HostBridge::Call("CheckHasVideo"); }
+
+void Arcade_GameSDKManager::ShowOffer() {
+  Ask(kOffer);
+  sv::HostBridge::Call("ShowOffer");
+}
+
+// A host may answer each request once; the count is bounded so that repeated asks the host
+// never answers cannot pile up rewards for later.
+void Arcade_GameSDKManager::Ask(int type) {
+  constexpr int kMostOwed = 3;
+  int& owed = pending_[type];
+  if (owed < kMostOwed) ++owed;
+}
+
+int Arcade_GameSDKManager::Pending(int type) const {
+  const auto it = pending_.find(type);
+  return it == pending_.end() ? 0 : it->second;
+}
+
+int Arcade_GameSDKManager::MaxCoinReward() {
+  int dearest = 0;
+  if (const Arcade_BSKGameConfig* config = Arcade_BSKGameConfig::s_Instance.get()) {
+    for (const BallConfig& ball : config->balls) dearest = std::max(dearest, ball.price);
+  }
+  return dearest;
+}
 
 void Arcade_GameSDKManager::OnMessageCheckVideo(std::string msg) { hasVideo = msg == "true"; }
 void Arcade_GameSDKManager::OnMessageGoogleLogin(std::string str) { isGoogleLogin = str == "true"; }
@@ -35,20 +63,27 @@ void Arcade_GameSDKManager::OnMessageFacebookLogin(std::string str) {
 }
 
 void Arcade_GameSDKManager::OnMessageVideoReward(std::string str) {
-  GrantCoins("OnMessageVideoReward", str);
+  GrantCoins("OnMessageVideoReward", kVideoCoins, str);
 }
 void Arcade_GameSDKManager::OnMessageOfferReward(std::string str) {
-  GrantCoins("OnMessageOfferReward", str);
+  GrantCoins("OnMessageOfferReward", kOffer, str);
 }
 void Arcade_GameSDKManager::OnMessageVideoDoubleUp(std::string str) {
-  GrantCoins("OnMessageVideoDoubleUp", str);
+  GrantCoins("OnMessageVideoDoubleUp", kVideoDoubleUp, str);
 }
 
-void Arcade_GameSDKManager::GrantCoins(const std::string& callback, const std::string& text) {
+void Arcade_GameSDKManager::GrantCoins(const std::string& callback, int type,
+                                       const std::string& text) {
+  if (Pending(type) == 0) {
+    sv::Debug::LogWarning(callback + ": no such request is waiting for an answer; refused");
+    return;
+  }
+  --pending_[type];
   const std::optional<int> coins = ParseNumber(text);
-  if (!coins || *coins < 0 || *coins > kMaxCoinReward) {
+  const int most = MaxCoinReward();
+  if (!coins || *coins < 0 || *coins > most) {
     sv::Debug::LogWarning(callback + ": \"" + text + "\" is not a coin amount from 0 to " +
-                          std::to_string(kMaxCoinReward) + "; refused");
+                          std::to_string(most) + "; refused");
     return;
   }
   if (Arcade_BSKSoundController* sound = Arcade_BSKSoundController::data.get()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,16 +14,17 @@ namespace arcade {
 // answers them unless a host is attached) and are raised as `requested` for whatever stands in
 // for the host. The host answers by calling the callbacks below by name, with one text each,
 // through the platform's host bridge under this object's name. The callbacks check what they
-// are given: a coin amount must be a decimal number from 0 to kMaxCoinReward, and a relive
-// needs a live stage that offers one.
+// are given: coins come only for a video (or offer) of their kind that was asked for and not yet
+// answered, in a decimal amount from 0 to the dearest ball of the store, and a relive needs a
+// live stage that offers one.
 class Arcade_GameSDKManager : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "Arcade_GameSDKManager";
-  static constexpr int kMaxCoinReward = 100000;
   // The kinds of rewarded video the game asks for.
   static constexpr int kVideoCoins = 0;
   static constexpr int kVideoDoubleUp = 1;
   static constexpr int kVideoRelive = 2;
+  static constexpr int kOffer = 3;  // the offer wall, asked for by ShowOffer
   static sv::Ref<Arcade_GameSDKManager> s_instance;
   // A rewarded video asked of the host: its kind and the reward it names.
   static sv::Event<int, int> requested;
@@ -36,6 +38,11 @@ class Arcade_GameSDKManager : public sv::Component {
 
   void ShowVideo(int type, int reward);
   void CheckHasVideo();
+  void ShowOffer();
+  // How many answers of this kind the host still owes.
+  int Pending(int type) const;
+  // The largest coin reward accepted: the dearest ball of the store.
+  static int MaxCoinReward();
   bool HasVideo() const { return hasVideo; }
   bool GetGoogleLoginStatus() const { return isGoogleLogin; }
   bool GetFacebookLoginStatus() const { return isFacebookLogin; }
@@ -54,7 +61,10 @@ class Arcade_GameSDKManager : public sv::Component {
   const sv::MethodTable& Methods() const override;
 
  private:
-  void GrantCoins(const std::string& callback, const std::string& text);
+  void GrantCoins(const std::string& callback, int type, const std::string& text);
+  void Ask(int type);
+
+  std::map<int, int> pending_;  // kind of request -> answers not yet received
 };
 
 }  // namespace arcade

@@ -25,6 +25,7 @@ class FilePrefStore : public PrefStore {
   bool Flush() override;
   bool Checkpoint() override { return Flush(); }
   const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path Folder() const override { return path_.parent_path(); }
   // False once the store decided to save nothing this run.
   bool saving() const { return saving_; }
 

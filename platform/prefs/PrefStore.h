@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
@@ -25,6 +26,9 @@ class PrefStore {
   // The engine's own write at a scene change or a stored result, apart from the game's saves,
   // so that a crash loses little: a store with nothing behind it has nothing to do.
   virtual bool Checkpoint() { return true; }
+  // The folder the store keeps its file in, where the game may keep other files of its own;
+  // empty for a store with nothing on disk.
+  virtual std::filesystem::path Folder() const { return {}; }
 
  protected:
   std::map<std::string, PrefValue> values_;

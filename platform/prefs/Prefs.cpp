@@ -28,6 +28,7 @@ void Prefs::SetFloat(const std::string& key, float value) { Current()->Set(key, 
 void Prefs::SetString(const std::string& key, const std::string& value) {
   Current()->Set(key, value);
 }
+std::filesystem::path Prefs::DataFolder() { return Current()->Folder(); }
 bool Prefs::HasKey(const std::string& key) { return Current()->Has(key); }
 void Prefs::DeleteKey(const std::string& key) { Current()->Delete(key); }
 void Prefs::DeleteAll() { Current()->DeleteAll(); }

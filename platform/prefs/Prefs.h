@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ class Prefs {
   static bool Save();
   // Writes what changed, as a safeguard of the engine's (see PrefStore::Checkpoint).
   static bool Checkpoint();
+
+  // The persistent data folder (where the store keeps its file); empty while the store in use
+  // keeps nothing on disk.
+  static std::filesystem::path DataFolder();
 
   static PrefStore& Store();
   // Replaces the store in use; the old one is flushed and dropped.

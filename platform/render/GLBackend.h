@@ -23,10 +23,9 @@ class GLBackend : public RenderBackend {
   void DrawFrame(RenderSystem& scene) override;
   // Copies the last frame onto the default framebuffer of the given size.
   void Present(int width, int height);
-  int width() const { return frame_.width(); }
-  int height() const { return frame_.height(); }
-  // The last frame, rows from the bottom up.
-  std::vector<Color32> ReadPixels();
+  int width() const override { return frame_.width(); }
+  int height() const override { return frame_.height(); }
+  std::vector<Color32> ReadPixels() override;
 
  private:
   GLTextureCache textures_;

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/math/Color32.h"
 
 namespace sv {
 
@@ -12,6 +15,10 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
   // The cameras by depth with their renderers, then the screen-space commands of this frame.
   virtual void DrawFrame(RenderSystem& scene) = 0;
+  // The frame drawn last, rows from the bottom up, `width` by `height`.
+  virtual std::vector<Color32> ReadPixels() = 0;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
 
   static RenderBackend* Current();
   static void SetCurrent(RenderBackend* backend);

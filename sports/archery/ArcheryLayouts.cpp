@@ -13,6 +13,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "sports/archery/MoverRotator.h"
+#include "sports/archery/TrainMovement.h"
+#include "sports/archery/TrignometricMovement.h"
 #include "sports/archery/arrowScript.h"
 #include "sports/archery/targetHit.h"
 
@@ -44,6 +47,47 @@ void Board(sv::Transform& layout, const Vector3& at) {
     CasualStage::Shape(PrimitiveType::Cube, "Leg", &layout, {at.x + 0.1f, at.y / 2, at.z + side},
                        {0.06f, at.y, 0.06f}, kWood);
   }
+}
+
+// A board that swings across the range to `to` and back.
+void SwingingBoard(sv::Transform& layout, const Vector3& at, const Vector3& to, float speed) {
+  auto& holder = *sv::GameObject::Create("SwingingBoard", &layout);
+  holder.transform()->SetLocalPosition({0, 0, 0});
+  Board(*holder.transform(), at);
+  auto& end = *sv::GameObject::Create("SwingEnd", &layout);
+  end.transform()->SetLocalPosition(to - at);
+  auto& mover = *holder.AddComponent<MoverRotator>();
+  mover.isMovable = true;
+  mover.moveSpeed = speed;
+  mover.endPos = end.transform();
+}
+
+// A bright balloon bobbing over the range: scenery the arrows fly past.
+void Balloon(sv::Transform& layout, const Vector3& at, const Color& color) {
+  sv::GameObject& balloon =
+      CasualStage::Shape(PrimitiveType::Sphere, "Balloon", &layout, at, {0.5f, 0.6f, 0.5f}, color);
+  auto& bob = *balloon.AddComponent<TrignometricMovement>();
+  bob.MovementLimit = {0, 0.3f, 0.15f};
+  bob.MovementFrequncy = {0, 1.6f, 0.9f};
+}
+
+// A train of three cars that runs along the far end of the range, over and over.
+void Train(sv::Transform& layout, float x) {
+  auto& train = *sv::GameObject::Create("Train", &layout);
+  train.transform()->SetLocalPosition({x, 0, -16});
+  const Color cars[3] = {{0.75f, 0.15f, 0.12f}, {0.2f, 0.35f, 0.7f}, {0.2f, 0.55f, 0.3f}};
+  for (int car = 0; car < 3; ++car) {
+    CasualStage::Shape(PrimitiveType::Cube, "Car", train.transform(), {0, 0.9f, car * -2.6f},
+                       {1.6f, 1.4f, 2.4f}, cars[car]);
+  }
+  CasualStage::Shape(PrimitiveType::Cube, "Rails", &layout, {x, 0.05f, 0}, {1.4f, 0.1f, 40},
+                     {0.35f, 0.3f, 0.28f});
+  auto& end = *sv::GameObject::Create("TrackEnd", &layout);
+  end.transform()->SetLocalPosition({x, 0, 24});
+  auto& movement = *train.AddComponent<TrainMovement>();
+  movement.target = end.transform();
+  movement.speed = 6;
+  movement.waitTime = 1;
 }
 
 // A person standing at `at`, idling; an arrow into them makes them fall.
@@ -89,11 +133,15 @@ void Layout(sv::Transform& layout, int index) {
       break;
     case 1:
       Board(layout, {12, 1.5f, -1.8f});
-      Board(layout, {14, 2.0f, 1.6f});
+      SwingingBoard(layout, {14, 2.0f, 1.6f}, {14, 2.0f, -0.2f}, 0.8f);
+      Balloon(layout, {16, 4.2f, -3}, {1, 0.3f, 0.4f});
+      Train(layout, 24);
       break;
     case 2:
       Board(layout, {12, 1.5f, 1.0f});
       Person(layout, {12, 0, -0.8f}, 0);
+      Balloon(layout, {15, 4.5f, 2.5f}, {0.3f, 0.7f, 1});
+      Train(layout, 24);
       break;
     case 3:
       Person(layout, {12, 0, 0}, 1);

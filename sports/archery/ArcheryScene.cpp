@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sports/archery/ArcheryLayouts.h"
+#include "sports/archery/ArcheryProgress.h"
 #include "sports/archery/MouseLook.h"
 #include "sports/archery/ScoresManager.h"
 #include "sports/archery/arrowScript.h"
@@ -129,7 +130,9 @@ void ArcheryScene::Register() {
   hub::HandOffs::Register(kGame, ScoresManager::instance, &ScoresManager::next);
 }
 
-void ArcheryScene::Build(sv::Scene&) {
+void ArcheryScene::Build(sv::Scene&) { Make(0); }
+
+void ArcheryScene::Make(int menuLevel) {
   sports::BurstEffect::Register(kSplinters);
   sports::BurstEffect::Register(kBlood);
   sv::Templates::Register(kArrowTemplate, &BuildArrow);
@@ -146,7 +149,7 @@ void ArcheryScene::Build(sv::Scene&) {
   watch.SetEnabled(false);
 
   auto& levels = *sv::GameObject::Create("Levels")->AddComponent<hub::LevelManager>();
-  levels.requirePref = ScoresManager::kLayoutKey;
+  levels.requirePref = menuLevel > 0 ? ArcheryProgress::kMenuLayoutKey : ScoresManager::kLayoutKey;
   ArcheryLayouts::Build(levels);
 
   sv::GameObject& manager = *sv::GameObject::Create("GameManager");
@@ -157,6 +160,8 @@ void ArcheryScene::Build(sv::Scene&) {
   bow.NoOfMoves = kArrows;
   auto& scores = *manager.AddComponent<ScoresManager>();
   scores.currentscene = kGame - 1;
+  scores.menuLevel = menuLevel;
+  if (menuLevel > 0) hub::ChainCanvas::StandAlone(chain, menuLevel, scores, "next");
   auto& range = *sv::GameObject::Create("TargetRange")->AddComponent<targetRange>();
   range.mainCam = &aim;
   range.arrowCam = &follow;

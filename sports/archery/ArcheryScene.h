@@ -18,6 +18,9 @@ class ArcheryScene {
   // Puts the scene in the scene table and the game's hand-off in the chain.
   static void Register();
   static void Build(sv::Scene& scene);
+  // The range with its panels; `menuLevel` > 0 plays that level of the level select (its layout
+  // stored under the level select's own key) and returns there.
+  static void Make(int menuLevel);
 };
 
 }  // namespace archery

@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
+#include "sports/archery/ArcheryProgress.h"
 #include "sports/archery/shooot.h"
 
 namespace archery {
@@ -71,21 +72,33 @@ void ScoresManager::CoinsCalulation(sv::GameObject& box) {
   SetText(box, 1, "Total Coin : " + std::to_string(total));
 }
 
-// The next layout after a win, back to the first after the last.
+// In the chain, the next layout after a win, back to the first after the last; from the level
+// select, the next level opens.
 void ScoresManager::Win() {
-  const int layouts = hub::LevelManager::instance
-                          ? static_cast<int>(hub::LevelManager::instance->levels.size())
-                          : 0;
-  const int layout = sv::Prefs::GetInt(kLayoutKey);
-  sv::Prefs::SetInt(kLayoutKey, layout < layouts - 1 ? layout + 1 : 0);
+  if (menuLevel > 0) {
+    ArcheryProgress::Won(menuLevel);
+  } else {
+    NextLayout();
+  }
   if (Particle) Particle->SetActive(true);
   if (compBox) compBox->SetActive(true);
   hub::ChainResult::ShowWon();
 }
 
+void ScoresManager::NextLayout() {
+  const int layouts = hub::LevelManager::instance
+                          ? static_cast<int>(hub::LevelManager::instance->levels.size())
+                          : 0;
+  const int layout = sv::Prefs::GetInt(kLayoutKey);
+  sv::Prefs::SetInt(kLayoutKey, layout < layouts - 1 ? layout + 1 : 0);
+}
+
 void ScoresManager::Lose() { hub::ChainResult::ShowFailed(); }
 
-void ScoresManager::next() { sv::SceneManager::LoadScene(currentscene + 2); }
+void ScoresManager::next() {
+  if (menuLevel > 0) return sv::SceneManager::LoadScene(ArcheryProgress::kLevelsScene);
+  sv::SceneManager::LoadScene(currentscene + 2);
+}
 
 void ScoresManager::onPausedClick() {
   if (isCompleted || isFailed) return;

@@ -29,6 +29,7 @@ class ScoresManager : public sv::Component {
   sv::Ref<sv::GameObject> compBox;  // its first two children hold the coin texts
   int wonCoins = 0;
   int currentscene = 0;
+  int menuLevel = 0;  // the level played from the level select; 0 in the chain
   sv::Ref<sv::GameObject> Particle;
 
   void Awake() override;
@@ -45,6 +46,7 @@ class ScoresManager : public sv::Component {
  private:
   void Win();
   void Lose();
+  void NextLayout();
 };
 
 }  // namespace archery

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "sports/archery/MoverRotator.h"
 #include "sports/archery/arrowScript.h"
 
 namespace archery {
@@ -19,6 +20,8 @@ void targetHit::React() {
     if (auto* body = arrow_->GetComponent<sv::Rigidbody>()) Destroy(body);
   }
   gameObject()->SetTag("Ground");
+  // A hit target, or a hit person, stops swinging.
+  if (auto* mover = gameObject()->GetComponentInParent<MoverRotator>()) Destroy(mover);
   if (gameObject()->layer() == arrowScript::kPeopleLayer) return;
   auto& body = *gameObject()->AddComponent<sv::Rigidbody>();
   body.AddForce(sv::Vector3{1, 0.5f, 0} * 2, sv::ForceMode::Impulse);

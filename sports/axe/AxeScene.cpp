@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "sports/axe/AxeController.h"
 #include "sports/axe/AxeLayouts.h"
+#include "sports/axe/AxeProgress.h"
 #include "sports/axe/BladeProxy.h"
 #include "sports/axe/ButtonCanvas.h"
 #include "sports/axe/GameControlleraxe.h"
@@ -136,7 +137,9 @@ void AxeScene::Register() {
   hub::HandOffs::Register(kGame, ButtonCanvas::instance, &ButtonCanvas::NextLevel);
 }
 
-void AxeScene::Build(sv::Scene&) {
+void AxeScene::Build(sv::Scene&) { Make(0); }
+
+void AxeScene::Make(int menuLevel) {
   RegisterTemplates();
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(kGame);
   sv::Camera& camera = CasualStage::View(kEye, kLookAt, 60, kSky);
@@ -144,13 +147,15 @@ void AxeScene::Build(sv::Scene&) {
   MakeRange();
 
   auto& levels = *sv::GameObject::Create("Levels")->AddComponent<hub::LevelManager>();
-  levels.requirePref = ButtonCanvas::kLevelKey;
+  levels.requirePref = menuLevel > 0 ? AxeProgress::kMenuLayoutKey : ButtonCanvas::kLevelKey;
   AxeLayouts::Build(levels);
 
   sv::GameObject& hudObject = *sv::GameObject::Create("ButtonCanvas");
   hudObject.SetTag(ButtonCanvas::kTag);
   auto& hud = *hudObject.AddComponent<ButtonCanvas>();
   hud.currentscene = kGame - 1;
+  hud.menuLevel = menuLevel;
+  if (menuLevel > 0) hub::ChainCanvas::StandAlone(chain, menuLevel, hud, "NextLevel");
   MakeHud(hud, chain);
   CasualStage::Celebration(chain, {0, 3.3f, 3});
 

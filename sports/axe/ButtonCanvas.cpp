@@ -154,12 +154,17 @@ void ButtonCanvas::ShowHud() {
     const bool boss = sv::GameObject::FindWithTag("BossParent") != nullptr;
     if (bossSlider->gameObject()->activeSelf() != boss) bossSlider->gameObject()->SetActive(boss);
   }
+  ApplyMute(muteButton.get());
+}
+
+void ButtonCanvas::ApplyMute(sv::Image* button) {
   const bool muted = sv::Prefs::GetInt(kMuteKey) == 1;
   sv::AudioListener::SetVolume(muted ? 0.0f : 1.0f);
-  if (muteButton) muteButton->SetSprite(muted ? "Mute" : "Unmute");
+  if (button) button->SetSprite(muted ? "Mute" : "Unmute");
 }
 
 void ButtonCanvas::NextLevel() {
+  if (menuLevel > 0) return LoadIfBuilt(kLevelSelection);
   sv::Prefs::SetInt(kLevelKey, AxeRules::NextLevel(sv::Prefs::GetInt(kLevelKey)));
   sv::SceneManager::LoadScene(currentscene + 2);
 }

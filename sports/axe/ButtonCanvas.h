@@ -44,6 +44,7 @@ class ButtonCanvas : public sv::Component {
   sv::Ref<sv::GameObject> winParticles;
   sv::Ref<sv::Image> muteButton;
   int currentscene = 0;
+  int menuLevel = 0;  // the level played from the level selection; 0 in the chain
 
   int axes = 0;
   bool win = false;
@@ -68,6 +69,8 @@ class ButtonCanvas : public sv::Component {
   void LevelSelection();
   void ResetAll();
   void MuteUnmute();
+  // "Mute" 1 silences the game and shows the mute sprite on `button`.
+  static void ApplyMute(sv::Image* button);
   // The level is won or lost: axes still in flight no longer count.
   bool decided() const { return win || lose; }
   static BossScript* Boss();

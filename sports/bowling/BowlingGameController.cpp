@@ -467,12 +467,15 @@ void BowlingGameController::showMultiPlayerResultLayer() {
                        : one > two ? "Winner is : PLAYER 1"
                                    : "Winner is : PLAYER 2";
   if (GUI_Text_winner_message) GUI_Text_winner_message->SetText(winner);
-  if (GUI_Text_player_one_message) {
-    GUI_Text_player_one_message->SetText("Player 1 : \n" + createPlayeInfo(*scoreBoardForPlayer1));
-  }
-  if (GUI_Text_player_two_message) {
-    GUI_Text_player_two_message->SetText("Player 2 : \n" + createPlayeInfo(*scoreBoardForPlayer2));
-  }
+  // The labels' font has no tab: each tab is shown as spaces.
+  auto write = [](const sv::Ref<sv::Text>& label, std::string text) {
+    if (!label) return;
+    std::string shown;
+    for (char c : text) shown += c == '\t' ? std::string("  ") : std::string(1, c);
+    label->SetText(shown);
+  };
+  write(GUI_Text_player_one_message, "Player 1 : \n" + createPlayeInfo(*scoreBoardForPlayer1));
+  write(GUI_Text_player_two_message, "Player 2 : \n" + createPlayeInfo(*scoreBoardForPlayer2));
 }
 
 void BowlingGameController::Cheer(const BowlingScoreBoard& sheet, int knocked) {

@@ -73,11 +73,11 @@ void MakeResult(sv::Transform& canvas, BowlingGameController& lane) {
                            {60, 90}, {56.0f - digit * 56, -36}, 84);
   }
   lane.GUI_Text_winner_message =
-      &CasualStage::Hint("GUI_Text_winner_message", at, "", {440, 40}, {0, 100}, 28);
+      &CasualStage::Hint("GUI_Text_winner_message", at, "", {440, 40}, {0, 112}, 28);
   lane.GUI_Text_player_one_message =
-      &CasualStage::Hint("GUI_Text_player_one_message", at, "", {210, 120}, {-110, 20}, 20);
+      &CasualStage::Hint("GUI_Text_player_one_message", at, "", {210, 116}, {-110, 34}, 19);
   lane.GUI_Text_player_two_message =
-      &CasualStage::Hint("GUI_Text_player_two_message", at, "", {210, 120}, {110, 20}, 20);
+      &CasualStage::Hint("GUI_Text_player_two_message", at, "", {210, 116}, {110, 34}, 19);
   const sv::Color blue{0.2f, 0.45f, 0.85f, 1};
   CanvasKit::MakeButton("GUI_TEXTURE_button_nextround", at, "PLAY AGAIN", {0.2f, 0.65f, 0.3f, 1},
                         {400, 70}, {0, -70}, lane, "playAgain");

@@ -4,6 +4,7 @@
 #include "sports/soccer/CameraManager.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
+#include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/RunAfter.h"
 #include "sports/soccer/ShootAI.h"
 #include "sports/soccer/Wall.h"

@@ -6,10 +6,15 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Material.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tweens.h"
 #include "sports/soccer/Shoot.h"
 
 namespace soccer {
+namespace {
+constexpr float kIconSmall = 0.6f, kIconLarge = 0.9f, kIconTime = 1;
+}  // namespace
 namespace {
 
 constexpr float kWideCorridor = 10;
@@ -26,7 +31,10 @@ bool Inside(const sv::Ref<sv::Renderer>& area, const sv::Vector3& at) {
 sv::Ref<GoalDetermine> GoalDetermine::share;
 GoalEvent GoalDetermine::EventFinishShoot;
 
-void GoalDetermine::Awake() { share = this; }
+void GoalDetermine::Awake() {
+  share = this;
+  if (_successIcon) _successIcon->gameObject()->SetActive(false);
+}
 
 void GoalDetermine::Start() {
   Shoot::EventShoot.Subscribe(this, [this] { eventShoot(); });
@@ -90,11 +98,32 @@ void GoalDetermine::PastLine() {
                      _posCur.y < _pointUp->position().y && _posCur.y > 0;
   if (inBox) {
     _count1 = 0;
-    Finish(true, _poleArea == Area::None ? AreaOf(_posCur) : Area::CornerLeft);
+    const Area area = _poleArea == Area::None ? AreaOf(_posCur) : _poleArea;
+    setGoalSuccesIcon(area, _poleArea == Area::None ? _posCur : _contactPointWithPole);
+    Finish(true, area);
     return;
   }
   _count1 += sv::Time::deltaTime();
   if (_count1 > kPatience) Finish(false, Area::None);
+}
+
+// The marker grows from 0.6 to 0.9 over a second, fading in and out, then hides.
+void GoalDetermine::setGoalSuccesIcon(Area area, const sv::Vector3& position) {
+  if (!_successIcon) return;
+  sv::Transform& icon = *_successIcon->transform();
+  icon.SetPosition(position);
+  icon.SetLocalScale({kIconSmall, kIconSmall, 1});
+  const sv::MaterialPtr material = _successIcon->material();
+  sv::Color color = area == Area::Normal || area == Area::None ? _centerNormal : _centerCritical;
+  color.a = 0.5f;
+  material->color = color;
+  _successIcon->gameObject()->SetActive(true);
+  sv::Tweens::Fade(material, 1, kIconTime / 2)
+      .OnComplete([material] { sv::Tweens::Fade(material, 0, kIconTime / 2); });
+  sv::Tweens::Scale(icon, {kIconLarge, kIconLarge, 1}, kIconTime)
+      .OnComplete([icon = sv::Ref<sv::GameObject>(_successIcon->gameObject())] {
+        if (icon) icon->SetActive(false);
+      });
 }
 
 Area GoalDetermine::AreaOf(const sv::Vector3& at) const {

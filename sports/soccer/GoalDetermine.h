@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "sports/soccer/Area.h"
 
@@ -29,7 +30,13 @@ class GoalDetermine : public sv::Component {
   // the back one's the back of the net) and the scoring areas (optional).
   sv::Ref<sv::Transform> _ball;
   sv::Ref<sv::Transform> _pointLeft, _pointRight, _pointUp, _pointDown, _pointBack;
+  sv::Ref<sv::Transform> _poleLeft, _poleRight;  // the posts, where the keeper stands between
   sv::Ref<sv::Renderer> _areaTop, _areaLeft, _areaRight, _areaCornerLeft, _areaCornerRight;
+  // The success marker shown where a goal went in (optional): plain for a goal in the middle,
+  // the critical colour for one in an area.
+  sv::Ref<sv::Renderer> _successIcon;
+  sv::Color _centerNormal = sv::Color::white();
+  sv::Color _centerCritical{1, 0.8f, 0.1f};
 
   bool _goalCheck = false;
   Area _poleArea = Area::None;
@@ -54,6 +61,7 @@ class GoalDetermine : public sv::Component {
   void PastLine();
   void Finish(bool isGoal, Area area);
   Area AreaOf(const sv::Vector3& at) const;
+  void setGoalSuccesIcon(Area area, const sv::Vector3& position);
 };
 
 }  // namespace soccer

@@ -92,13 +92,14 @@ class Shoot : public sv::Component {
  protected:
   // The pointer and the held forward speed, each frame of a live turn.
   void HandlePointer();
+  // Directions in and out of the frame that faces the goal.
+  sv::Vector3 InFrame(const sv::Vector3& world) const;
+  sv::Vector3 FromFrame(const sv::Vector3& local) const;
 
  private:
   void calculateFactors();
   void Kick(sv::Vector2 swipe);
   void Steer();
-  sv::Vector3 InFrame(const sv::Vector3& world) const;
-  sv::Vector3 FromFrame(const sv::Vector3& local) const;
 
   float _ballPostitionX = 0;
   float _ballPostitionZ = -22;

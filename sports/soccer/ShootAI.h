@@ -1,7 +1,11 @@
 #pragma once
 #include <string_view>
 
+#include <vector>
+
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 #include "sports/soccer/Shoot.h"
 
 namespace sv {
@@ -12,7 +16,9 @@ namespace soccer {
 
 // The kicker of the soccer scenes: the swipe kick with the level's kick budget. The opening
 // turn is free; every later turn costs a kick, and a turn prepared with none left shows the
-// chain's fail panel (unless the win panel already shows) and stops the kicker.
+// chain's fail panel (unless the win panel already shows) and stops the kicker. In the
+// shoot-out the match decides instead, and the computer kicks too: along a curved path to a
+// random point of the goal, steering the ball through its waypoints.
 class ShootAI : public Shoot {
  public:
   static constexpr std::string_view kClassName = "ShootAI";
@@ -28,6 +34,18 @@ class ShootAI : public Shoot {
   int count = 0;  // turns prepared so far
   bool _isShootByAI = false;
 
+  enum class Direction { Left = 0, Right = 1, Both = 2 };
+  static sv::Event<float> EventChangeCurveRange;
+  std::vector<sv::Vector3> _ballPath;
+  int _index = 0;
+  float _curveLevel = 0;
+  float _difficulty = 0.5f;
+  Direction _shootDirection = Direction::Both;
+
+  // The computer kicks the ball on its spot.
+  void shoot() { shoot(_shootDirection, _curveLevel, _difficulty); }
+  void shoot(Direction direction, float curveLevel, float difficulty);
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -36,6 +54,7 @@ class ShootAI : public Shoot {
 
  private:
   bool InShootOut() const;
+  void SteerAlongPath();
   void ShowKicks();
 };
 

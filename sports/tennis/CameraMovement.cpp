@@ -53,16 +53,21 @@ void CameraMovement::SwitchTargetTemp(sv::Transform* newTarget, float duration, 
   StartCoroutine(Switching(newTarget, duration, smooth));
 }
 
+// Switches started while one runs nest: the last one decides the temporary target, and the
+// camera goes back to the target it had before the first once the last has run out.
 sv::Routine CameraMovement::Switching(sv::Ref<sv::Transform> newTarget, float duration,
                                       float smooth) {
-  const sv::Ref<sv::Transform> kept = camTarget;
-  const float keptSmoothness = smoothness;
+  if (switches_++ == 0) {
+    keptTarget_ = camTarget;
+    keptSmoothness_ = smoothness;
+  }
+  const int mine = ++switchId_;
   camTarget = newTarget;
   smoothness = smooth;
   co_await sv::WaitForSeconds(duration);
-  camTarget = kept;
+  if (--switches_ == 0) camTarget = keptTarget_;
   co_await sv::WaitForSeconds(1);
-  smoothness = keptSmoothness;
+  if (switches_ == 0 && mine == switchId_) smoothness = keptSmoothness_;
 }
 
 }  // namespace tennis

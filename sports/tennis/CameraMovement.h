@@ -39,6 +39,10 @@ class CameraMovement : public sv::Component {
 
   sv::Vector3 velocity_;
   float tilt_ = 0;  // degrees down from the horizon
+  int switches_ = 0;  // temporary targets running
+  int switchId_ = 0;
+  sv::Ref<sv::Transform> keptTarget_;
+  float keptSmoothness_ = 0;
 };
 
 }  // namespace tennis

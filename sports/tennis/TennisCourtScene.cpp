@@ -1,6 +1,7 @@
 #include "sports/tennis/TennisCourtScene.h"
 
 #include <string>
+#include <type_traits>
 
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
@@ -147,7 +148,8 @@ F& MakeFigure(const std::string& name, const TennisFigures::Look& look, float z,
               sv::Transform*& racket) {
   auto& root = *sv::GameObject::Create(name);
   root.transform()->SetPosition({0, 0, z});
-  sv::Figure& figure = TennisFigures::Make(name + "Body", look, {0, 0, z}, yaw, racket);
+  sv::Figure& figure = TennisFigures::Make(name + "Body", look, {0, 0, z}, yaw,
+                                           std::is_same_v<F, TennisPlayer>, racket);
   figure.transform()->SetParent(root.transform());
   auto& self = *root.AddComponent<F>();
   self.body = figure.transform();
@@ -214,6 +216,8 @@ void MakeButtons(sv::Transform& canvas, TennisGameManager& manager) {
     CanvasKit::Fill(line, {0.95f, 0.15f, 0.15f}, false);
     (button == &sound ? manager.audioLine : manager.vibrateLine) = line.gameObject();
   }
+  CanvasKit::MakeButton("CharacterButton", canvas, "PLAYERS", dark, {150, 60}, {-190, 300},
+                        manager, "CharacterSelection");
   auto& pause = CanvasKit::Cover("PausePanel", canvas);
   CanvasKit::Fill(pause, {0, 0, 0, 0.6f}, true);
   CasualStage::Hint("Paused", *pause.transform(), "PAUSED", {400, 100}, {0, 120}, 64);
@@ -257,7 +261,7 @@ void MakeCanvas(TennisGameManager& manager, TennisPlayer& player) {
   manager.countDown->gameObject()->SetActive(false);
   manager.matchPoint = Corner("MatchPoint", canvas, "MATCH POINT", {0, 220}, 48).gameObject();
   manager.matchPoint->SetActive(false);
-  manager.characterAvailableIcon = Corner("CharacterHint", canvas, "NEW PLAYER!", {-170, 250}, 22)
+  manager.characterAvailableIcon = Corner("CharacterHint", canvas, "NEW PLAYER!", {-160, 255}, 22)
                                        .gameObject();
   MakeButtons(canvas, manager);
 }

@@ -7,6 +7,9 @@
 #include "platform/figure/Figure.h"
 #include "platform/figure/FigureProps.h"
 #include "platform/figure/PoseClip.h"
+#include "hub/ballpump/CasualStage.h"
+#include "platform/render/Renderer.h"
+#include "sports/tennis/ModifyOutfit.h"
 #include "sports/tennis/TennisFigure.h"
 
 namespace tennis {
@@ -53,6 +56,55 @@ std::shared_ptr<sv::AnimationClip> Serve() {
                                                        {0.8f, ready}});
 }
 
+sv::GameObject* Named(sv::Figure& figure, std::string_view name) {
+  for (sv::Transform* part : figure.gameObject()->GetComponentsInChildren<sv::Transform>(true)) {
+    if (part->gameObject()->name() == name) return part->gameObject();
+  }
+  return nullptr;
+}
+
+// A copy of a hair shape of the figure in `holder`, same place and size.
+void CopyShape(const sv::GameObject& shape, sv::PrimitiveType type, sv::Transform& holder) {
+  const sv::Transform& from = *shape.transform();
+  hub::CasualStage::Shape(type, shape.name(), &holder, from.localPosition(), from.localScale(),
+                          sv::Color::white());
+}
+
+// The two hair styles: short (the figure's own crown) and long (crown and tail together).
+std::vector<sv::Ref<sv::GameObject>> HairStyles(sv::Figure& figure) {
+  sv::GameObject* crown = Named(figure, sv::Figure::kHair);
+  sv::GameObject* tail = Named(figure, sv::Figure::kLongHair);
+  if (!crown || !tail) return {};
+  auto& long_ = *sv::GameObject::Create("LongStyle", figure.bone(sv::FigureBone::Head));
+  CopyShape(*crown, sv::PrimitiveType::Sphere, *long_.transform());
+  CopyShape(*tail, sv::PrimitiveType::Capsule, *long_.transform());
+  tail->SetActive(false);
+  return {crown, &long_};
+}
+
+// The figure's wardrobe (a cap, glasses, hair styles, skirt) and what dresses it.
+void Wardrobe(sv::Figure& figure, sv::GameObject& racket, bool player) {
+  auto& outfit = *figure.gameObject()->AddComponent<ModifyOutfit>();
+  outfit.character = &figure;
+  outfit.player = player;
+  for (int i = 0; i < 2; ++i) {
+    outfit.racket.push_back(racket.transform()->GetChild(i)->gameObject()->GetComponent<sv::Renderer>());
+  }
+  sv::GameObject& cap = sv::FigureProps::Cap(sv::FigureProps::Paint(sv::Color::white()));
+  figure.Attach(cap, *figure.point(sv::FigurePoint::Hat));
+  outfit.hats = {&cap};
+  sv::Transform& head = *figure.bone(sv::FigureBone::Head);
+  auto& glasses = *sv::GameObject::Create("Glasses", &head);
+  for (float side : {-1.0f, 1.0f}) {
+    hub::CasualStage::Shape(sv::PrimitiveType::Cylinder, "Lens", glasses.transform(),
+                            {side * 0.024f, 0.078f, 0.066f}, {0.034f, 0.004f, 0.034f},
+                            {0.08f, 0.08f, 0.1f}, {90, 0, 0});
+  }
+  outfit.glasses = &glasses;
+  outfit.hair = HairStyles(figure);
+  outfit.skirt = Named(figure, sv::Figure::kSkirt);
+}
+
 }  // namespace
 
 TennisFigures::Look TennisFigures::PlayerLook() {
@@ -70,7 +122,8 @@ TennisFigures::Look TennisFigures::OpponentLook() {
 }
 
 sv::Figure& TennisFigures::Make(const std::string& name, const Look& look,
-                                const sv::Vector3& position, float yaw, sv::Transform*& racket) {
+                                const sv::Vector3& position, float yaw, bool player,
+                                sv::Transform*& racket) {
   sv::Figure& figure = sv::Figure::Create(name, look.shape);
   figure.transform()->SetPosition(position);
   figure.transform()->SetEulerAngles({0, yaw, 0});
@@ -78,6 +131,7 @@ sv::Figure& TennisFigures::Make(const std::string& name, const Look& look,
   sv::GameObject& held = sv::FigureProps::Racket(sv::FigureProps::Paint(look.racket),
                                                  sv::FigureProps::Paint({0.95f, 0.95f, 0.85f}));
   figure.Attach(held, *figure.point(sv::FigurePoint::GripR), {}, {180, 0, 0});
+  Wardrobe(figure, held, player);
   racket = held.transform();
   auto& clips = *figure.gameObject()->AddComponent<sv::Animation>();
   clips.playAutomatically = false;

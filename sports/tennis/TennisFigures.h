@@ -24,9 +24,10 @@ class TennisFigures {
 
   static Look PlayerLook();
   static Look OpponentLook();
-  // A figure named `name` at `position`, facing `yaw`; `racket` receives the racket's place.
+  // A figure named `name` at `position`, facing `yaw`, dressed when it wakes from the user's
+  // choice (`player`) or the tournament counter; `racket` receives the racket's place.
   static sv::Figure& Make(const std::string& name, const Look& look, const sv::Vector3& position,
-                          float yaw, sv::Transform*& racket);
+                          float yaw, bool player, sv::Transform*& racket);
 };
 
 }  // namespace tennis

@@ -1,5 +1,7 @@
 #include "sports/tennis/VisitorSpawner.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Random.h"
@@ -7,15 +9,24 @@
 
 namespace tennis {
 
+// A seat stays empty one time in (match number x 2 + 2): half the seats are taken in the first
+// match of a tournament, five sixths in the third. Half the spectators are children, and each
+// sits a little to one side of the seat.
 void VisitorSpawner::Start() {
-  const int match = sv::Prefs::GetInt(kTournamentMatchKey);
-  const float fill = 1.0f - 1.0f / (2.0f * static_cast<float>(match) + 2.0f);
+  const int match = std::max(0, sv::Prefs::GetInt(kTournamentMatchKey));
+  const int visitorChance = match * 2 + 2;
   for (auto& row : rows) {
     if (!row) continue;
     for (int i = 0; i < row->childCount(); ++i) {
-      if (sv::Random::value() > fill) continue;
+      if (sv::Random::Range(0, visitorChance) == 0) continue;
       sv::GameObject* seated = sv::Templates::Instantiate(visitor.name, row->GetChild(i));
-      if (seated) visitors_.push_back(seated->transform());
+      if (!seated) continue;
+      sv::Transform& body = *seated->transform();
+      const bool kid = sv::Random::Range(0, 2) == 0;
+      body.SetLocalPosition({sv::Random::Range(-randomPos, randomPos), kid ? kidOffset : 0, 0});
+      if (kid) body.SetLocalScale(body.localScale() * kidSize);
+      visitors_.push_back(&body);
+      seats_.push_back(body.localPosition());
     }
   }
 }
@@ -30,8 +41,8 @@ sv::Routine VisitorSpawner::Move(float lift) {
   for (int step = 0; step <= kSteps; ++step) {
     const float t = static_cast<float>(step) / kSteps;
     const float y = lift * 4 * t * (1 - t);
-    for (auto& one : visitors_) {
-      if (one) one->SetLocalPosition({0, y, 0});
+    for (size_t i = 0; i < visitors_.size(); ++i) {
+      if (visitors_[i]) visitors_[i]->SetLocalPosition(seats_[i] + sv::Vector3{0, y, 0});
     }
     co_await sv::WaitForSeconds(1.0f / kSteps);
   }

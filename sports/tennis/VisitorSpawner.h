@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Templates.h"
+#include "platform/math/Vector3.h"
 #include "platform/time/Routine.h"
 
 namespace sv {
@@ -23,6 +24,9 @@ class VisitorSpawner : public sv::Component {
 
   sv::Template visitor;
   std::vector<sv::Ref<sv::Transform>> rows;
+  float randomPos = 0.15f;  // largest sideways shift from the seat
+  float kidSize = 0.7f;
+  float kidOffset = 0.12f;  // a child sits higher, to see over the rail
 
   void Cheer();
   void Disbelief();
@@ -33,6 +37,7 @@ class VisitorSpawner : public sv::Component {
  private:
   sv::Routine Move(float lift);
   std::vector<sv::Ref<sv::Transform>> visitors_;
+  std::vector<sv::Vector3> seats_;  // where each visitor sits, same order
 };
 
 }  // namespace tennis

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "devscenes/CapScr.h"
 #include "devscenes/HUDFPS.h"
 #include "devscenes/ProbesScene.h"
 #include "platform/core/GameObject.h"
@@ -9,7 +10,9 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/FilePrefStore.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Window.h"
 #include "platform/time/Time.h"
@@ -54,6 +57,28 @@ TEST_F(Probes, TheFirstHeldKeyOfADSWMovesTheBlock) {
   t.Step();
   EXPECT_NEAR(At("Block").z - start.z, 1.0f, 0.05f) << "A wins: forward only";
   EXPECT_NEAR(At("Block").x, start.x, 1e-4f);
+}
+
+TEST_F(Probes, APressOnTheGroundWalksTheBlockThereInAStraightLineUntilAKeyTakesOver) {
+  const Vector3 s = Camera::main()->WorldToScreenPoint({-2, 0, 3});
+  t.Press({s.x, s.y});
+  t.Release({s.x, s.y});
+  EXPECT_TRUE(Debug::Contains("Destination Obj"));
+  t.StepSeconds(0.5f);
+  EXPECT_NEAR(At("Block").z, 1.0f, 0.1f) << "two units a second";
+  EXPECT_NEAR(At("Block").x, -2.0f, 0.05f);
+  t.StepSeconds(2);
+  EXPECT_NEAR(At("Block").z, 3.0f, 0.05f);
+  EXPECT_NEAR(At("Block").y, 0.5f, 1e-4f) << "it keeps its height";
+
+  const Vector3 far = Camera::main()->WorldToScreenPoint({-2, 0, -4});
+  t.Press({far.x, far.y});
+  t.Release({far.x, far.y});
+  t.StepSeconds(0.5f);
+  t.PressKey(KeyCode::A);
+  const float left = At("Block").z;
+  t.StepSeconds(1);
+  EXPECT_NEAR(At("Block").z, left, 1e-4f) << "a key cancels the walk";
 }
 
 TEST_F(Probes, ThePressLogsTheButtonAndTheBallSlidesOnlySideways) {
@@ -128,6 +153,41 @@ TEST_F(Probes, APictureShowsTheRateBoxTheBlockAndTheBall) {
   window->Poll();
   t.StepSeconds(1);
   ASSERT_TRUE(window->Screenshot((std::filesystem::current_path() / "dev_probes.png").string()));
+}
+
+TEST_F(Probes, EachReleaseWritesTheNextNumberedPictureIntoTheDataFolder) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "sv_capscr_test";
+  std::filesystem::remove_all(data);
+  Prefs::Use(std::make_unique<FilePrefStore>(data));
+  std::string error;
+  auto window = Window::Open({"probes", 1280, 720, true, false}, error);
+  ASSERT_TRUE(window) << error;
+  window->Poll();
+  t.Step();
+  const Vector2 empty{640, 40};
+  for (int click = 0; click < 3; ++click) {
+    t.Press(empty);
+    t.Release(empty);
+    t.Step();
+  }
+  EXPECT_EQ(Prefs::GetInt("suffx"), 3);
+  EXPECT_EQ(GameObject::Find("Shots")->GetComponent<TextMesh>()->text, "3");
+  for (const char* name : {"1screenshot.png", "2screenshot.png", "3screenshot.png"})
+    EXPECT_GT(std::filesystem::file_size(data / devscenes::CapScr::kFolder / name), 1000u) << name;
+  EXPECT_FALSE(std::filesystem::exists(data / devscenes::CapScr::kFolder / "4screenshot.png"));
+  std::filesystem::copy_file(data / devscenes::CapScr::kFolder / "3screenshot.png",
+                             std::filesystem::current_path() / "dev_probes_capscr.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  Prefs::Use(nullptr);
+  std::filesystem::remove_all(data);
+}
+
+TEST_F(Probes, WithoutADrawnFrameOrDataFolderTheCounterStillCountsAndNothingIsWritten) {
+  t.Press({640, 40});
+  t.Release({640, 40});
+  t.Step(2);
+  EXPECT_EQ(Prefs::GetInt("suffx"), 1);
+  EXPECT_TRUE(Debug::Contains("CapScr: no persistent data folder, 1screenshot.png not written"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "basketball/arcade/Arcade_BSKBall.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "basketball/arcade/ArcadeShell.h"
 #include "hub/HandOffs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -37,6 +38,7 @@ ArcadeTest::ArcadeTest() {
   Write(data / "Config/BallsData.json", "{\"BallsData\": [[1, \"ball_1\", 0], [2, \"ball_2\", 100]]}");
   sv::Resources::SetRoot(data);
   ArcadeScene::Register();
+  ArcadeShell::Register();
   for (int next : {ArcadeScene::kStaticGame + 1, ArcadeScene::kMultipleGame + 1}) {
     sv::SceneManager::Register({next, "Next" + std::to_string(next), [](sv::Scene&) {}});
   }
@@ -52,6 +54,7 @@ ArcadeTest::~ArcadeTest() {
 }
 
 void ArcadeTest::WriteStages(const std::string& json) { Write(data / "Config/StageData.json", json); }
+void ArcadeTest::WriteBalls(const std::string& json) { Write(data / "Config/BallsData.json", json); }
 
 void ArcadeTest::Enter(int game) {
   t.LoadScene(game);

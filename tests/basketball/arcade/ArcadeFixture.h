@@ -25,6 +25,7 @@ class ArcadeTest : public ::testing::Test {
 
   // Rewrites the stage table of the test's data folder.
   void WriteStages(const std::string& json);
+  void WriteBalls(const std::string& json);
   // Loads game 4 or 10 and runs its first frame.
   void Enter(int game);
   // Enters and waits out the count-down.

@@ -29,25 +29,46 @@ TEST_F(BridgeTest, TheHostSaysWhetherAVideoCanBeShown) {
   EXPECT_TRUE(Arcade_GameSDKManager::s_instance->GetGoogleLoginStatus());
 }
 
-TEST_F(BridgeTest, CoinRewardsMustBeWholeNumbersInRange) {
+TEST_F(BridgeTest, CoinRewardsNeedAMatchingRequestAndAWholeNumberUpToTheDearestBall) {
   Enter(ArcadeScene::kStaticGame);
+  Arcade_GameSDKManager& bridge = *Arcade_GameSDKManager::s_instance;
+  constexpr int kNone = -1;
+  constexpr int kCoins = Arcade_GameSDKManager::kVideoCoins;
+  constexpr int kDouble = Arcade_GameSDKManager::kVideoDoubleUp;
+  constexpr int kOffer = Arcade_GameSDKManager::kOffer;
   struct Case {
+    int ask;  // the request made first, if any
     const char* method;
     const char* text;
     int coins;  // the balance after it
   };
-  for (const Case& c : {Case{"OnMessageVideoReward", "250", 250},
-                        Case{"OnMessageOfferReward", "+50", 300},
-                        Case{"OnMessageVideoDoubleUp", "-40", 300},
-                        Case{"OnMessageVideoReward", "12abc", 300},
-                        Case{"OnMessageVideoReward", "", 300},
-                        Case{"OnMessageVideoReward", "100001", 300},
-                        Case{"OnMessageVideoReward", "99999999999999", 300},
-                        Case{"OnMessageVideoDoubleUp", "0", 300}}) {
+  ASSERT_EQ(Arcade_GameSDKManager::MaxCoinReward(), 100) << "the fixture's dearest ball";
+  for (const Case& c : {Case{kCoins, "OnMessageVideoReward", "25", 25},
+                        Case{kNone, "OnMessageVideoReward", "25", 25},
+                        Case{kDouble, "OnMessageVideoReward", "25", 25},
+                        Case{kNone, "OnMessageVideoDoubleUp", "25", 50},
+                        Case{kOffer, "OnMessageOfferReward", "+50", 100},
+                        Case{kDouble, "OnMessageVideoDoubleUp", "-40", 100},
+                        Case{kCoins, "OnMessageVideoReward", "12abc", 100},
+                        Case{kCoins, "OnMessageVideoReward", "", 100},
+                        Case{kCoins, "OnMessageVideoReward", "101", 100},
+                        Case{kCoins, "OnMessageVideoReward", "99999999999999", 100},
+                        Case{kCoins, "OnMessageVideoReward", "100", 200},
+                        Case{kDouble, "OnMessageVideoDoubleUp", "0", 200}}) {
+    if (c.ask == kOffer) bridge.ShowOffer();
+    else if (c.ask != kNone) bridge.ShowVideo(c.ask, 0);
     Host(c.method, c.text);
     EXPECT_EQ(sv::Prefs::GetInt("Coin", 0), c.coins) << c.method << " " << c.text;
   }
   EXPECT_EQ(sv::Debug::Count("is not a coin amount"), 5u);
+  EXPECT_EQ(bridge.Pending(kCoins), 0) << "every answer, even a refused one, uses its request up";
+}
+
+TEST_F(BridgeTest, UnansweredRequestsOweOnlyAFewAnswers) {
+  Enter(ArcadeScene::kStaticGame);
+  Arcade_GameSDKManager& bridge = *Arcade_GameSDKManager::s_instance;
+  for (int i = 0; i < 10; ++i) bridge.ShowOffer();
+  EXPECT_EQ(bridge.Pending(Arcade_GameSDKManager::kOffer), 3);
 }
 
 TEST_F(BridgeTest, AReliveNeedsAnOpenOfferAndANumberThatIsNotPositiveGivesTheAuthoredTime) {

@@ -1,6 +1,9 @@
 #include "basketball/arcade/ArcadeCourt.h"
 #include "basketball/arcade/ArcadeScene.h"
+#include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/Arcade_BSKBall.h"
+#include "platform/core/GameObject.h"
+#include "platform/resources/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -47,6 +50,25 @@ TEST_P(ArcadePicture, MidThrowTheBallTheBasketItsNetAndTheClockRead) {
       << "the backboard";
   // The clock, score and target readouts along the top.
   EXPECT_GT(picture.Count({40, 950, 640, 120}, White), 3000);
+}
+
+bool Gold(sv::Color32 p) { return p.r > 220 && p.g > 180 && p.g < 230 && p.b < 100; }
+
+TEST_F(ArcadeTest, TheStoreShowsItsPreviewBallAPageOfSixAndTheCoinBar) {
+  sv::Screen::SetSize(kWidth, kHeight);
+  sv::Resources::SetRoot(authored);  // all twenty authored balls
+  hub::test::Picture picture;
+  picture.Open(kWidth, kHeight);
+  t.LoadScene(std::string_view(ArcadeShell::kBallScene));
+  t.StepSeconds(1);
+  picture.Shoot(t, "arcade_store.png");
+  auto* preview = sv::GameObject::Find("PreviewBall");
+  ASSERT_NE(preview, nullptr);
+  const sv::Vector3 at = sv::Camera::main()->WorldToScreenPoint(preview->transform()->position());
+  EXPECT_GT(picture.Count({at.x - 60, at.y - 60, 120, 120}, Orange), 5000) << "the preview ball";
+  // Six price badges and the selection frame across the page, below the preview.
+  EXPECT_GT(picture.Count({0, 230, kWidth, 520}, Gold), 20000);
+  EXPECT_GT(picture.Count({420, 1200, 280, 80}, White), 300) << "the coin count";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ArcadePicture,

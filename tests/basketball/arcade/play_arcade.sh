@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # play_arcade.sh GAME SCENE SCRIPT SCORE [KEY=VALUE...]: plays SCRIPT in SCENE on a fresh
 # preference store and passes when the run's last dump shows the stage score SCORE (as the score
-# label, three digits) and every KEY holds VALUE in the store afterwards.
+# label, three digits) and every KEY holds VALUE in the store afterwards. When ARCADE_PREFS
+# names a file, the store starts as that file.
 set -u
 game=$1; scene=$2; script=$3; want=$4; shift 4
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+[ -n "${ARCADE_PREFS:-}" ] && cp "$ARCADE_PREFS" "$dir/prefs.json"
 (cd "$dir" && "$game" --headless --scene "$scene" --data-dir "$dir" --input "$script" \
   > "$dir/log" 2>&1) || { echo "the run failed:"; cat "$dir/log"; exit 1; }
 # The score label is the text of the "Value" child of the object named "Score".

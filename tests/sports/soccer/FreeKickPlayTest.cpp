@@ -15,6 +15,7 @@
 #include "sports/soccer/FreeKickLayouts.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/KickRules.h"
+#include "sports/soccer/Pole.h"
 #include "sports/soccer/Wall.h"
 #include "sports/soccer/WallRules.h"
 #include "tests/sports/soccer/FreeKickFixture.h"
@@ -142,6 +143,32 @@ TEST_F(FreeKickTest, TheJudgeTellsOncePerShotGoalOrNot) {
     EXPECT_EQ(calls[0].first, c.goal) << c.what;
     EXPECT_EQ(calls[0].second, c.goal ? Area::Normal : Area::None) << c.what;
   }
+}
+
+// A ball that rings off a post and goes in is reported in that post's own area.
+TEST_F(FreeKickTest, AGoalOffAPostIsReportedInThatPostsArea) {
+  Enter(0);
+  for (const char* post : {"PoleLeft", "PoleRight"}) {
+    const Area own = sv::GameObject::Find(post)->GetComponent<Pole>()->_myPole;
+    std::vector<std::pair<bool, Area>> calls;
+    GoalDetermine::EventFinishShoot.Subscribe(this, [&](bool goal, Area area) {
+      calls.emplace_back(goal, area);
+    });
+    GoalDetermine& judge = *GoalDetermine::share;
+    judge.eventShoot();
+    judge.hitPole(own, sv::GameObject::Find(post)->transform()->position());
+    sv::Rigidbody& ball = *kicker()._ball;
+    ball.SetIsKinematic(true);
+    ball.transform()->SetPosition({0.5f, 1, 0.6f});
+    t.Step(2);
+    GoalDetermine::EventFinishShoot.Unsubscribe(this);
+    ASSERT_EQ(calls.size(), 1u) << post;
+    EXPECT_TRUE(calls[0].first) << post;
+    EXPECT_EQ(calls[0].second, own) << post;
+    ball.SetIsKinematic(false);
+  }
+  EXPECT_NE(sv::GameObject::Find("PoleLeft")->GetComponent<Pole>()->_myPole,
+            sv::GameObject::Find("PoleRight")->GetComponent<Pole>()->_myPole);
 }
 
 TEST_F(FreeKickTest, TheCameraStandsBehindTheBallAndFollowsTheScreensOrientation) {

@@ -1,0 +1,102 @@
+#include "basketball/arcade/ArcadeShell.h"
+
+#include "basketball/arcade/ArcadeScene.h"
+#include "basketball/arcade/ArcadeServices.h"
+#include "basketball/arcade/ArcadeStoreScene.h"
+#include "basketball/arcade/Arcade_BSKLoadingController.h"
+#include "basketball/arcade/Arcade_BSKUIManager.h"
+#include "basketball/arcade/Arcade_CoinBar.h"
+#include "basketball/arcade/Arcade_StartUIController.h"
+#include "hub/CanvasKit.h"
+#include "hub/ballpump/CasualStage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace arcade {
+namespace {
+
+using hub::CanvasKit;
+using sv::Color;
+
+const Color kBackdrop{0.07f, 0.08f, 0.16f};
+const Color kGold{1.0f, 0.82f, 0.25f};
+const Color kPlay{0.2f, 0.68f, 0.32f};
+const Color kBlue{0.33f, 0.44f, 0.68f};
+const Color kPanel{0.12f, 0.15f, 0.27f};
+
+void Settings(sv::Transform& canvas, Arcade_StartUIController& start) {
+  auto& layer = CanvasKit::Cover("SettingLayer", canvas);
+  CanvasKit::Fill(layer, {0, 0, 0, 0.6f}, true);
+  auto& panel = CanvasKit::Box("rect", *layer.transform(), {420, 420});
+  CanvasKit::Fill(panel, kPanel, true);
+  CanvasKit::Label(CanvasKit::Box("Title", *panel.transform(), {400, 60}, {0, 160}), "SETTINGS",
+                   40, kGold);
+  auto& ui = *panel.gameObject()->AddComponent<Arcade_BSKUIManager>();
+  CanvasKit::MakeButton("MusicButton", *panel.transform(), "MUSIC ON / OFF", kBlue, {320, 70},
+                        {0, 60}, ui, "MusicSwitch");
+  CanvasKit::MakeButton("SoundButton", *panel.transform(), "SOUND ON / OFF", kBlue, {320, 70},
+                        {0, -30}, ui, "EffectSwitch");
+  CanvasKit::MakeButton("CloseButton", *panel.transform(), "CLOSE", kPlay, {220, 64},
+                        {0, -140}, start, "closeSettingCallback");
+  layer.gameObject()->SetActive(false);
+  start.settingLayer = layer.gameObject();
+}
+
+}  // namespace
+
+const char* const ArcadeShell::kGameScene = ArcadeScene::kStaticName;
+
+void ArcadeShell::Register() {
+  sv::SceneManager::Register({-1, kStartScene, [](sv::Scene&) { BuildStart(); }});
+  sv::SceneManager::Register({-1, kLoadingScene, [](sv::Scene&) { BuildLoading(); }});
+  sv::SceneManager::Register({-1, kBallScene, [](sv::Scene&) { ArcadeStoreScene::Build(); }});
+}
+
+sv::Transform& ArcadeShell::Screen(const char* title) {
+  hub::CasualStage::View({0, 0, -6}, {0, 0, 0}, 40, kBackdrop);
+  ArcadeServices::Add();
+  sv::GameObject& root = *sv::GameObject::Create("Canvas");
+  CanvasKit::MakeCanvas(root, 0);
+  CanvasKit::Label(CanvasKit::Box("Title", *root.transform(), {500, 130}, {0, 340}), title, 48,
+                   kGold);
+  return *root.transform();
+}
+
+void ArcadeShell::CoinBar(sv::Transform& canvas) {
+  auto& bar = CanvasKit::Box("CoinBar", canvas, {200, 56}, {150, 455});
+  CanvasKit::Fill(bar, {0.05f, 0.06f, 0.12f, 0.8f}, false);
+  CanvasKit::Fill(CanvasKit::Box("Coin", *bar.transform(), {40, 40}, {-70, 0}), kGold, false)
+      .SetSprite("Circle");
+  auto& coins = *bar.gameObject()->AddComponent<Arcade_CoinBar>();
+  coins.coinText = &CanvasKit::Label(CanvasKit::Box("coinText", *bar.transform(), {130, 50}, {25, 0}),
+                                     "0", 32, Color::white());
+}
+
+void ArcadeShell::BuildStart() {
+  sv::Transform& canvas = Screen("ARCADE BASKETBALL");
+  CoinBar(canvas);
+  CanvasKit::Fill(CanvasKit::Box("Ball", canvas, {220, 220}, {0, 120}), {0.95f, 0.5f, 0.15f},
+                  false)
+      .SetSprite("Circle");
+  auto& start = *canvas.gameObject()->AddComponent<Arcade_StartUIController>();
+  CanvasKit::MakeButton("PlayButton", canvas, "PLAY", kPlay, {320, 90}, {0, -80}, start,
+                        "playBtnCallback");
+  CanvasKit::MakeButton("BallsButton", canvas, "BALLS", kBlue, {320, 80}, {0, -190}, start,
+                        "ballsBtnCallback");
+  CanvasKit::MakeButton("SettingButton", canvas, "SETTINGS", kBlue, {320, 80}, {0, -290},
+                        start, "settingBtnCallback");
+  Settings(canvas, start);
+}
+
+void ArcadeShell::BuildLoading() {
+  sv::Transform& canvas = Screen("ARCADE BASKETBALL");
+  CanvasKit::Label(CanvasKit::Box("Loading", canvas, {400, 60}), "LOADING...", 40,
+                   Color::white());
+  canvas.gameObject()->AddComponent<Arcade_BSKLoadingController>();
+}
+
+}  // namespace arcade

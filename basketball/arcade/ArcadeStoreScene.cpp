@@ -1,0 +1,106 @@
+#include "basketball/arcade/ArcadeStoreScene.h"
+
+#include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/Arcade_BSKGameConfig.h"
+#include "basketball/arcade/Arcade_BSKUIManager.h"
+#include "basketball/arcade/Arcade_BallGridItem.h"
+#include "basketball/arcade/Arcade_MessageDialog.h"
+#include "basketball/arcade/Arcade_PageView.h"
+#include "basketball/arcade/Arcade_StoreLayerManager.h"
+#include "basketball/arcade/Arcade_StorePageManager.h"
+#include "hub/CanvasKit.h"
+#include "hub/ballpump/CasualStage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace arcade {
+namespace {
+
+using hub::CanvasKit;
+using sv::Color;
+
+const Color kGold{1.0f, 0.82f, 0.25f};
+const Color kPlay{0.2f, 0.68f, 0.32f};
+const Color kBlue{0.33f, 0.44f, 0.68f};
+const Color kCard{0.16f, 0.2f, 0.34f};
+
+sv::Ref<sv::Transform> itemParent;
+
+sv::GameObject& Badge(const char* name, sv::Transform& parent, const char* text,
+                      const Color& color) {
+  auto& box = CanvasKit::Box(name, parent, {130, 44}, {0, -62});
+  CanvasKit::Fill(box, color, false);
+  CanvasKit::Label(CanvasKit::Cover("Caption", *box.transform()), text, 24, Color::white());
+  return *box.gameObject();
+}
+
+void PreviewBall(Arcade_StoreLayerManager& layer) {
+  sv::GameObject& ball = hub::CasualStage::Shape(sv::PrimitiveType::Sphere, "PreviewBall",
+                                                 nullptr, {0, 0.75f, 0}, {1.0f, 1.0f, 1.0f},
+                                                 Color::white());
+  layer.ball = ball.GetComponent<sv::MeshRenderer>();
+}
+
+}  // namespace
+
+sv::GameObject& ArcadeStoreScene::Item() {
+  auto& card = CanvasKit::Box("Item", *itemParent, {kItemWidth - 10, kItemHeight - 10});
+  auto& item = *card.gameObject()->AddComponent<Arcade_BallGridItem>();
+  auto& frame = CanvasKit::Box("selectImage", *card.transform(), {kItemWidth, kItemHeight});
+  CanvasKit::Fill(frame, kGold, false);
+  item.selectImage = frame.gameObject();
+  frame.gameObject()->SetActive(false);
+  CanvasKit::MakeButton("ItemButton", *card.transform(), "", kCard,
+                        {kItemWidth - 10, kItemHeight - 10}, {}, item, "OnClick");
+  auto& picture = CanvasKit::Fill(CanvasKit::Box("ballImage", *card.transform(), {96, 96}, {0, 18}),
+                                  Color::white(), false);
+  picture.SetSprite("Circle");
+  item.ballImage = &picture;
+  sv::Button& buy = CanvasKit::MakeButton("BuyButton", *card.transform(), "0", kGold, {130, 44},
+                                          {0, -62}, item, "BuyBall");
+  item.coinImage = buy.gameObject();
+  item.coinText = buy.gameObject()->GetComponentInChildren<sv::Text>();
+  sv::Button& use = CanvasKit::MakeButton("UseButton", *card.transform(), "USE", kPlay, {130, 44},
+                                          {0, -62}, item, "UseBall");
+  item.useImage = use.gameObject();
+  use.gameObject()->SetActive(false);
+  item.inuseImage = &Badge("InUse", *card.transform(), "IN USE", kBlue);
+  item.inuseImage->SetActive(false);
+  return *card.gameObject();
+}
+
+void ArcadeStoreScene::Build() {
+  sv::Transform& canvas = ArcadeShell::Screen("BALLS");
+  ArcadeShell::CoinBar(canvas);
+  auto& layer = *canvas.gameObject()->AddComponent<Arcade_StoreLayerManager>();
+  PreviewBall(layer);
+  Arcade_MessageDialog::RegisterTemplate();
+  layer.messageDialog = {Arcade_MessageDialog::kTemplate};
+
+  auto& viewport = CanvasKit::Box("PageView", canvas, {hub::CanvasKit::kReferenceWidth, 2 * kItemHeight},
+                                  {0, -110});
+  viewport.gameObject()->AddComponent<sv::RectMask>();
+  auto& content = CanvasKit::Box("content", *viewport.transform(), {hub::CanvasKit::kReferenceWidth, 2 * kItemHeight});
+  itemParent = content.transform();
+  auto& pages = *viewport.gameObject()->AddComponent<Arcade_PageView>();
+  pages.content = &content;
+  pages.cellSize = {kItemWidth + 16, kItemHeight + 4};
+  auto& store = *viewport.gameObject()->AddComponent<Arcade_StorePageManager>();
+  store.pageView = &pages;
+  store.gridItem = &Item;
+  CanvasKit::MakeButton("PrePage", canvas, "<", kBlue, {70, 70}, {-200, -340}, pages, "PrePage");
+  CanvasKit::MakeButton("NextPage", canvas, ">", kBlue, {70, 70}, {200, -340}, pages, "NextPage");
+  auto& ui = *canvas.gameObject()->AddComponent<Arcade_BSKUIManager>();
+  CanvasKit::MakeButton("BackButton", canvas, "BACK", kBlue, {150, 70}, {-70, -420}, ui,
+                        "MenuBtnCallfun");
+  CanvasKit::MakeButton("PlayButton", canvas, "PLAY", kPlay, {150, 70}, {90, -420}, ui,
+                        "PlayBtnCallfun");
+}
+
+}  // namespace arcade

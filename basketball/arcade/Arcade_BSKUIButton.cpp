@@ -1,0 +1,27 @@
+#include "basketball/arcade/Arcade_BSKUIButton.h"
+
+#include "basketball/arcade/Arcade_BSKShooter.h"
+#include "platform/log/Debug.h"
+
+namespace arcade {
+
+void Arcade_BSKUIButton::OnPointerDown(sv::PointerEventData&) { shootBtnDown(); }
+void Arcade_BSKUIButton::OnPointerClick(sv::PointerEventData&) { shootBtnUp(); }
+void Arcade_BSKUIButton::OnPointerExit(sv::PointerEventData&) { shootBtnCancel(); }
+
+void Arcade_BSKUIButton::shootBtnDown() {
+  sv::Debug::Log("shootBtnDown");
+  if (Arcade_BSKShooter* shooter = Arcade_BSKShooter::shooter.get()) shooter->shootBtnClickStart();
+}
+
+void Arcade_BSKUIButton::shootBtnUp() {
+  sv::Debug::Log("shootBtnUp");
+  if (Arcade_BSKShooter* shooter = Arcade_BSKShooter::shooter.get()) shooter->shootBtnClickEnd();
+}
+
+void Arcade_BSKUIButton::shootBtnCancel() {
+  sv::Debug::Log("shootBtnCancel");
+  if (Arcade_BSKShooter* shooter = Arcade_BSKShooter::shooter.get()) shooter->shootBtnClickCancel();
+}
+
+}  // namespace arcade

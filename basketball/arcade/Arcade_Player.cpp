@@ -1,0 +1,73 @@
+#include "basketball/arcade/Arcade_Player.h"
+
+#include "basketball/arcade/Arcade_BSKBall.h"
+#include "basketball/arcade/Arcade_BSKShooter.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace arcade {
+namespace {
+
+const sv::Vector3 kSpin{-30, 0, 0};
+
+}  // namespace
+
+// The figure's parent turns to face the basket about the vertical only.
+void Arcade_Player::Start() {
+  sv::Transform* parent = transform()->parent();
+  if (!parent || !hoopPoint) return;
+  const sv::Quaternion q =
+      sv::Quaternion::LookRotation(hoopPoint->position() - parent->position());
+  const sv::Quaternion own = parent->rotation();
+  parent->SetRotation(sv::Quaternion(own.x, q.y, own.z, q.w));
+}
+
+void Arcade_Player::setCurrentBall(Arcade_BSKBall& ball) {
+  currentBall = &ball;
+  if (!ballPoint) return;
+  ball.transform()->SetPositionAndRotation(ballPoint->position(), transform()->rotation());
+  ball.transform()->SetParent(ballPoint.get());
+}
+
+void Arcade_Player::shootStart() {
+  isShootting = true;
+  StartCoroutine(Throw());
+}
+
+sv::Routine Arcade_Player::Throw() {
+  co_await sv::WaitForSeconds(kAimSeconds + kFireSeconds);
+  shootEndEvent();
+  co_await sv::WaitForSeconds(kFollowSeconds);
+  animOver();
+}
+
+void Arcade_Player::shootEndEvent() {
+  Arcade_BSKShooter* shooter = Arcade_BSKShooter::shooter.get();
+  if (shooter) shooter->shootStart = false;
+  if (!currentBall) return;
+  sv::Vector3 force = shootForce;
+  if (ballPoint && hoopPoint) {
+    const float yaw =
+        sv::Quaternion::LookRotation(hoopPoint->position() - ballPoint->position()).eulerAngles().y;
+    force = sv::Quaternion::Euler(0, yaw, 0) * shootForce;
+  }
+  currentBall->isReady = false;
+  if (sv::Rigidbody* body = currentBall->GetComponent<sv::Rigidbody>()) {
+    body->SetIsKinematic(false);
+    body->AddTorque(kSpin);
+    body->AddForce(force, sv::ForceMode::Impulse);
+  }
+  currentBall->transform()->SetParent(nullptr);
+  currentBall = nullptr;
+  if (shooter) shooter->currentBall = nullptr;
+}
+
+void Arcade_Player::animOver() {
+  sv::Debug::Log("shoot over");
+  isShootting = false;
+}
+
+}  // namespace arcade

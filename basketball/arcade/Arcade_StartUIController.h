@@ -1,0 +1,33 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace sv {
+class GameObject;
+}
+
+namespace arcade {
+
+// The start screen's buttons: play (through the loading screen), the ball store and the
+// settings panel. It puts the game's time scale back and shows the host's banner.
+class Arcade_StartUIController : public sv::Component {
+ public:
+  static constexpr std::string_view kClassName = "Arcade_StartUIController";
+  static sv::Ref<Arcade_StartUIController> s_instance;
+
+  sv::Ref<sv::GameObject> settingLayer;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void playBtnCallback();
+  void ballsBtnCallback();
+  void settingBtnCallback();
+  void closeSettingCallback();
+
+  const sv::MethodTable& Methods() const override;
+};
+
+}  // namespace arcade

@@ -1,0 +1,172 @@
+#include "sports/soccer/ShootOutScene.h"
+
+#include <string>
+
+#include "hub/CanvasKit.h"
+#include "hub/ChainCanvas.h"
+#include "hub/HandOffs.h"
+#include "hub/ballpump/CasualStage.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/figure/ClipLibrary.h"
+#include "platform/figure/Figure.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "sports/soccer/BallTarget.h"
+#include "sports/soccer/CameraManager.h"
+#include "sports/soccer/GKHorizontalFlyDebug.h"
+#include "sports/soccer/GoalDetermine.h"
+#include "sports/soccer/GoalKeeper.h"
+#include "sports/soccer/GoalKeeperLevel.h"
+#include "sports/soccer/GoalKeeperRootMotion.h"
+#include "sports/soccer/MainMenuManager.h"
+#include "sports/soccer/ShootAI.h"
+#include "sports/soccer/SimpleMatchLogic.h"
+#include "sports/soccer/SimpleSoundLogic.h"
+#include "sports/soccer/SlowMotion.h"
+#include "sports/soccer/SoccerStage.h"
+#include "sports/soccer/SoundManager.h"
+#include "sports/soccer/SwitchCamera.h"
+
+namespace soccer {
+namespace {
+
+using hub::CanvasKit;
+using hub::CasualStage;
+using sv::Color;
+using sv::Vector3;
+
+const Color kSky{0.5f, 0.62f, 0.85f};
+const Color kPanel{0, 0, 0, 0.55f};
+const Color kMoveButton{0.15f, 0.45f, 0.85f};
+constexpr float kHandRadius = 0.16f;
+// A kick crosses the box in well under a second: the keeper's dives are played fast to match.
+constexpr float kDiveSpeed = 4;
+
+// The keeper of the shoot-out: it reads shots, dives with its hands out and walks on the
+// buttons; its hands stop the ball.
+sv::GameObject& MakeKeeper() {
+  sv::GameObject& keeper = SoccerStage::MakeKeeper();
+  auto& clips = *keeper.GetComponent<sv::Animation>();
+  const auto dive = [&](std::string_view clip, const char* state) {
+    sv::AnimationState& played = clips.AddClip(sv::ClipLibrary::Get(clip), state);
+    played.wrapMode = sv::WrapMode::ClampForever;
+    played.speed = kDiveSpeed;
+  };
+  dive(sv::ClipLibrary::kDive, GoalKeeper::kSave);
+  dive(sv::ClipLibrary::kCatchHigh, GoalKeeper::kSaveCenter);
+  keeper.AddComponent<GoalKeeperRootMotion>();
+  keeper.AddComponent<GoalKeeperLevel>();
+  auto& figure = *keeper.GetComponent<sv::Figure>();
+  for (sv::FigurePoint hand : {sv::FigurePoint::GripL, sv::FigurePoint::GripR}) {
+    auto& glove = *sv::GameObject::Create("Glove", figure.point(hand));
+    glove.transform()->SetLocalPosition({});
+    glove.AddComponent<sv::SphereCollider>()->SetRadius(kHandRadius);
+    glove.SetTag("Player");
+  }
+  return keeper;
+}
+
+void MakeTarget(ShootAI& kicker) {
+  auto& tracker = *sv::GameObject::Create("BallTargetGK")->AddComponent<BallTarget>();
+  tracker._ball = kicker._ball;
+  auto& marker = *sv::GameObject::Create("PredictedTarget");
+  tracker._ballTarget = marker.transform();
+  auto& plane = *sv::GameObject::Create("EndPoint");
+  plane.transform()->SetPosition({0, 0, -0.5f});
+  plane.transform()->SetEulerAngles({90, 0, 0});
+  tracker._endPoint = plane.transform();
+}
+
+sv::Text& ScoreLine(const std::string& name, sv::Transform& board, const std::string& caption,
+                    float x) {
+  CasualStage::Hint(name + "Caption", board, caption, {150, 30}, {x, 26}, 22);
+  return CasualStage::Hint(name, board, "0", {150, 60}, {x, -14}, 48);
+}
+
+// The score board on top, the result box, the hint, and the two move buttons at the bottom.
+void MakeCanvas(SimpleMatchLogic& match, GKHorizontalFlyDebug& panel) {
+  sv::Transform& canvas = CasualStage::Canvas();
+  auto& board = CanvasKit::Box("ScoreBoard", canvas, {420, 110});
+  board.SetAnchors({0.5f, 1}, {0.5f, 1});
+  board.SetAnchoredPosition({0, -160});
+  CanvasKit::Fill(board, kPanel, false);
+  match.textCountGoalMe = &ScoreLine("GoalsMe", *board.transform(), "YOU", -135);
+  match.textCountTurn = &ScoreLine("Round", *board.transform(), "ROUND", 0);
+  match.textCountGoalAI = &ScoreLine("GoalsAI", *board.transform(), "CPU", 135);
+  auto& result = CanvasKit::Box("PanelResult", canvas, {360, 90}, {0, 150});
+  CanvasKit::Fill(result, kPanel, false);
+  match.textResult = &CasualStage::Hint("TextResult", *result.transform(), "", {340, 80}, {}, 50);
+  match.panelResult = result.gameObject();
+  panel.tutorial =
+      &CasualStage::Hint("TutorialText", canvas, GKHorizontalFlyDebug::kKickHint, {520, 44},
+                         {0, -230}, 28);
+  auto moveButton = [&](const char* name, const char* caption, float x, const char* press) {
+    auto& box = CanvasKit::Box(name, canvas, {150, 110}, {x, -320});
+    CanvasKit::Fill(box, kMoveButton, true);
+    CanvasKit::Label(CanvasKit::Cover("Caption", *box.transform()), caption, 56, Color::white());
+    auto& trigger = *box.gameObject()->AddComponent<sv::EventTrigger>();
+    trigger.On(sv::EventTriggerType::PointerDown).Bind(panel, press);
+    trigger.On(sv::EventTriggerType::PointerUp).Bind(panel, "StopMove");
+    box.gameObject()->SetActive(false);
+    return box.gameObject();
+  };
+  panel._buttonGKLeft = moveButton("ButtonGKLeft", "<", -170, "OnClick_GKMoveLeft");
+  panel._buttonGKRight = moveButton("ButtonGKRight", ">", 170, "OnClick_GKMoveRight");
+}
+
+}  // namespace
+
+void ShootOutScene::Register() {
+  sv::SceneManager::Register({kGame, kName, &ShootOutScene::Build});
+  hub::HandOffs::Register(kGame, MainMenuManager::share, &MainMenuManager::next);
+}
+
+void ShootOutScene::Build(sv::Scene&) {
+  hub::MainCanvasScript& chain = hub::ChainCanvas::Add(kGame);
+  sv::Camera& front = CasualStage::View({0, 1.7f, -23}, {0, 1, 0}, 40, kSky);
+  auto& cameras = *sv::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+  cameras._cameraMain = &front;
+  cameras._camerasMain.emplace_back(&front);
+  sv::Camera& back = CasualStage::View({0, 3, 8.4f}, {0, 0.8f, -10}, 75, kSky);
+  SoccerStage::MakePitch();
+  auto& judge = *sv::GameObject::Create("GoalDetermine")->AddComponent<GoalDetermine>();
+  SoccerStage::MakeGoal(judge);
+  judge._poleLeft = sv::GameObject::Find("PoleLeft")->transform();
+  judge._poleRight = sv::GameObject::Find("PoleRight")->transform();
+  auto& icon = CasualStage::Shape(sv::PrimitiveType::Quad, "GoalSuccessIcon", nullptr, {},
+                                  {1, 1, 1}, Color::white());
+  icon.GetComponent<sv::MeshRenderer>()->material()->SetShader("Unlit/Transparent");
+  judge._successIcon = icon.GetComponent<sv::MeshRenderer>();
+  icon.SetActive(false);
+  sv::GameObject& keeper = MakeKeeper();
+  SoccerStage::MakeWall();
+  ShootAI& kicker = SoccerStage::MakeBall(ShootOutMatch::kTurns * 2);
+  judge._ball = kicker.transform();
+  MakeTarget(kicker);
+  auto& views = *sv::GameObject::Create("SwitchCamera")->AddComponent<SwitchCamera>();
+  views._cameraFront = front.gameObject();
+  views._cameraBack = back.gameObject();
+  views._keeper = keeper.GetComponent<sv::Figure>();
+  back.gameObject()->SetActive(false);
+  auto& slow = *sv::GameObject::Create("SlowMotion")->AddComponent<SlowMotion>();
+  slow._ball = kicker.transform();
+  sv::GameObject::Create("MainMenuManager")->AddComponent<MainMenuManager>()->currentscene =
+      kGame - 1;
+  auto& sounds = *sv::GameObject::Create("SoundManager");
+  sounds.AddComponent<SoundManager>();
+  sounds.AddComponent<SimpleSoundLogic>();
+  auto& match = *sv::GameObject::Create("SimpleMatchLogic")->AddComponent<SimpleMatchLogic>();
+  auto& panel = *sv::GameObject::Create("GKHorizontalFlyDebug")->AddComponent<GKHorizontalFlyDebug>();
+  MakeCanvas(match, panel);
+  CasualStage::Celebration(chain, {0, 1.5f, 0.5f});
+}
+
+}  // namespace soccer

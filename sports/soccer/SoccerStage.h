@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Mesh.h"
+
+namespace sv {
+class Figure;
+class GameObject;
+class Transform;
+}  // namespace sv
+
+namespace soccer {
+
+class GoalDetermine;
+class ShootAI;
+
+// The pieces both soccer scenes stand on: the pitch, the goal at the world origin (kicking
+// toward +z) with its posts and net, the players, the wall's pool and the ball with its kicker.
+class SoccerStage {
+ public:
+  static constexpr float kHalfGoal = 3.66f;
+  static constexpr float kGoalHeight = 2.44f;
+
+  static sv::GameObject& Solid(sv::PrimitiveType type, const std::string& name,
+                               sv::Transform* parent, const sv::Vector3& at,
+                               const sv::Vector3& size, const sv::Color& color,
+                               const char* tag = nullptr);
+  static void SeeThrough(sv::GameObject& shape);
+  static void MakePitch();
+  // The goal, and the markers of its mouth for `judge`.
+  static void MakeGoal(GoalDetermine& judge);
+  // A standing figure facing the kicker, with a body the ball bounces off tagged `tag`.
+  static sv::Figure& MakePlayer(const std::string& name, const sv::Vector3& at,
+                                const sv::Color& shirt, const char* tag);
+  static sv::GameObject& MakeKeeper();
+  static void MakeWall();
+  // The ball on its spot with the kicker and its `kicks`.
+  static ShootAI& MakeBall(int kicks);
+};
+
+}  // namespace soccer

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "sports/axe/AXEMainMenu.h"
+#include "sports/axe/AxeMenus.h"
+#include "sports/axe/AxeProgress.h"
+#include "sports/axe/ButtonCanvas.h"
+#include "tests/support/TestApp.h"
+#include "tests/support/ui/UiHelpers.h"
+
+namespace axe::test {
+namespace {
+
+using sv::Prefs;
+
+class AxeMenusTest : public ::testing::Test {
+ protected:
+  AxeMenusTest() { AxeMenus::Register(); }
+
+  void Enter(const char* scene) {
+    ASSERT_TRUE(t.LoadScene(scene));
+    t.Step(2);
+  }
+  static sv::Button& Level(int number) {
+    return *sv::GameObject::Find("Level" + std::to_string(number))->GetComponent<sv::Button>();
+  }
+  std::string Scene() const { return sv::SceneManager::GetActiveScene().name(); }
+
+  sv::test::TestApp t;
+};
+
+TEST_F(AxeMenusTest, TheFirstLevelOpensAndAWonLevelOpensTheNext) {
+  Enter(ButtonCanvas::kLevelSelection);
+  EXPECT_EQ(Prefs::GetInt(AxeProgress::ButtonKey(0)), 1);
+  EXPECT_TRUE(Level(1).interactable());
+  EXPECT_FALSE(Level(2).interactable());
+  Prefs::SetInt(AxeProgress::LevelScene(1), 1);  // what winning the scene "Axe level 1" stores
+  t.Step();
+  EXPECT_TRUE(Level(2).interactable());
+  EXPECT_EQ(Level(2).gameObject()->GetComponentInChildren<sv::Text>()->text(), "2");
+  Prefs::SetInt(AxeProgress::LevelScene(1), 2);  // neither 0 nor 1: the button stays as it is
+  t.Step();
+  EXPECT_TRUE(Level(2).interactable());
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "Level2"));
+  t.Step(2);
+  EXPECT_EQ(Scene(), AxeProgress::LevelScene(2));
+  EXPECT_EQ(Prefs::GetInt(AxeProgress::kMenuLayoutKey), 1);
+  EXPECT_FALSE(Prefs::HasKey(ButtonCanvas::kLevelKey)) << "the chain's level is left alone";
+}
+
+TEST_F(AxeMenusTest, TheLevelKeysNoLongerShareNamesWithTheBowKeys) {
+  Prefs::SetInt("0", 1);
+  Prefs::SetInt("3", 1);  // progress stored before the keys had a prefix
+  Enter(ButtonCanvas::kLevelSelection);
+  EXPECT_TRUE(Level(4).interactable()) << "carried over";
+  Prefs::SetInt("5", 1);  // written by another game later: read only once
+  Enter(ButtonCanvas::kLevelSelection);
+  EXPECT_FALSE(Level(6).interactable());
+}
+
+TEST_F(AxeMenusTest, TheMainMenuShowsTheBestScoreOnlyOnceThereIsOne) {
+  for (int best : {0, 70}) {
+    Prefs::SetInt(ButtonCanvas::kBestKey, best);
+    Enter(AxeProgress::kMainMenu);
+    ASSERT_NE(sv::GameObject::Find("GameCanvas"), nullptr);
+    sv::Text& label = *sv::GameObject::Find("GameCanvas")->GetComponent<AXEMainMenu>()->bestScore;
+    EXPECT_EQ(label.gameObject()->activeSelf(), best != 0);
+    if (best) EXPECT_EQ(label.text(), "BEST SCORE: 70");
+  }
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "PlayButton"));
+  t.Step(2);
+  EXPECT_EQ(Scene(), ButtonCanvas::kLevelSelection);
+  EXPECT_EQ(sv::GameObject::FindGameObjectsWithTag("BGMusic").size(), 1u)
+      << "the music is kept across the menus, one copy";
+}
+
+}  // namespace
+}  // namespace axe::test

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hub/HandOffs.h"
+#include "hub/MainCanvasScript.h"
+#include "hub/ballpump/ChainResult.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
+#include "sports/soccer/GoalDetermine.h"
+#include "sports/soccer/GoalKeeper.h"
+#include "sports/soccer/GoalKeeperHorizontalFly.h"
+#include "sports/soccer/GoalKeeperLevel.h"
+#include "sports/soccer/MainMenuManager.h"
+#include "sports/soccer/ShootOutScene.h"
+#include "sports/soccer/SimpleMatchLogic.h"
+#include "sports/soccer/SoundManager.h"
+#include "sports/soccer/SwitchCamera.h"
+#include "tests/sports/soccer/FreeKickFixture.h"
+#include "tests/support/ui/UiHelpers.h"
+
+namespace soccer::test {
+namespace {
+
+// The shoot-out at build index 12 of a chain whose next game (index 13) is an empty scene.
+class ShootOutTest : public FreeKickTest {
+ protected:
+  static constexpr int kAfterShootOut = 13;
+
+  ShootOutTest() {
+    ShootOutScene::Register();
+    sv::SceneManager::Register({kAfterShootOut, "AfterShootOut", [](sv::Scene&) {}});
+  }
+  ~ShootOutTest() override { hub::HandOffs::Unregister(ShootOutScene::kGame); }
+
+  void EnterShootOut() {
+    ASSERT_TRUE(t.LoadScene(ShootOutScene::kGame));
+    t.Step(5);
+  }
+  SimpleMatchLogic& match() const { return *SimpleMatchLogic::share; }
+  static bool Active(const char* name) {
+    const sv::GameObject* object = sv::GameObject::Find(name);
+    return object && object->activeInHierarchy();
+  }
+  // Steps until the match has counted `kicks` kicks.
+  bool UntilKicks(int kicks, float maxSeconds = 12) {
+    return t.StepUntil([&] { return match().match().Count() >= kicks; }, maxSeconds);
+  }
+};
+
+TEST_F(ShootOutTest, ThePlayerKicksThenKeepsGoalWhileTheComputerKicks) {
+  EnterShootOut();
+  ASSERT_TRUE(GoalKeeperHorizontalFly::share->IsAIControl()) << "the player kicks first";
+  EXPECT_TRUE(SwitchCamera::share->IsFront());
+  EXPECT_FALSE(Active("ButtonGKLeft"));
+  EXPECT_EQ(GoalKeeperLevel::share->level(), 0);
+  EXPECT_EQ(match().textCountTurn->text(), "1");
+
+  KickToward({2.8f, 0, 0.5f});
+  ASSERT_TRUE(kicker()._isShoot) << "the swipe kicked";
+  ASSERT_TRUE(UntilKicks(1));
+  const auto played = [](SOUND_NAME name) {
+    return sv::GameObject::Find("Sound" + std::to_string(static_cast<int>(name))) != nullptr;
+  };
+  EXPECT_TRUE(played(SOUND_NAME::Shoot)) << "the kick sounds";
+  EXPECT_TRUE(played(SOUND_NAME::Crowd_Goal) || played(SOUND_NAME::Crowd_Out))
+      << "the crowd answers the shot";
+  t.StepSeconds(SimpleMatchLogic::kTurnDelay + 0.1f);
+  EXPECT_FALSE(GoalKeeperHorizontalFly::share->IsAIControl()) << "now the player keeps goal";
+  EXPECT_EQ(GoalKeeperLevel::share->level(), 13);
+  EXPECT_FALSE(SwitchCamera::share->IsFront()) << "seen from behind the goal";
+  EXPECT_TRUE(Active("ButtonGKLeft"));
+  EXPECT_TRUE(Active("ButtonGKRight"));
+  EXPECT_FALSE(kicker()._isShootByAI) << "the computer waits before it kicks";
+
+  const float keeperX = GoalKeeper::share->transform()->position().x;
+  GoalKeeperHorizontalFly::share->MoveGKToLeft();
+  t.StepSeconds(0.5f);
+  GoalKeeperHorizontalFly::share->MoveGKStop();
+  EXPECT_GT(GoalKeeper::share->transform()->position().x, keeperX + 0.3f)
+      << "the left button walks the keeper to the screen's left, seen from behind the goal";
+
+  ASSERT_TRUE(t.StepUntil([&] { return kicker()._isShootByAI; }, 3)) << "the computer kicks";
+  t.Step(3);
+  EXPECT_GT(kicker()._ball->velocity().z, 10) << "toward the goal";
+  ASSERT_TRUE(UntilKicks(2, 6)) << "the judge decides the computer's kick";
+  t.StepSeconds(SimpleMatchLogic::kTurnDelay + 0.1f);
+  EXPECT_TRUE(GoalKeeperHorizontalFly::share->IsAIControl());
+  EXPECT_EQ(GoalKeeperLevel::share->level(), 0) << "the computer's level comes back";
+  EXPECT_EQ(match().textCountTurn->text(), "2");
+}
+
+TEST_F(ShootOutTest, AMatchWithoutAPlayersGoalEndsWithTheFailPanel) {
+  EnterShootOut();
+  for (int kick = 0; kick < 10; kick += 2) {
+    ASSERT_TRUE(t.StepUntil([&] { return kicker()._isShooting && match().match().PlayerKicks() &&
+                                         GoalKeeperHorizontalFly::share->IsAIControl(); },
+                            12))
+        << "kick " << kick;
+    t.Step(2);
+    KickToward({9, 0, 0});
+    ASSERT_TRUE(UntilKicks(kick + 2, 20)) << "kick " << kick;
+  }
+  ASSERT_TRUE(t.StepUntil([&] { return FailShown(); }, 4));
+  EXPECT_EQ(match().match().GoalsMe(), 0);
+  EXPECT_FALSE(WinShown());
+  EXPECT_EQ(match().textResult->text(), match().match().GoalsAI() > 0 ? "You Lose" : "Duel");
+  EXPECT_TRUE(match().panelResult->activeSelf());
+}
+
+// The chain's next-level action leaves the shoot-out through its MainMenuManager; with none in
+// the scene the chain hands over nothing.
+TEST_F(ShootOutTest, TheWinPanelHandsOverToTheNextGameThroughTheMainMenuManager) {
+  EnterShootOut();
+  EXPECT_EQ(MainMenuManager::share->currentscene, 11);
+  hub::ChainResult::ShowWon();
+  t.StepSeconds(2);
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "NextButton"));
+  EXPECT_EQ(ActiveIndex(), kAfterShootOut);
+
+  EnterShootOut();
+  sv::GameObject::Destroy(MainMenuManager::share->gameObject());
+  t.Step();
+  ASSERT_FALSE(MainMenuManager::share) << "a destroyed manager reads as absent";
+  hub::ChainResult::ShowWon();
+  t.StepSeconds(2);
+  sv::test::UiHelpers::PressButton(t, "NextButton");
+  t.Step(2);
+  EXPECT_EQ(ActiveIndex(), ShootOutScene::kGame) << "nothing is loaded";
+}
+
+}  // namespace
+}  // namespace soccer::test
