@@ -83,11 +83,6 @@ void Animation::PlayQueued(std::string_view name, QueueMode queue, PlayMode mode
   Enqueue(name, 0, queue, mode);
 }
 
-void Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue,
-                                PlayMode mode) {
-  Enqueue(name, fadeLength, queue, mode);
-}
-
 void Animation::Enqueue(std::string_view name, float fadeLength, QueueMode queue,
                         PlayMode mode) {
   if (!Find(name)) return;

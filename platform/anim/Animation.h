@@ -24,7 +24,6 @@ class Animation final : public AnimationPlayer {
   void RemoveClip(std::string_view name);
   AnimationState* GetState(std::string_view name) const;
   AnimationState* operator[](std::string_view name) const { return GetState(name); }
-  int GetClipCount() const { return static_cast<int>(states_.size()); }
 
   // The clip that Play() without a name plays, and that plays by itself whenever the
   // component is enabled when `playAutomatically` is set.
@@ -45,9 +44,6 @@ class Animation final : public AnimationPlayer {
   // cross-fade starts that many seconds before the end.
   void PlayQueued(std::string_view name, QueueMode queue = QueueMode::CompleteOthers,
                   PlayMode mode = PlayMode::StopSameLayer);
-  void CrossFadeQueued(std::string_view name, float fadeLength = 0.3f,
-                       QueueMode queue = QueueMode::CompleteOthers,
-                       PlayMode mode = PlayMode::StopSameLayer);
   void Stop();
   void Stop(std::string_view name);
   void Rewind();

@@ -30,7 +30,6 @@ class AnimationClip {
   WrapMode wrapMode() const { return wrapMode_; }
   void SetWrapMode(WrapMode mode) { wrapMode_ = mode; }
   float length() const;
-  void SetLength(float seconds) { length_ = seconds; }
 
   // Replaces any curve already driving that property of that path.
   AnimationClip& SetCurve(std::string path, AnimatedProperty property, AnimationCurve curve);

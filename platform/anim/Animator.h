@@ -33,8 +33,6 @@ class Animator final : public AnimationPlayer {
 
   void SetTrigger(std::string_view name) { Set(Id(name), name, 1); }
   void SetTrigger(int id) { Set(id, {}, 1); }
-  void ResetTrigger(std::string_view name) { Set(Id(name), name, 0); }
-  void ResetTrigger(int id) { Set(id, {}, 0); }
   void SetBool(std::string_view name, bool value) { Set(Id(name), name, value ? 1.0f : 0.0f); }
   void SetBool(int id, bool value) { Set(id, {}, value ? 1.0f : 0.0f); }
   void SetInteger(std::string_view name, int value) { Set(Id(name), name, float(value)); }
@@ -43,8 +41,6 @@ class Animator final : public AnimationPlayer {
   void SetFloat(int id, float value) { Set(id, {}, value); }
   bool GetBool(std::string_view name) const { return Get(Id(name), name) != 0; }
   bool GetBool(int id) const { return Get(id, {}) != 0; }
-  int GetInteger(std::string_view name) const { return static_cast<int>(Get(Id(name), name)); }
-  int GetInteger(int id) const { return static_cast<int>(Get(id, {})); }
   float GetFloat(std::string_view name) const { return Get(Id(name), name); }
   float GetFloat(int id) const { return Get(id, {}); }
 

@@ -96,8 +96,4 @@ AnimatorTransition& AnimatorController::AddTransition(std::string from, std::str
   return l.transitions.back();
 }
 
-AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to, int layer) {
-  return AddTransition({}, std::move(to), layer);
-}
-
 }  // namespace sv

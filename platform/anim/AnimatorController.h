@@ -90,7 +90,6 @@ class AnimatorController {
                           int layer = 0);
   AnimatorState& AddState(std::string name, float length, bool loop = false, int layer = 0);
   AnimatorTransition& AddTransition(std::string from, std::string to, int layer = 0);
-  AnimatorTransition& AddAnyStateTransition(std::string to, int layer = 0);
   AnimatorLayer& Layer(int index);
 
  private:

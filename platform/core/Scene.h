@@ -28,7 +28,6 @@ class Scene {
 
   int buildIndex() const { return buildIndex_; }
   const std::string& name() const { return name_; }
-  bool IsValid() const { return buildIndex_ >= 0 || !name_.empty(); }
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   std::vector<GameObject*> GetRootGameObjects() const;

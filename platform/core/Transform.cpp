@@ -85,12 +85,6 @@ void Transform::Rotate(const Vector3& axis, float angle, Space space) {
   else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
-void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
-  Quaternion q = Quaternion::AngleAxis(angle, axis);
-  SetPosition(point + q * (position() - point));
-  SetRotation(q * rotation());
-}
-
 void Transform::LookAt(const Vector3& point, const Vector3& up) {
   Vector3 forward = point - position();
   if (forward.sqrMagnitude() > 0) SetRotation(Quaternion::LookRotation(forward, up));
@@ -169,15 +163,6 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(list, const_cast<Transform*>(this));
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
-}
-
-void Transform::SetAsLastSibling() {
-  if (parent_) SetSiblingIndex(parent_->childCount());
-}
-
-void Transform::DetachChildren() {
-  auto children = children_;
-  for (Transform* child : children) child->SetParent(nullptr);
 }
 
 }  // namespace sv

@@ -37,7 +37,6 @@ class Transform : public Component {
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
-  void SetForward(const Vector3& f) { SetRotation(Quaternion::LookRotation(f)); }
 
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -52,7 +51,6 @@ class Transform : public Component {
   void Translate(const Vector3& delta, Space space = Space::Self);
   void Rotate(const Vector3& euler, Space space = Space::Self);
   void Rotate(const Vector3& axis, float angle, Space space = Space::Self);
-  void RotateAround(const Vector3& point, const Vector3& axis, float angle);
   void LookAt(const Vector3& point, const Vector3& up = Vector3::up());
   void LookAt(const Transform& target, const Vector3& up = Vector3::up());
 
@@ -69,9 +67,7 @@ class Transform : public Component {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling();
 
-  void DetachChildren();
 
  private:
   friend class World;

@@ -215,7 +215,6 @@ bool Input::GetButtonUp(std::string_view button) {
 void Input::PointerDown(int pointer, Vector2 position) { Push(RawKind::Down, pointer, position); }
 void Input::PointerMove(int pointer, Vector2 position) { Push(RawKind::Move, pointer, position); }
 void Input::PointerUp(int pointer, Vector2 position) { Push(RawKind::Up, pointer, position); }
-void Input::PointerCancel(int pointer) { Push(RawKind::Cancel, pointer); }
 void Input::MouseButton(int button, bool down) {
   if (button > 0 && button < kButtons) Push(down ? RawKind::ButtonDown : RawKind::ButtonUp, button);
 }

@@ -51,7 +51,6 @@ class Input {
   static void PointerDown(int pointer, Vector2 position);
   static void PointerMove(int pointer, Vector2 position);
   static void PointerUp(int pointer, Vector2 position);
-  static void PointerCancel(int pointer);
   static void MouseButton(int button, bool down);
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);

@@ -22,9 +22,4 @@ KeyCode KeyFromName(std::string_view name) {
   return KeyCode::None;
 }
 
-std::string KeyName(KeyCode key) {
-  auto i = static_cast<size_t>(key);
-  return i < kNames.size() ? kNames[i] : "None";
-}
-
 }  // namespace sv

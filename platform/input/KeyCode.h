@@ -15,6 +15,5 @@ enum class KeyCode {
 
 // "Escape", "Space", "A", "Alpha1", ... and "Back" for Escape; None for an unknown name.
 KeyCode KeyFromName(std::string_view name);
-std::string KeyName(KeyCode key);
 
 }  // namespace sv

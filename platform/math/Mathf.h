@@ -67,22 +67,13 @@ struct Mathf {
   static float Round(float f);
   static int RoundToInt(float f);
   static float Floor(float f) { return std::floor(f); }
-  static float Ceil(float f) { return std::ceil(f); }
   static int FloorToInt(float f);
   static int CeilToInt(float f);
 
-  static float Sqrt(float f) { return std::sqrt(f); }
-  static float Pow(float f, float p) { return std::pow(f, p); }
-  static float Exp(float p) { return std::exp(p); }
   static float Log(float f) { return std::log(f); }
   static float Log(float f, float base) { return std::log(f) / std::log(base); }
-  static float Log10(float f) { return std::log10(f); }
   static float Sin(float f) { return std::sin(f); }
   static float Cos(float f) { return std::cos(f); }
-  static float Tan(float f) { return std::tan(f); }
-  static float Asin(float f) { return std::asin(f); }
-  static float Acos(float f) { return std::acos(f); }
-  static float Atan(float f) { return std::atan(f); }
   static float Atan2(float y, float x) { return std::atan2(y, x); }
 
   static bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }

@@ -83,21 +83,6 @@ bool Cloth::Catches(const Collider& collider) const {
 
 std::vector<Vector3> Cloth::vertices() const { return link_ ? link_->LocalVertices() : rest_; }
 
-void Cloth::SetStretchingStiffness(float stiffness) {
-  stretching_ = Mathf::Clamp01(stiffness);
-  Restart();
-}
-
-void Cloth::SetBendingStiffness(float stiffness) {
-  bending_ = Mathf::Clamp01(stiffness);
-  Restart();
-}
-
-void Cloth::SetDamping(float damping) {
-  damping_ = Mathf::Clamp01(damping);
-  Restart();
-}
-
 void Cloth::SetMass(float mass) {
   mass_ = std::max(mass, 1e-4f);
   Restart();

@@ -48,11 +48,8 @@ class Cloth : public Component {
 
   // Each in [0, 1].
   float stretchingStiffness() const { return stretching_; }
-  void SetStretchingStiffness(float stiffness);
   float bendingStiffness() const { return bending_; }
-  void SetBendingStiffness(float stiffness);
   float damping() const { return damping_; }
-  void SetDamping(float damping);
   float mass() const { return mass_; }
   void SetMass(float mass);
 

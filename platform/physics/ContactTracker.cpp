@@ -8,20 +8,20 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletTags.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ColliderListeners.h"
 #include "platform/physics/ColliderLink.h"
+#include "platform/physics/ColliderListeners.h"
 #include "platform/physics/PairRules.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace sv {
 namespace {
 
-// The solver may leave resting shapes a hair apart; solid contacts count from this close.
-// Triggers count only from a real overlap.
+// The solver may leave resting shapes a hair apart; solid contacts count from
+// this close. Triggers count only from a real overlap.
 constexpr float kTouchSlop = 0.001f;
 
-// Speeds as the bodies came into the step, so a landing reports how fast it came in even when
-// the solver stopped it within that step.
+// Speeds as the bodies came into the step, so a landing reports how fast it
+// came in even when the solver stopped it within that step.
 Vector3 VelocityOf(const Collider& c) {
   const Rigidbody* body = c.attachedRigidbody();
   return body ? body->link()->stepVelocity : Vector3();
@@ -36,8 +36,8 @@ bool Resting(const btCollisionObject& object) {
 
 bool Rests(const Collider& c) { return c.link()->resting(); }
 
-// How far any point of the object may have moved during the step; a moved static collider
-// counts as having gone anywhere.
+// How far any point of the object may have moved during the step; a moved
+// static collider counts as having gone anywhere.
 float Sweep(const btCollisionObject& object, float step) {
   if (const btRigidBody* body = btRigidBody::upcast(&object); body && !body->isStaticObject()) {
     const float disc = body->getCollisionShape()->getAngularMotionDisc();
@@ -46,8 +46,9 @@ float Sweep(const btCollisionObject& object, float step) {
   return Resting(object) ? 0.0f : BT_LARGE_FLOAT;
 }
 
-// A solid pair without points was farther apart than Bullet keeps points for when the step
-// began; it can only touch now if the two moved at least that far between them.
+// A solid pair without points was farther apart than Bullet keeps points for
+// when the step began; it can only touch now if the two moved at least that far
+// between them.
 bool MayHaveMet(const btCollisionObject& x, const btCollisionObject& y, float step) {
   auto keep = [](const btCollisionObject& o) {
     return o.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold);
@@ -55,8 +56,31 @@ bool MayHaveMet(const btCollisionObject& x, const btCollisionObject& y, float st
   return Sweep(x, step) + Sweep(y, step) >= std::min(keep(x), keep(y));
 }
 
-// A manifold point carried to the objects' final poses, as Bullet's next step will carry it;
-// the manifold itself is left for that step, so the simulation runs as it would untracked.
+// Where the shape's bounding sphere stands at the object's pose, and its radius (a sphere is its
+// own bounding sphere).
+btScalar BoundingSphere(const btCollisionObject& object, btVector3& center) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  btScalar radius = 0;
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    center.setZero();
+    radius = static_cast<const btSphereShape&>(shape).getRadius();
+  } else {
+    shape.getBoundingSphere(center, radius);
+  }
+  center = object.getWorldTransform() * center;
+  return radius;
+}
+
+// Two objects whose bounding spheres at the final poses stay apart cannot touch: no exact test.
+bool FarApart(const btCollisionObject& x, const btCollisionObject& y) {
+  btVector3 cx, cy;
+  const btScalar reach = BoundingSphere(x, cx) + BoundingSphere(y, cy) + kTouchSlop;
+  return (cx - cy).length2() > reach * reach;
+}
+
+// A manifold point carried to the objects' final poses, as Bullet's next step
+// will carry it; the manifold itself is left for that step, so the simulation
+// runs as it would untracked.
 btManifoldPoint AtFinalPoses(const btPersistentManifold& m, const btManifoldPoint& cp) {
   btManifoldPoint moved = cp;
   moved.m_positionWorldOnA = m.getBody0()->getWorldTransform() * cp.m_localPointA;
@@ -77,70 +101,124 @@ TouchPoint PointOf(const btManifoldPoint& cp) {
 
 }  // namespace
 
-void ContactTracker::Add(Map& map, Collider& x, Collider& y, const TouchPoint& onXY,
-                         bool trigger) {
+ContactTracker::Key ContactTracker::KeyOf(const Collider& x, const Collider& y, bool trigger) {
+  return {trigger, std::min(x.GetInstanceID(), y.GetInstanceID()),
+          std::max(x.GetInstanceID(), y.GetInstanceID())};
+}
+
+void ContactTracker::Add(Touches& list, Source source, Collider& x, Collider& y,
+                         const TouchPoint& onXY, bool trigger) {
   const bool ordered = x.GetInstanceID() < y.GetInstanceID();
   Collider& a = ordered ? x : y;
   Collider& b = ordered ? y : x;
   const TouchPoint point =
       ordered ? onXY : TouchPoint{onXY.onB, onXY.onA, -onXY.normal, onXY.distance};
-  auto [it, made] = map.try_emplace(Key{trigger, a.GetInstanceID(), b.GetInstanceID()},
-                                    Touch{&a, &b, {}, VelocityOf(b) - VelocityOf(a)});
-  if (!it->second.carried) it->second.points.push_back(point);
+  const Key key = KeyOf(x, y, trigger);
+  // A manifold's points come one after another: they join the entry just made
+  // for their pair.
+  if (!list.empty() && list.back().key == key && list.back().source == source) {
+    if (!list.back().carried) list.back().points.push_back(point);
+    return;
+  }
+  list.push_back({key, source, &a, &b, {point}, VelocityOf(b) - VelocityOf(a)});
+}
+
+// Sorts what the sources saw into one touch per pair: the latest source that
+// saw a pair holds it, its entries joined in the order they came (a carried
+// touch takes no new points). The touches are sorted by their keys and places,
+// so none moves more than once.
+void ContactTracker::Settle(Touches& list, std::vector<Slot>& order, Touches& settled) {
+  const auto unsorted = std::adjacent_find(
+      list.begin(), list.end(), [](const Touch& l, const Touch& r) { return !(l.key < r.key); });
+  if (unsorted == list.end()) return std::swap(list, settled);  // as when all rests
+  order.clear();
+  for (size_t i = 0; i < list.size(); ++i) order.push_back({list[i].key, i});
+  std::sort(order.begin(), order.end());
+  for (size_t i = 0; i < order.size();) {
+    size_t end = i;
+    Source latest = list[order[i].place].source;
+    while (end < order.size() && order[end].key == order[i].key) {
+      latest = std::max(latest, list[order[end++].place].source);
+    }
+    Touch* held = nullptr;
+    for (; i < end; ++i) {
+      Touch& touch = list[order[i].place];
+      if (touch.source != latest) continue;
+      if (!held) {
+        held = &settled.emplace_back(std::move(touch));
+      } else if (!held->carried) {
+        held->points.insert(held->points.end(), touch.points.begin(), touch.points.end());
+      }
+    }
+  }
+  list.clear();
+}
+
+bool ContactTracker::Holds(const Touches& list, const Key& key) {
+  const auto at = std::lower_bound(list.begin(), list.end(), key,
+                                   [](const Touch& t, const Key& k) { return t.key < k; });
+  return at != list.end() && at->key == key;
 }
 
 std::vector<ContactEvent> ContactTracker::Step(btCollisionWorld& world, const LayerMatrix& layers,
                                                float step) {
-  Map next;
-  Carry(next);
-  ReadManifolds(world, layers, next);
-  TestPairs(world, layers, step, next);
-  std::vector<ContactEvent> events = Diff(next);
-  touching_ = std::move(next);
+  next_.clear();
+  Carry(seen_);
+  ReadManifolds(world, layers, seen_);
+  TestPairs(world, layers, step, seen_);
+  Settle(seen_, order_, next_);
+  std::vector<ContactEvent> events = Diff(next_);
+  std::swap(touching_, next_);
   return events;
 }
 
-void ContactTracker::Carry(Map& next) const {
-  for (const auto& [key, touch] : touching_) {
+// A touch whose both sides rest stays as it was; its points move over, since
+// the touch as it was is needed only by key from here on.
+void ContactTracker::Carry(Touches& next) {
+  for (Touch& touch : touching_) {
     if (!Rests(*touch.a) || !Rests(*touch.b)) continue;
-    Touch kept = touch;
-    kept.carried = true;
-    next.emplace(key, std::move(kept));
+    next.push_back({touch.key, Source::Kept, touch.a, touch.b, std::move(touch.points),
+                    touch.relativeVelocity, true});
+    touch.points.clear();
   }
 }
 
-void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers, Map& next) {
+void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers,
+                                   Touches& next) {
   withPoints_.clear();
-  Map refreshed;
   btDispatcher& dispatcher = *world.getDispatcher();
-  auto add = [&](Map& map, const btPersistentManifold& m, const btManifoldPoint& cp) {
+  auto add = [&](Source source, const btPersistentManifold& m, const btManifoldPoint& cp) {
     Collider* x = ColliderOf(*m.getBody0(), cp.m_index0);
     Collider* y = ColliderOf(*m.getBody1(), cp.m_index1);
-    if (x && y && KindOf(*x, *y, layers) == ContactKind::Collision) {
-      Add(map, *x, *y, PointOf(cp), false);
+    if (!x || !y || KindOf(*x, *y, layers) != ContactKind::Collision) return;
+    // A touch carried over as it was takes nothing from the solver's points.
+    if (source == Source::Kept && Rests(*x) && Rests(*y) &&
+        Holds(touching_, KeyOf(*x, *y, false))) {
+      return;
     }
+    Add(next, source, *x, *y, PointOf(cp), false);
   };
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
     for (int j = 0; j < m.getNumContacts(); ++j) {
-      if (m.getContactPoint(j).getAppliedImpulse() > 0) add(next, m, m.getContactPoint(j));
+      if (m.getContactPoint(j).getAppliedImpulse() > 0) add(Source::Kept, m, m.getContactPoint(j));
     }
     if (Resting(*m.getBody0()) && Resting(*m.getBody1())) continue;
     if (m.getNumContacts() > 0) withPoints_.push_back(PairOf(*m.getBody0(), *m.getBody1()));
+    // The points at the final poses replace what the solver's manifolds saw
+    // before them.
     for (int j = 0; j < m.getNumContacts(); ++j) {
       const btManifoldPoint moved = AtFinalPoses(m, m.getContactPoint(j));
-      if (moved.getDistance() <= kTouchSlop) add(refreshed, m, moved);
+      if (moved.getDistance() <= kTouchSlop) add(Source::Refreshed, m, moved);
     }
   }
   std::sort(withPoints_.begin(), withPoints_.end());
-  // The points at the final poses replace what the solver's manifolds saw before them.
-  for (auto& [key, touch] : refreshed) next.insert_or_assign(key, std::move(touch));
 }
 
 void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
-                               Map& next) const {
+                               Touches& next) const {
   struct Collector : btCollisionWorld::ContactResultCallback {
-    Collector(const LayerMatrix& layers, Map& found) : layers(layers), found(found) {}
+    Collector(const LayerMatrix& layers, Touches& found) : layers(layers), found(found) {}
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* wrapX, int, int,
                              const btCollisionObjectWrapper* wrapY, int, int) override {
@@ -150,15 +228,15 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
       const ContactKind kind = KindOf(*x, *y, layers);
       const float reach = kind == ContactKind::Trigger ? 0.0f : kTouchSlop;
       if (kind != ContactKind::None && cp.getDistance() <= reach) {
-        Add(found, *x, *y, PointOf(cp), kind == ContactKind::Trigger);
+        Add(found, Source::Tested, *x, *y, PointOf(cp), kind == ContactKind::Trigger);
       }
       return 0;
     }
     const LayerMatrix& layers;
-    Map& found;
+    Touches& found;
   };
-  // Only what moved has a stale box; the rest stands where the step found it. With nothing
-  // moving, every pair rests and keeps its state.
+  // Only what moved has a stale box; the rest stands where the step found it.
+  // With nothing moving, every pair rests and keeps its state.
   btCollisionObjectArray& objects = world.getCollisionObjectArray();
   bool moving = false;
   for (int i = 0; i < objects.size(); ++i) {
@@ -168,39 +246,37 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
   }
   if (!moving) return;
   world.computeOverlappingPairs();
-  Map tested;
-  Collector collector(layers, tested);
+  Collector collector(layers, next);
   btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     auto* x = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
     auto* y = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
     if (KindOf(*x) == BulletKind::Cloth || KindOf(*y) == BulletKind::Cloth) continue;
     if (Resting(*x) && Resting(*y)) continue;
-    if (!x->hasContactResponse() || !y->hasContactResponse()) {
-      world.contactPairTest(x, y, collector);
-    } else if (!std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y)) &&
-               MayHaveMet(*x, *y, step)) {
-      world.contactPairTest(x, y, collector);
-    }
+    const bool exact =
+        !x->hasContactResponse() || !y->hasContactResponse() ||
+        (!std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y)) &&
+         MayHaveMet(*x, *y, step));
+    if (exact && !FarApart(*x, *y)) world.contactPairTest(x, y, collector);
   }
-  for (auto& [key, touch] : tested) next.insert_or_assign(key, std::move(touch));
 }
 
-std::vector<ContactEvent> ContactTracker::Diff(const Map& next) const {
+std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) const {
   std::vector<ContactEvent> events;
-  auto event = [](ContactEvent::Phase phase, const Key& key, const Touch& t) {
-    return ContactEvent{phase, key.trigger, t.a, t.b, t.a->link()->registration,
-                        t.b->link()->registration, t.points, t.relativeVelocity};
+  auto event = [](ContactEvent::Phase phase, const Touch& t) {
+    return ContactEvent{
+        phase,    t.key.trigger,     t.a, t.b, t.a->link()->registration, t.b->link()->registration,
+        t.points, t.relativeVelocity};
   };
-  for (const auto& [key, touch] : next) {
+  for (const Touch& touch : next) {
     if (touch.carried) continue;
-    const bool known = touching_.contains(key);
+    const bool known = Holds(touching_, touch.key);
     if (known && !HearsStays(*touch.a) && !HearsStays(*touch.b)) continue;
-    events.push_back(event(known ? ContactEvent::Phase::Stay : ContactEvent::Phase::Enter, key, touch));
+    events.push_back(event(known ? ContactEvent::Phase::Stay : ContactEvent::Phase::Enter, touch));
   }
-  for (const auto& [key, touch] : touching_) {
-    if (next.contains(key)) continue;
-    ContactEvent exit = event(ContactEvent::Phase::Exit, key, touch);
+  for (const Touch& touch : touching_) {
+    if (Holds(next, touch.key)) continue;
+    ContactEvent exit = event(ContactEvent::Phase::Exit, touch);
     exit.points.clear();
     exit.relativeVelocity = VelocityOf(*touch.b) - VelocityOf(*touch.a);
     events.push_back(std::move(exit));
@@ -214,14 +290,13 @@ std::vector<ContactEvent> ContactTracker::Diff(const Map& next) const {
 }
 
 void ContactTracker::Forget(const Collider& collider) {
-  std::erase_if(touching_, [&](const auto& entry) {
-    return entry.second.a == &collider || entry.second.b == &collider;
-  });
+  std::erase_if(touching_,
+                [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; });
 }
 
 void ContactTracker::WakeTouching(const Collider& collider) const {
-  for (const auto& [key, touch] : touching_) {
-    if (key.trigger || (touch.a != &collider && touch.b != &collider)) continue;
+  for (const Touch& touch : touching_) {
+    if (touch.key.trigger || (touch.a != &collider && touch.b != &collider)) continue;
     const Collider* other = touch.a == &collider ? touch.b : touch.a;
     if (const Rigidbody* body = other->attachedRigidbody()) body->link()->body->activate(true);
   }

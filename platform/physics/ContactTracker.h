@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -8,7 +7,6 @@
 
 class btCollisionObject;
 class btCollisionWorld;
-
 
 namespace sv {
 
@@ -61,25 +59,42 @@ class ContactTracker {
     int second;
     auto operator<=>(const Key&) const = default;
   };
+  // Which source saw a touch: a later one replaces what an earlier one saw of that pair.
+  enum class Source { Kept, Refreshed, Tested };
   struct Touch {
+    Key key;
+    Source source;
     Collider* a;
     Collider* b;
     std::vector<TouchPoint> points;
     Vector3 relativeVelocity;
     bool carried = false;
   };
-  using Map = std::map<Key, Touch>;
+  // Touches sorted by key once settled; buffers are cleared, not freed, between steps.
+  using Touches = std::vector<Touch>;
+  struct Slot {
+    Key key;
+    size_t place;  // in the list being settled
+    auto operator<=>(const Slot&) const = default;
+  };
 
-  static void Add(Map& map, Collider& x, Collider& y, const TouchPoint& onXY, bool trigger);
-  void Carry(Map& next) const;
-  void ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers, Map& next);
-  void TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step, Map& next) const;
-  std::vector<ContactEvent> Diff(const Map& next) const;
+  static Key KeyOf(const Collider& x, const Collider& y, bool trigger);
+  static void Add(Touches& list, Source source, Collider& x, Collider& y, const TouchPoint& onXY,
+                  bool trigger);
+  static void Settle(Touches& list, std::vector<Slot>& order, Touches& settled);
+  static bool Holds(const Touches& list, const Key& key);
+  void Carry(Touches& next);
+  void ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers, Touches& next);
+  void TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
+                 Touches& next) const;
+  std::vector<ContactEvent> Diff(const Touches& next) const;
 
-  Map touching_;
+  Touches touching_;
+  Touches seen_;  // what this step's sources saw, before settling
+  Touches next_;
+  std::vector<Slot> order_;
   // The object pairs whose manifolds hold points at the final poses, sorted; kept between steps.
   std::vector<ObjectPair> withPoints_;
-
 };
 
 }  // namespace sv

@@ -81,12 +81,6 @@ void Rigidbody::SetCenterOfMass(const Vector3& center) {
   Rebuild();
 }
 
-void Rigidbody::ResetCenterOfMass() {
-  if (!centerOfMass_) return;
-  centerOfMass_.reset();
-  Rebuild();
-}
-
 Vector3 Rigidbody::worldCenterOfMass() const {
   return transform()->position() + transform()->rotation() * centerOfMass();
 }
@@ -183,10 +177,6 @@ void Rigidbody::Sleep() {
   link_->body->setLinearVelocity(btVector3(0, 0, 0));
   link_->body->setAngularVelocity(btVector3(0, 0, 0));
   link_->body->setActivationState(ISLAND_SLEEPING);
-}
-
-void Rigidbody::WakeUp() {
-  if (link_) link_->body->activate(true);
 }
 
 }  // namespace sv

@@ -73,7 +73,6 @@ class Rigidbody : public Component {
   // centre of the body's colliders.
   Vector3 centerOfMass() const;
   void SetCenterOfMass(const Vector3& center);
-  void ResetCenterOfMass();
   Vector3 worldCenterOfMass() const;
 
   Vector3 velocity() const;
@@ -102,7 +101,6 @@ class Rigidbody : public Component {
 
   bool IsSleeping() const;
   void Sleep();
-  void WakeUp();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -38,18 +38,9 @@ Color Material::GetColor(const std::string& property) const {
   return property == "_Color" ? color : Lookup(colors_, property);
 }
 
-void Material::SetTexture(const std::string& property, TexturePtr texture) {
-  if (property == "_MainTex") mainTexture = std::move(texture);
-  else textures_[property] = std::move(texture);
-}
-
-TexturePtr Material::GetTexture(const std::string& property) const {
-  return property == "_MainTex" ? mainTexture : Lookup(textures_, property);
-}
-
 bool Material::HasProperty(const std::string& property) const {
   return property == "_Color" || property == "_MainTex" || floats_.count(property) ||
-         colors_.count(property) || textures_.count(property);
+         colors_.count(property);
 }
 
 }  // namespace sv

@@ -43,15 +43,12 @@ class Material {
   float GetFloat(const std::string& property) const;
   void SetColor(const std::string& property, const Color& value);
   Color GetColor(const std::string& property) const;
-  void SetTexture(const std::string& property, TexturePtr texture);
-  TexturePtr GetTexture(const std::string& property) const;
   bool HasProperty(const std::string& property) const;
 
  private:
   std::string shader_;
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
-  std::map<std::string, TexturePtr> textures_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -53,17 +53,6 @@ void Mesh::SetUV(std::vector<Vector2> uv) {
   Changed();
 }
 
-void Mesh::SetColors(std::vector<Color32> colors) {
-  if (!Fits(colors, vertices_.size(), "colours")) return;
-  colors_ = std::move(colors);
-  Changed();
-}
-
-void Mesh::SetSubMeshCount(int count) {
-  subMeshes_.resize(static_cast<size_t>(std::max(count, 1)));
-  Changed();
-}
-
 void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
   if (subMesh < 0 || subMesh >= subMeshCount()) {
     Debug::LogError("Mesh.SetTriangles: no sub-mesh " + std::to_string(subMesh));
@@ -145,13 +134,6 @@ void Mesh::AddScaleBlendShape(std::string shapeName, const Vector3& scale) {
   deltas.reserve(vertices_.size());
   for (const Vector3& v : vertices_) deltas.push_back(Vector3::Scale(v, scale) - v);
   AddBlendShape(std::move(shapeName), std::move(deltas));
-}
-
-int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
-  for (size_t i = 0; i < blendShapes_.size(); ++i) {
-    if (blendShapes_[i].name == shapeName) return static_cast<int>(i);
-  }
-  return -1;
 }
 
 }  // namespace sv

@@ -42,10 +42,8 @@ class Mesh {
   void SetVertices(std::vector<Vector3> vertices);
   void SetNormals(std::vector<Vector3> normals);
   void SetUV(std::vector<Vector2> uv);
-  void SetColors(std::vector<Color32> colors);
 
   int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
-  void SetSubMeshCount(int count);
   // Index triples; an index outside the vertices is logged and the triangles are ignored.
   void SetTriangles(std::vector<int> triangles, int subMesh = 0);
   const std::vector<int>& GetTriangles(int subMesh = 0) const;
@@ -62,7 +60,6 @@ class Mesh {
   void AddBlendShape(std::string shapeName, std::vector<Vector3> deltas);
   // A shape that scales the mesh about its origin by `scale` at weight 100.
   void AddScaleBlendShape(std::string shapeName, const Vector3& scale);
-  int GetBlendShapeIndex(const std::string& shapeName) const;
   const BlendShape& blendShape(int index) const { return blendShapes_.at(index); }
 
   // Simpler stand-ins drawn while the mesh covers no more than maxPixels on screen, the

@@ -4,20 +4,32 @@
 #include <cmath>
 
 #include "platform/render/Font.h"
+#include "platform/render/WordWrap.h"
 
 namespace sv {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == separator) {
-      parts.push_back(text.substr(start, i - start));
-      start = i + 1;
+// The text cut into words, blanks and breaks, each measured with the font.
+std::vector<WordWrap::Piece> Pieces(std::string_view text, std::vector<std::string_view>* spans,
+                                    int pixels, bool bold) {
+  std::vector<WordWrap::Piece> pieces;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    size_t end = i + 1;
+    WordWrap::Kind kind = c == '\n'  ? WordWrap::Kind::Break
+                          : c == ' ' ? WordWrap::Kind::Blank
+                                     : WordWrap::Kind::Word;
+    if (kind == WordWrap::Kind::Word) {
+      while (end < text.size() && text[end] != ' ' && text[end] != '\n') ++end;
     }
+    const std::string_view span = text.substr(i, end - i);
+    const float width =
+        kind == WordWrap::Kind::Break ? 0.0f : static_cast<float>(Font::Width(span, pixels, bold));
+    pieces.push_back({kind, width});
+    spans->push_back(span);
+    i = end;
   }
-  return parts;
+  return pieces;
 }
 
 }  // namespace
@@ -27,21 +39,13 @@ TextLayout TextLayout::Make(std::string_view text, float size, bool bold, float 
   TextLayout layout;
   layout.pixels = std::max(1, static_cast<int>(std::lround(size)));
   layout.bold = bold;
-  auto width = [&](std::string_view line) {
-    return static_cast<float>(Font::Width(line, layout.pixels, bold));
-  };
-  for (std::string_view paragraph : Split(text, '\n')) {
+  std::vector<std::string_view> spans;
+  const std::vector<WordWrap::Piece> pieces = Pieces(text, &spans, layout.pixels, bold);
+  for (const WordWrap::Line& range : WordWrap::Lines(pieces, maxWidth).lines) {
     std::string line;
-    for (std::string_view word : Split(paragraph, ' ')) {
-      std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (maxWidth > 0 && !line.empty() && width(candidate) > maxWidth) {
-        layout.lines.push_back({line, width(line)});
-        line = std::string(word);
-      } else {
-        line = std::move(candidate);
-      }
-    }
-    layout.lines.push_back({line, width(line)});
+    for (size_t i = range.begin; i < range.end; ++i) line += spans[i];
+    const float width = static_cast<float>(Font::Width(line, layout.pixels, bold));
+    layout.lines.push_back({std::move(line), width});
   }
   layout.lineStep = Font::LineHeight(layout.pixels, bold) * lineSpacing;
   float widest = 0;

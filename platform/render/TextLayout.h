@@ -22,8 +22,7 @@ struct TextLayout {
   float lineStep = 0;   // distance from one line's top to the next
   Vector2 size;         // the widest line and the height of all lines
 
-  // Lines break at '\n' and, with maxWidth > 0, at the last space that keeps a line within it
-  // (a single word wider than that keeps a line of its own).
+  // Lines break as WordWrap breaks them.
   static TextLayout Make(std::string_view text, float size, bool bold, float lineSpacing,
                          float maxWidth);
 

@@ -41,9 +41,6 @@ class Texture {
   TextureWrap wrapMode = TextureWrap::Clamp;
   TextureFilter filterMode = TextureFilter::Bilinear;
 
- protected:
-  std::vector<Color32>& MutablePixels() { return pixels_; }
-
  private:
   int width_;
   int height_;

@@ -17,10 +17,6 @@ Wait WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 Wait WaitUntil(std::function<bool()> condition) {
   return {WaitKind::Condition, 0, std::move(condition)};
 }
-Wait WaitWhile(std::function<bool()> condition) {
-  return {WaitKind::Condition, 0, [c = std::move(condition)] { return !c(); }};
-}
-
 void Routine::promise_type::unhandled_exception() {
   try {
     std::rethrow_exception(std::current_exception());

@@ -24,7 +24,6 @@ Wait WaitForSecondsRealtime(float seconds);
 Wait WaitForFixedUpdate();
 Wait WaitForEndOfFrame();
 Wait WaitUntil(std::function<bool()> condition);
-Wait WaitWhile(std::function<bool()> condition);
 
 // Shared between a running routine and whoever holds its handle; `finished` turns true when it
 // ends or is stopped.

@@ -46,18 +46,6 @@ bool TweenApi<Self>::IsComplete() const {
 }
 
 template <class Self>
-bool TweenApi<Self>::IsBackwards() const {
-  TweenCore* c = Live(core());
-  return c && c->backwards();
-}
-
-template <class Self>
-float TweenApi<Self>::Elapsed() const {
-  TweenCore* c = Live(core());
-  return c ? static_cast<float>(c->position()) : 0.0f;
-}
-
-template <class Self>
 float TweenApi<Self>::Duration(bool includeLoops) const {
   TweenCore* c = Live(core());
   if (!c) return 0;
@@ -170,17 +158,6 @@ void TweenApi<Self>::Play() {
 template <class Self>
 void TweenApi<Self>::Pause() {
   if (TweenCore* c = Controllable(core())) c->Pause();
-}
-
-template <class Self>
-void TweenApi<Self>::TogglePause() {
-  TweenCore* c = Controllable(core());
-  if (!c) return;
-  if (c->playing()) {
-    c->Pause();
-  } else {
-    c->Play();
-  }
 }
 
 template <class Self>

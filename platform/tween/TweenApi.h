@@ -23,9 +23,6 @@ class TweenApi {
   bool IsActive() const;
   bool IsPlaying() const;
   bool IsComplete() const;
-  bool IsBackwards() const;
-  // Seconds played, loops included, the delay not.
-  float Elapsed() const;
   float Duration(bool includeLoops = true) const;
   int CompletedLoops() const;
   std::string id() const;
@@ -54,7 +51,6 @@ class TweenApi {
 
   void Play();
   void Pause();
-  void TogglePause();
   void Restart(bool includeDelay = true);
   // Back to the start, paused.
   void Rewind();

@@ -117,13 +117,6 @@ Tween Tweens::LocalMove(Transform& t, Vector3 to, float duration) {
   return Value<Vector3>(std::move(c.get), std::move(c.set), to, duration, &t);
 }
 
-Tween Tweens::BlendableMoveBy(Transform& t, Vector3 by, float duration) {
-  Transform* p = &t;
-  return Add(std::make_unique<BlendTween>([p] { return p->position(); },
-                                          [p](const Vector3& v) { p->SetPosition(v); }, by),
-             duration, &t);
-}
-
 Tween Tweens::BlendableLocalMoveBy(Transform& t, Vector3 by, float duration) {
   Channel c = LocalPosition(&t);
   return Add(std::make_unique<BlendTween>(std::move(c.get), std::move(c.set), by), duration, &t);
@@ -267,11 +260,6 @@ int Tweens::Complete(const Object& target) {
 }
 int Tweens::Kill(const Object& target, bool complete) {
   return Control(On(target), [complete](TweenCore& c) { Killing(c, complete); });
-}
-
-int Tweens::KillAll(bool complete) {
-  return Control([](const TweenCore&) { return true; },
-                 [complete](TweenCore& c) { Killing(c, complete); });
 }
 
 bool Tweens::IsTweening(std::string_view id) {

@@ -33,14 +33,10 @@ class Tweens {
   // Transforms: moves and rotations in world or local (parent) space, scales.
   static Tween Move(Transform& t, Vector3 to, float duration);
   static Tween MoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, to, duration, false); }
-  static Tween MoveY(Transform& t, float to, float duration) { return MoveAxis(t, 1, to, duration, false); }
   static Tween MoveZ(Transform& t, float to, float duration) { return MoveAxis(t, 2, to, duration, false); }
   static Tween LocalMove(Transform& t, Vector3 to, float duration);
   static Tween LocalMoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, to, duration, true); }
   static Tween LocalMoveY(Transform& t, float to, float duration) { return MoveAxis(t, 1, to, duration, true); }
-  static Tween LocalMoveZ(Transform& t, float to, float duration) { return MoveAxis(t, 2, to, duration, true); }
-  // Moves by `by`, adding to the other moves of the same transform rather than overriding them.
-  static Tween BlendableMoveBy(Transform& t, Vector3 by, float duration);
   static Tween BlendableLocalMoveBy(Transform& t, Vector3 by, float duration);
   static Tween Rotate(Transform& t, Vector3 euler, float duration, RotateMode mode = RotateMode::Fast);
   static Tween LocalRotate(Transform& t, Vector3 euler, float duration,
@@ -100,7 +96,6 @@ class Tweens {
   static int Rewind(const Object& target);
   static int Complete(const Object& target);
   static int Kill(const Object& target, bool complete = false);
-  static int KillAll(bool complete = false);
   static bool IsTweening(std::string_view id);
   static bool IsTweening(const Object& target);
   // Live top-level tweens (a sequence counts once).

@@ -27,8 +27,6 @@ class BoundEvent {
   void Bind(Component& target, std::string_view method, MethodArg arg = {}) {
     Bind(*target.gameObject(), target.ClassName() + "." + std::string(method), std::move(arg));
   }
-  // Removes the callbacks; bound methods stay, as scene bindings do.
-  void RemoveAllListeners() { listeners_.clear(); }
   int count() const { return static_cast<int>(listeners_.size() + calls_.size()); }
 
   void Invoke(Args... args) {

@@ -45,18 +45,6 @@ std::optional<Rect> RectTransform::Sync() {
   return area;
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
-  Sync();
-  anchorMin_ = anchor;
-  Sync();
-}
-
-void RectTransform::SetAnchorMax(Vector2 anchor) {
-  Sync();
-  anchorMax_ = anchor;
-  Sync();
-}
-
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
   anchorMin_ = min;

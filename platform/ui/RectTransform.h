@@ -34,8 +34,6 @@ class RectTransform : public Component {
   Vector2 anchorMax() const { return anchorMax_; }
   Vector2 pivot() const { return pivot_; }
   Vector2 sizeDelta() const { return sizeDelta_; }
-  void SetAnchorMin(Vector2 anchor);
-  void SetAnchorMax(Vector2 anchor);
   void SetAnchors(Vector2 min, Vector2 max);
   void SetPivot(Vector2 pivot);
   // The size beyond what the anchors span (the whole size for anchors that meet).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/Font.h"
+#include "platform/render/WordWrap.h"
 
 namespace sv {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 struct Piece {
   std::string text;
   const TextRun* run;
-  enum Kind { Word, Space, Break } kind;
+  WordWrap::Kind kind;
 };
 
 std::vector<Piece> Split(const std::vector<TextRun>& runs) {
@@ -19,14 +20,16 @@ std::vector<Piece> Split(const std::vector<TextRun>& runs) {
     for (size_t i = 0; i < run.text.size();) {
       const char c = run.text[i];
       if (c == '\n') {
-        pieces.push_back({"\n", &run, Piece::Break});
+        pieces.push_back({"\n", &run, WordWrap::Kind::Break});
         ++i;
         continue;
       }
       const bool space = c == ' ';
       size_t end = i;
-      while (end < run.text.size() && run.text[end] != '\n' && (run.text[end] == ' ') == space) ++end;
-      pieces.push_back({run.text.substr(i, end - i), &run, space ? Piece::Space : Piece::Word});
+      while (end < run.text.size() && run.text[end] != '\n' && (run.text[end] == ' ') == space)
+        ++end;
+      pieces.push_back({run.text.substr(i, end - i), &run,
+                        space ? WordWrap::Kind::Blank : WordWrap::Kind::Word});
       i = end;
     }
   }
@@ -38,69 +41,44 @@ bool SameStyle(const RichTextLayout::Segment& segment, const TextRun& run) {
          (!run.tagged || segment.color == run.color);
 }
 
-class LineBuilder {
- public:
-  LineBuilder(int pixels, float maxWidth) : pixels_(pixels), maxWidth_(maxWidth) {}
-
-  void Add(const Piece& piece) {
-    if (piece.kind == Piece::Break) return Finish();
-    const float width = static_cast<float>(Font::Width(piece.text, pixels_, piece.run->bold));
-    if (piece.kind == Piece::Word && maxWidth_ > 0 && hasWord_ && x_ + width > maxWidth_) {
-      DropTrailingSpaces();
-      Finish();
+RichTextLayout::Line MakeLine(const std::vector<Piece>& pieces, const WordWrap::Line& range,
+                              int pixels) {
+  RichTextLayout::Line line;
+  auto& segments = line.segments;
+  for (size_t i = range.begin; i < range.end; ++i) {
+    const TextRun& run = *pieces[i].run;
+    if (segments.empty() || !SameStyle(segments.back(), run)) {
+      segments.push_back({"", run.bold, run.tagged, run.color, 0, 0});
     }
-    if (piece.kind == Piece::Word) hasWord_ = true;
-    pieces_.push_back(piece);
-    x_ += width;
+    segments.back().text += pieces[i].text;
   }
-
-  void Finish() {
-    RichTextLayout::Line line;
-    for (const Piece& piece : pieces_) {
-      const TextRun& run = *piece.run;
-      auto& segments = line.segments;
-      if (segments.empty() || !SameStyle(segments.back(), run)) {
-        segments.push_back({"", run.bold, run.tagged, run.color, 0, 0});
-      }
-      segments.back().text += piece.text;
-    }
-    // Each segment is measured whole, as it is drawn.
-    for (auto& segment : line.segments) {
-      segment.x = line.width;
-      segment.width = static_cast<float>(Font::Width(segment.text, pixels_, segment.bold));
-      line.width += segment.width;
-    }
-    lines_.push_back(std::move(line));
-    pieces_.clear();
-    x_ = 0;
-    hasWord_ = false;
+  // Each segment is measured whole, as it is drawn.
+  for (auto& segment : segments) {
+    segment.x = line.width;
+    segment.width = static_cast<float>(Font::Width(segment.text, pixels, segment.bold));
+    line.width += segment.width;
   }
-
-  std::vector<RichTextLayout::Line> Take() { return std::move(lines_); }
-
- private:
-  void DropTrailingSpaces() {
-    while (!pieces_.empty() && pieces_.back().kind == Piece::Space) pieces_.pop_back();
-  }
-
-  int pixels_;
-  float maxWidth_;
-  std::vector<Piece> pieces_;
-  std::vector<RichTextLayout::Line> lines_;
-  float x_ = 0;
-  bool hasWord_ = false;
-};
+  return line;
+}
 
 }  // namespace
 
-RichTextLayout RichTextLayout::Make(const std::vector<TextRun>& runs, int pixels,
-                                    float lineSpacing, float maxWidth) {
+RichTextLayout RichTextLayout::Make(const std::vector<TextRun>& runs, int pixels, float lineSpacing,
+                                    float maxWidth) {
   RichTextLayout layout;
   layout.pixels = std::max(1, pixels);
-  LineBuilder builder(layout.pixels, maxWidth);
-  for (const Piece& piece : Split(runs)) builder.Add(piece);
-  builder.Finish();
-  layout.lines = builder.Take();
+  const std::vector<Piece> pieces = Split(runs);
+  std::vector<WordWrap::Piece> measured;
+  for (const Piece& piece : pieces) {
+    const float width =
+        piece.kind == WordWrap::Kind::Break
+            ? 0.0f
+            : static_cast<float>(Font::Width(piece.text, layout.pixels, piece.run->bold));
+    measured.push_back({piece.kind, width});
+  }
+  for (const WordWrap::Line& range : WordWrap::Lines(measured, maxWidth).lines) {
+    layout.lines.push_back(MakeLine(pieces, range, layout.pixels));
+  }
   layout.lineHeight = static_cast<float>(Font::LineHeight(layout.pixels, false));
   layout.lineStep = layout.lineHeight * lineSpacing;
   for (const Line& line : layout.lines) layout.size.x = std::max(layout.size.x, line.width);

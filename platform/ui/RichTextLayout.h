@@ -30,8 +30,7 @@ struct RichTextLayout {
   float lineStep = 0;  // from one line's top to the next one's
   Vector2 size;        // the widest line and the height of all lines
 
-  // Lines break at '\n' and, with maxWidth > 0, before a word that would pass maxWidth (spaces
-  // at such a break are dropped; a word wider than maxWidth keeps a line of its own).
+  // Lines break as WordWrap breaks them.
   static RichTextLayout Make(const std::vector<TextRun>& runs, int pixels, float lineSpacing,
                              float maxWidth);
 };

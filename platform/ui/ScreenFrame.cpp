@@ -6,13 +6,6 @@
 
 namespace sv {
 
-std::optional<Vector2> ScreenFrame::ToLocal(Vector2 screen) const {
-  const float det = axisX.x * axisY.y - axisX.y * axisY.x;
-  if (std::fabs(det) < 1e-9f) return std::nullopt;
-  const Vector2 d = screen - origin;
-  return Vector2((d.x * axisY.y - d.y * axisY.x) / det, (axisX.x * d.y - axisX.y * d.x) / det);
-}
-
 float ScreenFrame::angle() const { return Mathf::Atan2(axisX.y, axisX.x) * Mathf::Rad2Deg; }
 
 Rect ScreenFrame::Unrotated(const Rect& local) const {

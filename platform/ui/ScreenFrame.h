@@ -14,8 +14,6 @@ struct ScreenFrame {
   Vector2 axisY{0.0f, 1.0f};
 
   Vector2 ToScreen(Vector2 local) const { return origin + axisX * local.x + axisY * local.y; }
-  // The local point under a screen point; none when the element is seen edge-on.
-  std::optional<Vector2> ToLocal(Vector2 screen) const;
   // Rotation of the element on the screen, degrees counter-clockwise.
   float angle() const;
   Vector2 scale() const { return {axisX.magnitude(), axisY.magnitude()}; }

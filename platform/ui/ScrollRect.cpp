@@ -85,11 +85,6 @@ void ScrollRect::SetNormalizedAt(int axis, float position) {
   velocity_[axis] = 0;
 }
 
-void ScrollRect::SetNormalizedPosition(Vector2 position) {
-  SetNormalizedAt(0, position.x);
-  SetNormalizedAt(1, position.y);
-}
-
 void ScrollRect::SetContentPosition(Vector2 position) {
   Vector2 anchored = content->anchoredPosition();
   for (int a = 0; a < 2; ++a) {

@@ -41,10 +41,8 @@ class ScrollRect : public Component,
   void StopMovement() { velocity_ = {}; }
 
   Vector2 normalizedPosition() { return {NormalizedAt(0), NormalizedAt(1)}; }
-  void SetNormalizedPosition(Vector2 position);
   float horizontalNormalizedPosition() { return NormalizedAt(0); }
   float verticalNormalizedPosition() { return NormalizedAt(1); }
-  void SetHorizontalNormalizedPosition(float position) { SetNormalizedAt(0, position); }
   void SetVerticalNormalizedPosition(float position) { SetNormalizedAt(1, position); }
 
   void LateUpdate() override;

@@ -18,7 +18,6 @@ class Toggle : public Selectable, public PointerClickHandler {
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on) { Set(on, true); }
-  void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
   ToggleGroup* group() const { return group_.get(); }
   void SetGroup(ToggleGroup* group);

@@ -46,11 +46,6 @@ Color UIButton::defaultColor() {
   return defaultColor_;
 }
 
-void UIButton::SetDefaultColor(const Color& color) {
-  Init();
-  defaultColor_ = color;
-}
-
 void UIButton::OnPress(bool down) {
   if (!isEnabled()) return;
   SetState(down ? State::Pressed : State::Normal);

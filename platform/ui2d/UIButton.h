@@ -38,7 +38,6 @@ class UIButton : public Component, public UIEventReceiver {
   void SetNormalSprite(std::string name);
   // The colour the widget returns to.
   Color defaultColor();
-  void SetDefaultColor(const Color& color);
 
   void Awake() override { Init(); }
   void OnPress(bool down) override;

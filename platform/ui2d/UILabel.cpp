@@ -32,18 +32,8 @@ void UILabel::SetAlignment(Alignment alignment) {
   MarkAsChanged();
 }
 
-void UILabel::SetSpacingY(int spacing) {
-  spacingY_ = spacing;
-  Relayout();
-}
-
 void UILabel::SetMaxLineCount(int count) {
   maxLineCount_ = std::max(0, count);
-  Relayout();
-}
-
-void UILabel::SetSupportEncoding(bool on) {
-  supportEncoding_ = on;
   Relayout();
 }
 

@@ -29,13 +29,11 @@ class UILabel : public UIWidget {
   void SetAlignment(Alignment alignment);
   // Extra UI units between lines.
   int spacingY() const { return spacingY_; }
-  void SetSpacingY(int spacing);
   // 0 for no limit.
   int maxLineCount() const { return maxLineCount_; }
   void SetMaxLineCount(int count);
   // Off: brackets are plain text.
   bool supportEncoding() const { return supportEncoding_; }
-  void SetSupportEncoding(bool on);
 
   void SetDimensions(int width, int height) override;
   // Sizes the widget to hold its text on its own lines.

@@ -24,14 +24,12 @@ class UIPanel : public UIRect {
   void SetClipping(Clipping clipping) { clipping_ = clipping; }
   // The clip rectangle before the offset, in local units.
   const Rect& baseClipRegion() const { return baseClip_; }
-  void SetBaseClipRegion(const Rect& region) { baseClip_ = region; }
   // The clip rectangle by its centre and size (how layouts state it).
   void SetRect(float centerX, float centerY, float width, float height);
   Vector2 clipOffset() const { return clipOffset_; }
   void SetClipOffset(Vector2 offset) { clipOffset_ = offset; }
   // Kept for layouts that state a soft edge; the edge is drawn hard.
   Vector2 clipSoftness() const { return clipSoftness_; }
-  void SetClipSoftness(Vector2 softness) { clipSoftness_ = softness; }
   // The clip rectangle after the offset, in local units.
   Rect finalClipRegion() const;
 

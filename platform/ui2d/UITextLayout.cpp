@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/render/WordWrap.h"
 #include "platform/ui2d/UIFont.h"
 
 namespace sv {
@@ -64,38 +65,18 @@ class LineBuilder {
 std::vector<UITextLine> UITextLayout::Wrap(const std::vector<UIColoredSpan>& spans, float size,
                                            float maxWidth, bool* fits) {
   const std::vector<Glyph> glyphs = Glyphs(spans, size);
-  LineBuilder out(spans, glyphs);
-  if (fits) *fits = true;
-  size_t start = 0;
-  size_t lastBlank = std::string_view::npos;
-  float width = 0;
-  for (size_t k = 0; k < glyphs.size(); ++k) {
-    const Glyph& g = glyphs[k];
-    if (g.codePoint == U'\n') {
-      out.Emit(start, k);
-      start = k + 1;
-      lastBlank = std::string_view::npos;
-      width = 0;
-      continue;
-    }
-    const bool overflows = maxWidth > 0 && width + g.advance > maxWidth && k > start;
-    if (overflows && g.codePoint != U' ') {
-      if (lastBlank != std::string_view::npos) {
-        out.Emit(start, lastBlank);
-        start = lastBlank + 1;
-      } else {
-        if (fits) *fits = false;
-        out.Emit(start, k);
-        start = k;
-      }
-      lastBlank = std::string_view::npos;
-      width = 0;
-      for (size_t j = start; j < k; ++j) width += glyphs[j].advance;
-    }
-    if (g.codePoint == U' ') lastBlank = k;
-    width += g.advance;
+  std::vector<WordWrap::Piece> pieces;
+  pieces.reserve(glyphs.size());
+  for (const Glyph& g : glyphs) {
+    const WordWrap::Kind kind = g.codePoint == U'\n'  ? WordWrap::Kind::Break
+                                : g.codePoint == U' ' ? WordWrap::Kind::Blank
+                                                      : WordWrap::Kind::Word;
+    pieces.push_back({kind, g.advance});
   }
-  out.Emit(start, glyphs.size());
+  const WordWrap::Result wrapped = WordWrap::Lines(pieces, maxWidth);
+  if (fits) *fits = !wrapped.overlong;
+  LineBuilder out(spans, glyphs);
+  for (const WordWrap::Line& line : wrapped.lines) out.Emit(line.begin, line.end);
   return out.lines;
 }
 

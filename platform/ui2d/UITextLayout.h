@@ -12,11 +12,10 @@ struct UITextLine {
   float width = 0;
 };
 
-// Breaks coloured text into lines at a font size: at every "\n" and, with a width limit, before
-// a word that would run past it (a word longer than the whole width is cut where it overflows).
+// Breaks coloured text into lines at a font size, as WordWrap breaks them.
 class UITextLayout {
  public:
-  // `fits` turns false when a word had to be cut.
+  // `fits` turns false when a word is wider than the whole width.
   static std::vector<UITextLine> Wrap(const std::vector<UIColoredSpan>& spans, float size,
                                       float maxWidth, bool* fits = nullptr);
 };

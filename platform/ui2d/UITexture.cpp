@@ -11,11 +11,6 @@ void UITexture::SetMainTexture(TexturePtr texture) {
 
 void UITexture::SetTexturePath(const std::string& path) { SetMainTexture(UITextures::Load(path)); }
 
-void UITexture::SetUVRect(const Rect& uv) {
-  uvRect_ = uv;
-  MarkAsChanged();
-}
-
 void UITexture::MakePixelPerfect() {
   if (texture_) SetDimensions(texture_->width(), texture_->height());
 }

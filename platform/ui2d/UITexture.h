@@ -19,7 +19,6 @@ class UITexture : public UIWidget {
   void SetTexturePath(const std::string& path);
   // The part of the picture shown, in texture coordinates.
   const Rect& uvRect() const { return uvRect_; }
-  void SetUVRect(const Rect& uv);
 
   // Sizes the widget to the picture's pixels.
   void MakePixelPerfect() override;
