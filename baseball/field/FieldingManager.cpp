@@ -14,7 +14,6 @@ using sv::Vector3;
 
 constexpr float kWallRayLength = 1000.0f;
 constexpr float kRayLift = 0.1f;
-constexpr float kDegToRad = 0.01745329f;
 
 const FieldingManager::Alignment kStraightaway = {
     Vector3(11.88f, 0, 11.88f), Vector3(-2.78f, 0, -2.78f), Vector3(28.33f, 0, 1.94f),
@@ -106,7 +105,7 @@ void FieldingManager::SetSecondaryFielderToPursueHomeRunOrExtraBaseHit(int iWhic
 }
 
 Vector3 FieldingManager::HitDirection(float angle) {
-  const float radians = std::clamp(angle * kDegToRad, -sv::Mathf::PI / 2, sv::Mathf::PI / 2);
+  const float radians = std::clamp(angle * sv::Mathf::Deg2Rad, -sv::Mathf::PI / 2, sv::Mathf::PI / 2);
   return Vector3(std::cos(radians), 0, std::sin(radians));
 }
 
