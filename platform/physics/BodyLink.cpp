@@ -212,7 +212,7 @@ void BodyLink::ApplySettings() {
   ApplyDetection();
 }
 
-void BodyLink::Push(bool forStep) {
+bool BodyLink::Push(bool forStep) {
   const Pose now = TransformPose();
   if (forStep && (movePosition || moveRotation)) {
     const Pose target{movePosition.value_or(now.position), moveRotation.value_or(now.rotation)};
@@ -220,12 +220,13 @@ void BodyLink::Push(bool forStep) {
     // a dynamic one jumps there and simulates on.
     if (owner.isKinematic_) motion->setWorldTransform(ToBt(BulletPose(target)));
     else Teleport(target);
-    return;
+    return true;
   }
-  if (now == pose) return;
+  if (now == pose) return false;
   pose = now;
   Teleport(now);
   if (!owner.isKinematic_) body->activate(true);
+  return true;
 }
 
 void BodyLink::ApplyForces(float step) {

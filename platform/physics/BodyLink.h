@@ -55,7 +55,8 @@ struct BodyLink {
   void ApplyDetection();
   // Transform to Bullet: a pose set by hand teleports the body; for a step, a MovePosition or
   // MoveRotation target is handed over too.
-  void Push(bool forStep);
+  // Hands the transform's pose (or a pending move) to Bullet; true when the body moved.
+  bool Push(bool forStep);
   void ApplyForces(float step);
   // Bullet to transform, after a step.
   void Pull();

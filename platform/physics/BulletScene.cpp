@@ -93,6 +93,8 @@ BulletScene::BulletScene(const LayerMatrix& layers)
   gDeactivationTime = kSleepDelay;
   gContactAddedCallback = MixMaterials;
   parts_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&parts_->filter);
+  // Sleeping objects keep their boxes; the engine refreshes the box of whatever it moves by hand.
+  world_->setForceUpdateAllAabbs(false);
   world_->getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
   world_->getWorldInfo().m_sparsesdf.setDefaultVoxelsz(kClothFieldCell);
   world_->getWorldInfo().m_sparsesdf.Reset();

@@ -189,15 +189,17 @@ void PhysicsWorld::Sync(bool forStep) {
     if (c->link_->NeedsPlacing()) Place(*c);
     else if (c->link_->Rescaled()) Rescale(*c);
   }
+  // Bullet recomputes only awake boxes: whatever is moved here while asleep gets its box now.
   for (Rigidbody* b : bodies_) {
-    b->link_->Push(forStep);
-    if (!forStep) world.updateSingleAabb(b->link_->body.get());
+    btRigidBody& body = *b->link_->body;
+    const bool moved = b->link_->Push(forStep);
+    if (!forStep || (moved && !body.isActive())) world.updateSingleAabb(&body);
   }
   for (Collider* c : colliders_) {
     if (!c->link_->SyncPose()) continue;
     contacts_.WakeTouching(*c);
     if (c->isTrigger()) {
-      if (!forStep) world.updateSingleAabb(c->link_->object.get());
+      world.updateSingleAabb(c->link_->object.get());
     } else {
       scene_->WakeAround(*c->link_->object);
     }
