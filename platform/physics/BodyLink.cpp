@@ -235,6 +235,11 @@ void BodyLink::ApplyForces(float step) {
   const btVector3 angular = ToBt(torqueImpulse + torque * step);
   const btVector3 spin = ToBt(spinChange + spinRate * step);
   if (!linear.isZero() || !angular.isZero() || !spin.isZero()) body->activate(true);
+  // Nothing pushes a sleeping body and it has no speed to drag or clamp.
+  if (!body->isActive()) {
+    stepVelocity = FromBt(body->getLinearVelocity());
+    return;
+  }
   body->applyCentralImpulse(linear);
   body->applyTorqueImpulse(angular);
   body->setAngularVelocity(body->getAngularVelocity() + spin * body->getAngularFactor());

@@ -35,6 +35,7 @@ struct BodyLink {
   Pose pose;
   std::optional<Vector3> movePosition;
   std::optional<Quaternion> moveRotation;
+  bool moving() const { return movePosition || moveRotation; }
   // The velocity the body came into the last step's contacts with: a dynamic body's before the
   // solver stopped it, a kinematic body's as its move gave it.
   Vector3 stepVelocity;

@@ -160,8 +160,21 @@ bool ContactTracker::Holds(const Touches& list, const Key& key) {
   return at != list.end() && at->key == key;
 }
 
+bool ContactTracker::AllRest(btCollisionWorld& world) {
+  const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (!Resting(*objects[i])) return false;
+  }
+  return true;
+}
+
 std::vector<ContactEvent> ContactTracker::Step(btCollisionWorld& world, const LayerMatrix& layers,
                                                float step) {
+  // A step after one that already found everything at rest, with nothing moved, woken or removed
+  // since, sees the same touches and raises nothing.
+  const bool still = AllRest(world);
+  if (still && stillBefore_) return {};
+  stillBefore_ = still;
   next_.clear();
   Carry(seen_);
   ReadManifolds(world, layers, seen_);
@@ -290,6 +303,7 @@ std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) const {
 }
 
 void ContactTracker::Forget(const Collider& collider) {
+  stillBefore_ = false;
   std::erase_if(touching_,
                 [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; });
 }

@@ -50,7 +50,10 @@ class ContactTracker {
   void Forget(const Collider& collider);
   // Wakes the bodies lying against a collider that was moved by hand.
   void WakeTouching(const Collider& collider) const;
-  void Clear() { touching_.clear(); }
+  void Clear() {
+    touching_.clear();
+    stillBefore_ = false;
+  }
 
  private:
   struct Key {
@@ -78,6 +81,7 @@ class ContactTracker {
     auto operator<=>(const Slot&) const = default;
   };
 
+  static bool AllRest(btCollisionWorld& world);
   static Key KeyOf(const Collider& x, const Collider& y, bool trigger);
   static void Add(Touches& list, Source source, Collider& x, Collider& y, const TouchPoint& onXY,
                   bool trigger);
@@ -95,6 +99,8 @@ class ContactTracker {
   std::vector<Slot> order_;
   // The object pairs whose manifolds hold points at the final poses, sorted; kept between steps.
   std::vector<ObjectPair> withPoints_;
+  // The last step found every object at rest.
+  bool stillBefore_ = false;
 };
 
 }  // namespace sv

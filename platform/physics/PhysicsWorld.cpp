@@ -208,6 +208,7 @@ void PhysicsWorld::Sync(bool forStep) {
 
 void PhysicsWorld::PullAfterStep() {
   for (Rigidbody* b : bodies_) {
+    if (!b->link_->body->isActive() && !b->link_->moving()) continue;
     b->link_->Pull();
     b->link_->ClampSpin();
   }
