@@ -69,6 +69,8 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (!collider.link_) return;
+  // What rested on it falls once it is gone.
+  contacts_.WakeTouching(collider);
   Detach(collider);
   contacts_.Forget(collider);
   std::erase(colliders_, &collider);
