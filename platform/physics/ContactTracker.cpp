@@ -211,19 +211,29 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
     }
     Add(next, source, *x, *y, PointOf(cp), false);
   };
-  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+  auto addKept = [&](const btPersistentManifold& m) {
     for (int j = 0; j < m.getNumContacts(); ++j) {
       if (m.getContactPoint(j).getAppliedImpulse() > 0) add(Source::Kept, m, m.getContactPoint(j));
     }
-    if (Resting(*m.getBody0()) && Resting(*m.getBody1())) continue;
-    if (m.getNumContacts() > 0) withPoints_.push_back(PairOf(*m.getBody0(), *m.getBody1()));
-    // The points at the final poses replace what the solver's manifolds saw
-    // before them.
+  };
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    if (Resting(*m.getBody0()) && Resting(*m.getBody1())) {
+      addKept(m);
+      continue;
+    }
+    if (m.getNumContacts() == 0) continue;
+    withPoints_.push_back(PairOf(*m.getBody0(), *m.getBody1()));
+    // The points at the final poses replace what the solver saw during the step; the pair counts
+    // as pushed apart only when none of them still touches.
+    bool touches = false;
     for (int j = 0; j < m.getNumContacts(); ++j) {
       const btManifoldPoint moved = AtFinalPoses(m, m.getContactPoint(j));
-      if (moved.getDistance() <= kTouchSlop) add(Source::Refreshed, m, moved);
+      if (moved.getDistance() > kTouchSlop) continue;
+      add(Source::Refreshed, m, moved);
+      touches = true;
     }
+    if (!touches) addKept(m);
   }
   std::sort(withPoints_.begin(), withPoints_.end());
 }
@@ -266,11 +276,12 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
     auto* y = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
     if (KindOf(*x) == BulletKind::Cloth || KindOf(*y) == BulletKind::Cloth) continue;
     if (Resting(*x) && Resting(*y)) continue;
-    const bool exact =
-        !x->hasContactResponse() || !y->hasContactResponse() ||
-        (!std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y)) &&
-         MayHaveMet(*x, *y, step));
-    if (exact && !FarApart(*x, *y)) world.contactPairTest(x, y, collector);
+    const bool solid = x->hasContactResponse() && y->hasContactResponse();
+    if (solid && std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y))) {
+      continue;
+    }
+    if (FarApart(*x, *y) || (solid && !MayHaveMet(*x, *y, step))) continue;
+    world.contactPairTest(x, y, collector);
   }
 }
 
@@ -281,19 +292,22 @@ std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) const {
         phase,    t.key.trigger,     t.a, t.b, t.a->link()->registration, t.b->link()->registration,
         t.points, t.relativeVelocity};
   };
+  auto exit = [&](const Touch& touch) {
+    ContactEvent e = event(ContactEvent::Phase::Exit, touch);
+    e.points.clear();
+    e.relativeVelocity = VelocityOf(*touch.b) - VelocityOf(*touch.a);
+    events.push_back(std::move(e));
+  };
+  // Both lists are sorted by key: one walk pairs them up.
+  auto was = touching_.begin();
   for (const Touch& touch : next) {
-    if (touch.carried) continue;
-    const bool known = Holds(touching_, touch.key);
-    if (known && !HearsStays(*touch.a) && !HearsStays(*touch.b)) continue;
+    for (; was != touching_.end() && was->key < touch.key; ++was) exit(*was);
+    const bool known = was != touching_.end() && was->key == touch.key;
+    if (known) ++was;
+    if (touch.carried || (known && !HearsStays(*touch.a) && !HearsStays(*touch.b))) continue;
     events.push_back(event(known ? ContactEvent::Phase::Stay : ContactEvent::Phase::Enter, touch));
   }
-  for (const Touch& touch : touching_) {
-    if (Holds(next, touch.key)) continue;
-    ContactEvent exit = event(ContactEvent::Phase::Exit, touch);
-    exit.points.clear();
-    exit.relativeVelocity = VelocityOf(*touch.b) - VelocityOf(*touch.a);
-    events.push_back(std::move(exit));
-  }
+  for (; was != touching_.end(); ++was) exit(*was);
   // Triggers first, then solid contacts; each as enter, stay, exit.
   std::stable_sort(events.begin(), events.end(), [](const ContactEvent& l, const ContactEvent& r) {
     if (l.trigger != r.trigger) return l.trigger;
