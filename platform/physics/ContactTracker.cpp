@@ -90,13 +90,21 @@ btManifoldPoint AtFinalPoses(const btPersistentManifold& m, const btManifoldPoin
   return moved;
 }
 
-ContactTracker::ObjectPair PairOf(const btCollisionObject& x, const btCollisionObject& y) {
-  return std::minmax<const void*>(&x, &y);
-}
-
 TouchPoint PointOf(const btManifoldPoint& cp) {
   return {FromBt(cp.getPositionWorldOnA()), FromBt(cp.getPositionWorldOnB()),
           FromBt(cp.m_normalWorldOnB), cp.getDistance()};
+}
+
+// The solver's manifolds for the pair hold points: the pair was read from them.
+bool HasPoints(const btBroadphasePair& pair) {
+  if (!pair.m_algorithm) return false;
+  static thread_local btManifoldArray manifolds;
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i) {
+    if (manifolds[i]->getNumContacts() > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -198,7 +206,6 @@ void ContactTracker::Carry(Touches& next) {
 
 void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers,
                                    Touches& next) {
-  withPoints_.clear();
   btDispatcher& dispatcher = *world.getDispatcher();
   auto add = [&](Source source, const btPersistentManifold& m, const btManifoldPoint& cp) {
     Collider* x = ColliderOf(*m.getBody0(), cp.m_index0);
@@ -223,7 +230,6 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
       continue;
     }
     if (m.getNumContacts() == 0) continue;
-    withPoints_.push_back(PairOf(*m.getBody0(), *m.getBody1()));
     // The points at the final poses replace what the solver saw during the step; the pair counts
     // as pushed apart only when none of them still touches.
     bool touches = false;
@@ -235,7 +241,6 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
     }
     if (!touches) addKept(m);
   }
-  std::sort(withPoints_.begin(), withPoints_.end());
 }
 
 void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
@@ -277,9 +282,7 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
     if (KindOf(*x) == BulletKind::Cloth || KindOf(*y) == BulletKind::Cloth) continue;
     if (Resting(*x) && Resting(*y)) continue;
     const bool solid = x->hasContactResponse() && y->hasContactResponse();
-    if (solid && std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y))) {
-      continue;
-    }
+    if (solid && HasPoints(pairs[i])) continue;
     if (FarApart(*x, *y) || (solid && !MayHaveMet(*x, *y, step))) continue;
     world.contactPairTest(x, y, collector);
   }

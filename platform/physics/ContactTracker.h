@@ -45,7 +45,6 @@ struct ContactEvent {
 class ContactTracker {
  public:
   std::vector<ContactEvent> Step(btCollisionWorld& world, const LayerMatrix& layers, float step);
-  using ObjectPair = std::pair<const void*, const void*>;
   // Ends every touch of the collider without an exit.
   void Forget(const Collider& collider);
   // Wakes the bodies lying against a collider that was moved by hand.
@@ -97,8 +96,6 @@ class ContactTracker {
   Touches seen_;  // what this step's sources saw, before settling
   Touches next_;
   std::vector<Slot> order_;
-  // The object pairs whose manifolds hold points at the final poses, sorted; kept between steps.
-  std::vector<ObjectPair> withPoints_;
   // The last step found every object at rest.
   bool stillBefore_ = false;
 };
