@@ -71,8 +71,12 @@ btScalar BoundingSphere(const btCollisionObject& object, btVector3& center) {
   return radius;
 }
 
-// Two objects whose bounding spheres at the final poses stay apart cannot touch: no exact test.
+// Two objects whose boxes (refreshed for what moved, and wider than the touch slop) or bounding
+// spheres at the final poses stay apart cannot touch: no exact test.
 bool FarApart(const btCollisionObject& x, const btCollisionObject& y) {
+  const btBroadphaseProxy& px = *x.getBroadphaseHandle();
+  const btBroadphaseProxy& py = *y.getBroadphaseHandle();
+  if (!TestAabbAgainstAabb2(px.m_aabbMin, px.m_aabbMax, py.m_aabbMin, py.m_aabbMax)) return true;
   btVector3 cx, cy;
   const btScalar reach = BoundingSphere(x, cx) + BoundingSphere(y, cy) + kTouchSlop;
   return (cx - cy).length2() > reach * reach;
@@ -270,6 +274,7 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
   for (int i = 0; i < objects.size(); ++i) {
     if (Resting(*objects[i])) continue;
     world.updateSingleAabb(objects[i]);
+    MarkBoxFresh(*objects[i]);
     moving = true;
   }
   if (!moving) return;
