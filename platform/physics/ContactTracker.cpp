@@ -184,6 +184,7 @@ std::vector<ContactEvent> ContactTracker::Step(btCollisionWorld& world, const La
                                                float step) {
   // A step after one that already found everything at rest, with nothing moved, woken or removed
   // since, sees the same touches and raises nothing.
+  ++pass_;
   const bool still = AllRest(world);
   if (still && stillBefore_) return {};
   stillBefore_ = still;
@@ -293,7 +294,7 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
   }
 }
 
-std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) const {
+std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) {
   std::vector<ContactEvent> events;
   auto event = [](ContactEvent::Phase phase, const Touch& t) {
     return ContactEvent{
@@ -306,13 +307,22 @@ std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) const {
     e.relativeVelocity = VelocityOf(*touch.b) - VelocityOf(*touch.a);
     events.push_back(std::move(e));
   };
+  // Asked once per collider and pass: the components do not change before the events go out.
+  auto hears = [&](const Collider& c) {
+    ColliderLink& link = *c.link();
+    if (link.heardInPass != pass_) {
+      link.heardInPass = pass_;
+      link.hearsStays = HearsStays(c);
+    }
+    return link.hearsStays;
+  };
   // Both lists are sorted by key: one walk pairs them up.
   auto was = touching_.begin();
   for (const Touch& touch : next) {
     for (; was != touching_.end() && was->key < touch.key; ++was) exit(*was);
     const bool known = was != touching_.end() && was->key == touch.key;
     if (known) ++was;
-    if (touch.carried || (known && !HearsStays(*touch.a) && !HearsStays(*touch.b))) continue;
+    if (touch.carried || (known && !hears(*touch.a) && !hears(*touch.b))) continue;
     events.push_back(event(known ? ContactEvent::Phase::Stay : ContactEvent::Phase::Enter, touch));
   }
   for (; was != touching_.end(); ++was) exit(*was);

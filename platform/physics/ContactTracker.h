@@ -90,7 +90,7 @@ class ContactTracker {
   void ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers, Touches& next);
   void TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
                  Touches& next) const;
-  std::vector<ContactEvent> Diff(const Touches& next) const;
+  std::vector<ContactEvent> Diff(const Touches& next);
 
   Touches touching_;
   Touches seen_;  // what this step's sources saw, before settling
@@ -98,6 +98,7 @@ class ContactTracker {
   std::vector<Slot> order_;
   // The last step found every object at rest.
   bool stillBefore_ = false;
+  int pass_ = 0;
 };
 
 }  // namespace sv
