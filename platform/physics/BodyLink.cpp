@@ -193,10 +193,15 @@ void BodyLink::ApplyDetection() {
 
 void BodyLink::ApplySettings() {
   int flags = body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  // Only a kinematic body is driven through its motion state; a dynamic one's pose is read
+  // from the body itself, so Bullet need not write one for it every step.
   if (owner.isKinematic_) {
+    motion->setWorldTransform(body->getWorldTransform());
+    body->setMotionState(motion.get());
     body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body->forceActivationState(DISABLE_DEACTIVATION);
   } else {
+    body->setMotionState(nullptr);
     body->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     body->forceActivationState(ACTIVE_TAG);
     body->activate(true);

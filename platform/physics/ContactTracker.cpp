@@ -139,12 +139,17 @@ void ContactTracker::Add(Touches& list, Source source, Collider& x, Collider& y,
 // saw a pair holds it, its entries joined in the order they came (a carried
 // touch takes no new points). The touches are sorted by their keys and places,
 // so none moves more than once.
+uint64_t ContactTracker::Packed(const Key& key) {
+  return (uint64_t{key.trigger} << 62) | (static_cast<uint64_t>(key.first) << 31) |
+         static_cast<uint64_t>(key.second);
+}
+
 void ContactTracker::Settle(Touches& list, std::vector<Slot>& order, Touches& settled) {
   const auto unsorted = std::adjacent_find(
       list.begin(), list.end(), [](const Touch& l, const Touch& r) { return !(l.key < r.key); });
   if (unsorted == list.end()) return std::swap(list, settled);  // as when all rests
   order.clear();
-  for (size_t i = 0; i < list.size(); ++i) order.push_back({list[i].key, i});
+  for (size_t i = 0; i < list.size(); ++i) order.push_back({Packed(list[i].key), i});
   std::sort(order.begin(), order.end());
   for (size_t i = 0; i < order.size();) {
     size_t end = i;

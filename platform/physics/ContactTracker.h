@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -74,11 +75,14 @@ class ContactTracker {
   };
   // Touches sorted by key once settled; buffers are cleared, not freed, between steps.
   using Touches = std::vector<Touch>;
+  // A key packed into one number in the key's order (instance ids are positive ints), and the
+  // touch's place in the list being settled: slots sort as two plain integers.
   struct Slot {
-    Key key;
-    size_t place;  // in the list being settled
+    uint64_t key;
+    uint64_t place;
     auto operator<=>(const Slot&) const = default;
   };
+  static uint64_t Packed(const Key& key);
 
   static bool AllRest(btCollisionWorld& world);
   static Key KeyOf(const Collider& x, const Collider& y, bool trigger);
