@@ -34,7 +34,9 @@ class FractionDraws final : public RulesRandom {
     ranges.emplace_back(a, b);
     return a + f_ * (b - a);
   }
-  int Range(int a, int b) override { return a + static_cast<int>(f_ * static_cast<float>(b - 1 - a)); }
+  int Range(int a, int b) override {
+    return a + static_cast<int>(f_ * static_cast<float>(b - 1 - a));
+  }
   std::vector<std::pair<float, float>> ranges;
 
  private:
