@@ -227,6 +227,40 @@ TEST_F(BattedBallTest, ExtraBaseHitsNameTheOutfieldersAndDoublesFindTheGaps) {
   }
 }
 
+TEST_F(BattedBallTest, InfieldRollersNameTheFielderWhoPlaysThem) {
+  const float hole = 0.49f * sim.afAngleFromHomeToFielders[4] +
+                     0.51f * sim.afAngleFromHomeToFielders[5];
+  struct Case {
+    R result;
+    float angle, f;
+    bool runnerOnThird;
+    int fielder;
+    float finalAngle;
+    bool bunt;
+  } cases[] = {
+      {R::SacrificeBuntRunnersAdvance, 60, 0, false, 0, 55, true},
+      {R::InfieldInGrounderLeadRunnerOut, 10, 0, false, 0, 42, false},
+      {R::InfieldInGrounderLeadRunnerOut, 10, 1, true, 0, 48, true},
+      {R::HitByPitch, 45, 0, false, 0, 42, false},
+      {R::SingleOnBunt, 60, 0, false, 5, 70, true},
+      {R::SingleOnBunt, 20, 1, false, 2, 10, true},
+      {R::InfieldSingleInHole, 10, 0.5f, false, 5, hole, false},
+  };
+  for (const Case& c : cases) {
+    ball = FakeBattedBall();
+    Bases(-1, -1, c.runnerOnThird ? 8002 : -1);
+    Launch(c.result, c.angle, c.f);
+    SCOPED_TRACE(static_cast<int>(c.result));
+    EXPECT_EQ(ball.grounderFielder, c.fielder);
+    EXPECT_EQ(ball.hardGrounderDirection,
+              (Vector3(-sim.av3InitialLocationOfFielders[c.fielder].z, 0,
+                       sim.av3InitialLocationOfFielders[c.fielder].x))
+                  .normalized());
+    EXPECT_NEAR(sim.fFinalHitAngleUsed, c.finalAngle, 1e-4);
+    EXPECT_EQ(ball.bunt, c.bunt);
+  }
+}
+
 TEST_F(BattedBallTest, GroundersTurnTowardALateFielderAndSlowForHim) {
   // Everyone far off at 10 degrees but the shortstop, eight units out at 30 degrees.
   for (int i = 0; i < 9; ++i) Place(i, 10, 60);
