@@ -1,0 +1,14 @@
+#include "baseball/field/PlayBoard.h"
+
+namespace baseball {
+
+void PlayBoard::ResetPlay() {
+  bBallPopOut = false;
+  bBallFieldedOrCaught = false;
+  bBallErrored = false;
+  bFielderTouchingBaseWithBall = false;
+  iBaseTouchedByFielder = -1;
+  iFieldingPlayerWithBall = -1;
+}
+
+}  // namespace baseball
