@@ -161,14 +161,17 @@ void Player::UpdateInfielderFeignSingleForAShortTime(float deltaTime, bool bSwit
 }
 
 // Where a fielder at that speed meets a ball rolling to a stop: ten rounds of guessing the
-// meeting time from the distance to the last guess.
+// meeting time from the distance to the last guess. The roll slows by 0.3 of its speed a second
+// and has stopped after kRollTime; a later meeting finds it where it stopped (the roll's curve
+// would carry it back, and a far fielder's guesses would run off to no number at all).
 Vector3 Player::CalculateBallFieldingPosition(const Ball& ball, const Vector3& fielderPos,
                                               float fielderSpeed) {
+  constexpr float kRollTime = 1 / 0.3f;
   const Vector3 from = OnGround(ball.CurrentPosition());
   const Vector3 v = OnGround(ball.CurrentVelocity());
   Vector3 guess = (from + fielderPos) / 2;
   for (int round = 0; round < 10; ++round) {
-    const float tau = (fielderPos - OnGround(guess)).magnitude() / fielderSpeed;
+    const float tau = std::min((fielderPos - OnGround(guess)).magnitude() / fielderSpeed, kRollTime);
     guess = from + v * tau - v * (0.15f * tau * tau);
   }
   return OnGround(guess);

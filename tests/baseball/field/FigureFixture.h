@@ -32,7 +32,9 @@ class FigureFixture : public ::testing::Test {
     app.LoadScene("field", [&](sv::Scene&) {
       Ballpark::Build();
       auto* go = sv::GameObject::Create("ball");
-      go->AddComponent<sv::Rigidbody>();
+      // Swept, so a hard-hit ball meets the thin wall instead of passing into it.
+      go->AddComponent<sv::Rigidbody>()->SetCollisionDetectionMode(
+          sv::CollisionDetectionMode::ContinuousDynamic);
       go->AddComponent<sv::SphereCollider>()->SetRadius(0.05f);
       ball = go->AddComponent<Ball>();
     });
