@@ -82,7 +82,7 @@ void MakeBatter() {
   batter.batInHandEuler = {180, 0, 0};
   batter.body = figure.transform();
   batter.SetHandedness(EHandedness::Right);
-  batter.InitPosition();
+  batter.InitPosition(0);
   sv::GameObject& handle = *sv::GameObject::Create("Handle", bat.transform());
   handle.transform()->SetLocalPosition({0, 0.09f, 0});
   figure.gameObject()->AddComponent<SwingLoop>()->handle = handle.transform();

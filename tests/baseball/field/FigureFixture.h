@@ -9,6 +9,7 @@
 #include "baseball/field/FieldingManager.h"
 #include "baseball/field/PlayBoard.h"
 #include "baseball/field/Player.h"
+#include "baseball/field/Runner.h"
 #include "baseball/field/TrajectoryManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
@@ -28,6 +29,7 @@ class FigureFixture : public ::testing::Test {
   void SetUp() override {
     sv::Physics::SetGravity({0, -9.81f, 0});
     PlayBoard::ResetPlay();
+    Runner::bBallCaught = Runner::bBallDroppedIn = false;
     FieldingManager::currentManOnBase = {};
     app.LoadScene("field", [&](sv::Scene&) {
       Ballpark::Build();
