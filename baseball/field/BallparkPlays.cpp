@@ -60,6 +60,7 @@ void BallparkPlays::SetUpPitch() {
   runner->PlayAnimation(AnimationName::idlePlayer);
   batter->SetHandedness(EHandedness::Right);
   batter->InitPosition(0);
+  batter->SetFacing(Player::FacingState::FaceHomePlate, 0);
 }
 
 // The pitcher lets the ball go toward the catcher's mitt; it gets there after `seconds`.
