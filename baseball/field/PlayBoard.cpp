@@ -3,7 +3,6 @@
 namespace baseball {
 
 void PlayBoard::ResetPlay() {
-  bBallPopOut = false;
   bBallFieldedOrCaught = false;
   bBallErrored = false;
   bFielderTouchingBaseWithBall = false;

@@ -7,20 +7,15 @@ class Ball;
 class Batter;
 
 // The play's blackboard between the figures and the match. The fielding director puts the
-// scene's ball and batter on it, the rules engine says whether the batted ball is a pop-up,
-// and the figures write what they did with the ball for the match states to read: who holds
-// it, whether a catch or pick-up finished, whether it was erred, and which base a fielder with
-// the ball stands on.
+// scene's ball and batter on it, and the figures write what they did with the ball for the
+// match states to read: who holds it, whether a catch or pick-up finished, whether it was
+// erred, and which base a fielder with the ball stands on.
 class PlayBoard {
  public:
   // The scene's ball (what a figure facing the ball turns to) and the batter at the plate (who
   // drops his bat when he walks off); either may be absent.
   static inline sv::Ref<Ball> ball;
   static inline sv::Ref<Batter> batter;
-
-  // Set by the rules engine for a pop out, a foul out or a bunt pop out: while it holds, a
-  // fielder treats a rising ball as out of reach.
-  static inline bool bBallPopOut = false;
 
   // A fielder's catch or pick-up of the batted ball has finished (cleared by a fielder who
   // catches a throw at a base).

@@ -9,6 +9,7 @@
 #include "baseball/field/Player.h"
 #include "baseball/field/TrajectoryManager.h"
 #include "baseball/foundation/root/AudioManager.h"
+#include "baseball/match/rules/BaseballSim.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -53,7 +54,9 @@ void Player::StopTrackingBall() {
 float Player::TimeToBallContact() const {
   if (!ballToCatch || ballTrackingType == Type::None || HasBall()) return kNever;
   Vector3 v = ballToCatch->CurrentVelocity();
-  if (v.y > 0 && PlayBoard::bBallPopOut) return kOutOfReach;
+  // The rules engine's pop-ups (pop outs, foul outs, bunt pop outs) are out of reach going up.
+  const BaseballSim* rules = BaseballSim::instance.get();
+  if (v.y > 0 && rules && rules->bBallPopOut) return kOutOfReach;
   if (state == PlayerState::InfielderFeignSingleForAShortTime ||
       state == PlayerState::InfielderFeignSingleForAShortTimeThenStop ||
       state == PlayerState::InfielderPursuePseudoCatchOnSingleForAShortTime) {

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "baseball/field/AnimationName.h"
+#include "baseball/match/rules/BaseballSim.h"
 #include "platform/time/Time.h"
 #include "tests/baseball/field/FigureFixture.h"
 
@@ -106,7 +107,7 @@ TEST_F(PlayerCatching, TimeToContactFollowsTheBallsGroundLine) {
   EXPECT_NEAR(p.TimeToBallContact(), 20 / (speed / 2) - 0.1f, 1e-3f);
   // A rising pop-up is out of reach; nothing to track is never.
   Fly({0, 1, 0}, {10, 0, 10}, 4);
-  PlayBoard::bBallPopOut = true;
+  sv::GameObject::Create("rules")->AddComponent<BaseballSim>()->bBallPopOut = true;
   EXPECT_EQ(p.TimeToBallContact(), 1000);
   p.StopTrackingBall();
   EXPECT_TRUE(std::isinf(p.TimeToBallContact()));
