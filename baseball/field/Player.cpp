@@ -42,7 +42,11 @@ Vector3 TurnToward(const Vector3& from, const Vector3& to, float maxRadians) {
 
 sv::Vector3 Player::GetCurrentLocation() const { return transform()->position(); }
 
-sv::Animation* Player::Clips() const { return gameObject()->GetComponent<sv::Animation>(); }
+// The clips play on the body model, which may be a child of the figure's object.
+sv::Animation* Player::Clips() const {
+  if (!clips_) clips_ = gameObject()->GetComponentInChildren<sv::Animation>(true);
+  return clips_.get();
+}
 
 void Player::InitPosition(const Vector3& worldPos) {
   transform()->SetPosition(worldPos);

@@ -236,6 +236,8 @@ class Player : public sv::Component {
   void GoToGrounder(PlayerState grounderState, Ball& ball);
   void RunShortOfWall(Ball& ball, float margin, float speed, float accel);
   sv::Transform& CarryPoint() const;
+
+  mutable sv::Ref<sv::Animation> clips_;
 };
 
 }  // namespace baseball
