@@ -3,6 +3,7 @@
 #include "baseball/field/AnimationName.h"
 #include "baseball/field/Bat.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/PlayerOutfit.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +22,10 @@ bool InZone(const sv::Vector2& aim) { return aim.x >= 1 && aim.x <= 3 && aim.y >
 
 }  // namespace
 
-sv::Animation& Batter::Clips() const { return *gameObject()->GetComponent<sv::Animation>(); }
+// The clips play on the body model, which may be a child of the figure's object.
+sv::Animation& Batter::Clips() const {
+  return *gameObject()->GetComponentInChildren<sv::Animation>(true);
+}
 
 void Batter::SetHandedness(EHandedness hand, EHandedness pitcherThrows) {
   handedness_ = hand;
@@ -65,6 +69,8 @@ void Batter::DropBat() {
   batModel->transform()->SetParent(nullptr, true);
   if (auto* body = batModel->GetComponent<sv::Rigidbody>()) body->SetIsKinematic(false);
 }
+
+void Batter::SetBat(const sv::MaterialPtr& material) { PaintAll(batModel.get(), material); }
 
 void Batter::DropBatAfter(float seconds) {
   if (batDropTimer_ > 0) return;

@@ -6,7 +6,6 @@
 #include "baseball/field/Ball.h"
 #include "baseball/field/CameraManagerBaseBall.h"
 #include "baseball/foundation/root/AppManager.h"
-#include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/rules/RulesRandom.h"
 #include "platform/anim/Animation.h"
@@ -18,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 #include "platform/ui2d/TweenPosition.h"
+#include "tests/baseball/field/FakeAtBat.h"
 #include "tests/support/TestApp.h"
 
 namespace baseball {
@@ -25,17 +25,6 @@ namespace {
 
 using Cam = CameraManagerBaseBall;
 using sv::Vector3;
-
-class StyleDriver final : public AtBatDriver {
- public:
-  EGameStyle style = EGameStyle::HitBall;
-  EGameStyle gameStyle() const override { return style; }
-  bool isBunting() const override { return false; }
-  bool isStealing() const override { return false; }
-  void StartHitAndRun() override {}
-  bool WasPitchAStrike() const override { return false; }
-  void MarkStrikePitch(EPitchType) override {}
-};
 
 class OneDraw final : public RulesRandom {
  public:
@@ -91,7 +80,7 @@ class CameraTest : public ::testing::Test {
   AppManager app;
   std::shared_ptr<GameData> game = std::make_shared<GameData>();
   BaseballSim sim;
-  StyleDriver driver;
+  testing::FakeAtBat driver;
   Angles angles;
   OneDraw draw;
   Cam* camera = nullptr;

@@ -12,11 +12,11 @@
 #include "baseball/field/PitchMarker.h"
 #include "baseball/field/Pitcher.h"
 #include "baseball/foundation/root/AppManager.h"
-#include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/rules/RulesRandom.h"
 #include "platform/anim/Animation.h"
 #include "platform/log/Debug.h"
+#include "tests/baseball/field/FakeAtBat.h"
 #include "tests/support/TestApp.h"
 
 namespace baseball {
@@ -49,17 +49,6 @@ class Fractions final : public RulesRandom {
     return next;
   }
   std::deque<float> script_;
-};
-
-class Driver final : public AtBatDriver {
- public:
-  bool bunting = false, stealing = false;
-  EGameStyle gameStyle() const override { return EGameStyle::HitBall; }
-  bool isBunting() const override { return bunting; }
-  bool isStealing() const override { return stealing; }
-  void StartHitAndRun() override {}
-  bool WasPitchAStrike() const override { return false; }
-  void MarkStrikePitch(EPitchType) override {}
 };
 
 class Marker final : public PitchMarker {
@@ -114,7 +103,7 @@ class PitcherTest : public ::testing::Test {
   std::shared_ptr<GameData> game;
   BaseballSim sim;
   Fractions draws;
-  Driver driver;
+  testing::FakeAtBat driver;
   Marker marker;
   Pitcher pitcher;
   PlayerData row;
