@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "baseball/field/BallparkScene.h"
+#include "baseball/field/FieldViewScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
@@ -82,6 +83,8 @@ void RegisterScenes() {
   devscenes::TestUIScene::Register();
   // The baseball field play's ballpark from the batting view.
   baseball::BallparkScene::Register();
+  // The match's dressed figures set for a pitch, through the match camera.
+  baseball::FieldViewScene::Register();
 }
 
 }  // namespace slugvane

@@ -69,6 +69,17 @@ void CameraManagerBaseBall::Awake() {
   }
 }
 
+// The views and moves a script or a scene's button may ask for.
+const sv::MethodTable& CameraManagerBaseBall::Methods() const {
+  static const sv::MethodTable table = sv::MethodTable::Of<CameraManagerBaseBall>()
+                                           .Add("Reset", &CameraManagerBaseBall::Reset)
+                                           .Add("SetHit", &CameraManagerBaseBall::SetHit)
+                                           .Add("ShowStart", &CameraManagerBaseBall::ShowStart)
+                                           .Add("EndStart", &CameraManagerBaseBall::EndStart)
+                                           .Add("SwitchToFreeze", &CameraManagerBaseBall::SwitchToFreeze);
+  return table;
+}
+
 void CameraManagerBaseBall::SetFov(int num) {
   if (cachedCamera) cachedCamera->fieldOfView = static_cast<float>(num);
   if (nearCamera) {

@@ -103,6 +103,7 @@ class CameraManagerBaseBall : public MonoInstance<CameraManagerBaseBall> {
 
   void Awake() override;
   void FixedUpdate() override;
+  const sv::MethodTable& Methods() const override;
 
   void SetFov(int num);
   void Reset();
