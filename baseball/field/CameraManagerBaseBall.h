@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "baseball/foundation/common/MonoInstance.h"
+#include "baseball/match/MatchCamera.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
@@ -36,7 +37,7 @@ class BattedBallAngles {
 // pitches, a scripted opening at the start of a game, and once the ball is hit the infield
 // view, a freeze, or a follow that trails the ball (then the fielder who has it) from behind,
 // turns toward the hit and stops short of the wall. It moves every physics step.
-class CameraManagerBaseBall : public MonoInstance<CameraManagerBaseBall> {
+class CameraManagerBaseBall : public MonoInstance<CameraManagerBaseBall>, public MatchCamera {
  public:
   static constexpr std::string_view kClassName = "CameraManagerBaseBall";
 
@@ -107,7 +108,7 @@ class CameraManagerBaseBall : public MonoInstance<CameraManagerBaseBall> {
 
   void SetFov(int num);
   void Reset();
-  void SetHit();
+  void SetHit() override;
   void ShowStart();
   void EndStart();
   void StartHitBall();
@@ -118,6 +119,8 @@ class CameraManagerBaseBall : public MonoInstance<CameraManagerBaseBall> {
                                                    const sv::Vector3& v3WallPos);
   void SwitchToFreeze() { state = State::Freeze; }
   void FollowBall(Ball* ball);
+  // The match ball toward a point on the wall: the throw of a steal or a pick-off.
+  void FollowBall(sv::Vector3 wallPoint) override { FollowBall(links.ball.get(), wallPoint); }
   void SwitchToInField(Ball* ball, float fAngle);
   void SwitchToGoExtraBase(Ball* ball);
 

@@ -156,6 +156,15 @@ TEST_F(CameraTest, ContactChoosesInfieldFreezeOrFollow) {
   EXPECT_TRUE(camera->bFollowBallCameraAllowFastRotation);
   EXPECT_EQ(camera->BallFollowingOffsetGoal.x, -105);
 
+  // A steal's or pick-off's throw: the match states follow the ball toward (80, 0, 80).
+  camera->SetHit();
+  camera->ballToFollow.reset();
+  static_cast<MatchCamera&>(*camera).FollowBall(Vector3(80, 3, 80));
+  EXPECT_EQ(camera->state, Cam::State::FollowingBall);
+  EXPECT_EQ(camera->ballToFollow, ball);
+  EXPECT_EQ(camera->followBallWallPoint, Vector3(80, 0, 80));
+  EXPECT_EQ(camera->fFollowBallCameraFacingAngleDesired, 45);
+
   // Without angles the rules engine's hit angle serves for both.
   camera->links.angles = nullptr;
   sim.fFinalHitAngleUsed = 5;
