@@ -3,6 +3,7 @@
 #include "baseball/field/BallparkScene.h"
 #include "baseball/field/FieldViewScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "baseball/match/game/GameManager.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/SwipeShooterScene.h"
@@ -85,6 +86,8 @@ void RegisterScenes() {
   baseball::BallparkScene::Register();
   // The match's dressed figures set for a pitch, through the match camera.
   baseball::FieldViewScene::Register();
+  // The baseball root's game creation and statistics booking.
+  baseball::GameManager::Install();
 }
 
 }  // namespace slugvane
