@@ -142,7 +142,9 @@ void CameraManagerBaseBall::StartHitBall() {
   const BaseballSim* sim = Sim();
   const float hitAngle =
       links.angles ? links.angles->fFinalHitAngleUsed() : sim ? sim->fFinalHitAngleUsed : 45;
-  const float turn = links.angles ? links.angles->fCameraRelativeHitAngle() : hitAngle;
+  const float turn = links.angles ? links.angles->fCameraRelativeHitAngle()
+                     : sim        ? sim->fCameraRelativeHitAngle
+                                  : hitAngle;
   if (bBunt) {
     SwitchToInField(links.ball.get(), hitAngle);
   } else if (bFreeze) {

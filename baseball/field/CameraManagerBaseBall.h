@@ -53,7 +53,7 @@ class CameraManagerBaseBall : public MonoInstance<CameraManagerBaseBall>, public
   };
 
   // Unset components read as the scene's instances. Without a driver (the batting challenge)
-  // the views are the batting one; without angles the rules engine's hit angle serves both.
+  // the views are the batting one; without angles the rules engine's serve.
   struct Links {
     sv::Ref<AppManager> app;
     sv::Ref<BaseballSim> sim;

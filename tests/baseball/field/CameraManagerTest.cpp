@@ -165,11 +165,15 @@ TEST_F(CameraTest, ContactChoosesInfieldFreezeOrFollow) {
   EXPECT_EQ(camera->followBallWallPoint, Vector3(80, 0, 80));
   EXPECT_EQ(camera->fFollowBallCameraFacingAngleDesired, 45);
 
-  // Without angles the rules engine's hit angle serves for both.
+  // Without angles the rules engine's serve: the turn is its camera-relative angle.
   camera->links.angles = nullptr;
-  sim.fFinalHitAngleUsed = 5;
+  sim.fFinalHitAngleUsed = 50;
+  sim.fCameraRelativeHitAngle = 5;
   camera->StartHitBall();
   EXPECT_EQ(camera->fFollowBallCameraFacingAngleDesired, 90);
+  camera->bBunt = true;
+  camera->StartHitBall();
+  EXPECT_EQ(camera->fHitAngle, 50);
 }
 
 TEST_F(CameraTest, HitAngleGivesTheFollowsFacingAndPullBack) {
