@@ -14,6 +14,9 @@
 #include "baseball/field/PlayerModelInfo.h"
 #include "baseball/field/PlayerOutfit.h"
 #include "baseball/field/PlayerOutfitManager.h"
+#include "baseball/field/TargetBox.h"
+#include "baseball/field/TrajectoryManager.h"
+#include "baseball/foundation/career/StorageManager.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationState.h"
@@ -26,6 +29,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/time/Time.h"
 
 namespace baseball {
 
@@ -94,6 +98,49 @@ class StandForPitch : public sv::Component {
   }
 };
 
+// Pitches every four seconds: the pitcher (a starter of the authored table) chooses as the
+// computer does, winds up, and on release the ball flies the pitch's path at the box.
+class PitchLoop : public sv::Component {
+ public:
+  static constexpr std::string_view kClassName = "PitchLoop";
+  sv::Ref<PlayerOutfitManager> outfits;
+  sv::Ref<Ball> ball;
+  sv::Ref<TargetBox> box;
+
+  void Start() override {
+    tables_.LoadPlayerData();
+    for (const PlayerData& row : tables_.PitcherDataList.Players()) {
+      if (!row.PitchTypes || row.PitchTypes->size() < 3) continue;
+      if (outfits->Pitcher) outfits->Pitcher->Init(&row);
+      break;
+    }
+  }
+  void Update() override {
+    next_ -= sv::Time::deltaTime();
+    if (next_ > 0 || !outfits->Pitcher) return;
+    next_ = 4;
+    Pitcher& pitcher = *outfits->Pitcher;
+    pitcher.determinePitchTypeAndTarget(50);
+    pitcher.StartThrowPitch([this] { Release(); });
+  }
+
+ private:
+  void Release() {
+    const Pitcher& pitcher = *outfits->Pitcher;
+    const Vector3 start = Pitcher::GetReleasePosition();
+    const Vector3 end = box->CalculateTargetWorldPoint(pitcher.fHorizontalTarget, pitcher.fVerticalTarget);
+    const float speed = 25 * TrajectoryManager::pitchData()[static_cast<int>(pitcher.currentPitch)].speed / 95;
+    TrajectoryManager::Path path;
+    const float time = TrajectoryManager::CalculateTrajectory(path, start, end, pitcher.currentPitch,
+                                                              pitcher.GetCurveMultiplier(), speed);
+    ball->InitPosition(start);
+    ball->Launch(path, time);
+  }
+
+  StorageManager tables_;
+  float next_ = 1;
+};
+
 sv::Transform& ViewPoint(const char* name, const Vector3& at, const Vector3& lookAt) {
   sv::GameObject& point = *sv::GameObject::Create(name);
   point.transform()->SetPosition(at);
@@ -157,6 +204,16 @@ void FieldViewScene::Build(EGameStyle style) {
     part.transform()->SetLocalScale(Vector3::one() / FieldTemplates::kFigureHeight);
     *gear = &part;
   }
+  sv::GameObject& zone = *sv::GameObject::Create("TargetBox");
+  zone.transform()->SetPosition({0, 0.8f, 0});
+  zone.transform()->SetEulerAngles({0, 45, 0});
+  auto& box = *zone.AddComponent<TargetBox>();
+  box.width = 0.86f;
+  box.height = 1.2f;
+  auto& pitches = *director.AddComponent<PitchLoop>();
+  pitches.outfits = &outfits;
+  pitches.ball = camera.links.ball;
+  pitches.box = &box;
   auto& stand = *director.AddComponent<StandForPitch>();
   stand.outfits = &outfits;
   stand.camera = &camera;

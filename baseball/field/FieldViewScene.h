@@ -8,8 +8,9 @@ class Scene;
 namespace baseball {
 
 // A developer scene: the ballpark with the match's thirteen figures dressed and set for a
-// pitch, seen through the match camera. "FieldView" shows the batting view, "PitchingView"
-// the pitching view; the camera's pitch and follow moves can be called by name.
+// pitch, seen through the match camera, the pitcher throwing a computer's pitch every four
+// seconds. "FieldView" shows the batting view, "PitchingView" the pitching view; the camera's
+// views can be called by name.
 class FieldViewScene {
  public:
   static constexpr const char* kBatting = "FieldView";
