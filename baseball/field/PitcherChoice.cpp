@@ -185,9 +185,7 @@ void Pitcher::FitToRepertoire(Weights& w) const {
   auto move = [&w, this](float& from, std::initializer_list<S> to) {
     for (S style : to) {
       if (!HasStyle(style)) continue;
-      float& into = w[Index(style)];
-      if (&into == &from) return;
-      into += from;
+      w[Index(style)] += from;
       from = 0;
       return;
     }
