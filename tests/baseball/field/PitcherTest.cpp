@@ -149,7 +149,9 @@ const ChoiceCase kChoices[] = {
     {"almost a walk at two balls works the edge", Style::AlmostWalk, 2, 1, 50, "1,6,3",
      {0.5f, 0.15f, 0.5f, 0.7f, 0.5f, 0.0f}, T::Sinker, 3.0f, 2.0f},
     {"strikeout strike shifts the fastball weight to the curve", Style::AlmostStrikeout, 0, 0,
-     20, "1,2", {0.3f, 0.5f, 0.5f, 0.2f, 0.0f}, T::Curve, 2.0f, 2.0f},
+     20, "1,2", {0.3f, 0.5f, 0.5f, 0.1f, 0.0f}, T::Curve, 2.0f, 2.0f},
+    {"an expert's walk with two strikes may catch the edge", Style::Walk, 1, 2, 45, "1,3,6,15",
+     {0.03f, 0.5f, 0.6f, 0.75f, 0.6f}, T::CircleChange, 3.0f, 2.0f},
 };
 
 TEST_F(PitcherTest, ComputerChoiceFollowsTheTable) {
