@@ -51,9 +51,15 @@ RulesRandom& Pitcher::Random() const {
   return links.random ? *links.random : EngineRandom::Shared();
 }
 
-GameData* Pitcher::Game() const {
-  AppManager* app = App();
-  return app ? app->ActiveGame.get() : nullptr;
+// The game record's parts; a game may lack any of them.
+const ScoreboardData* Pitcher::Board() const {
+  const AppManager* app = App();
+  return app && app->ActiveGame ? app->ActiveGame->Scoreboard.get() : nullptr;
+}
+
+const TeamData* Pitcher::PitchingTeam() const {
+  const AppManager* app = App();
+  return app && app->ActiveGame && Board() ? app->ActiveGame->PitchingTeam().get() : nullptr;
 }
 
 float Pitcher::Draw() const { return Random().value(); }

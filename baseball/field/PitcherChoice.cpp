@@ -207,11 +207,10 @@ void Pitcher::FitToRepertoire(Weights& w) const {
 // A pitcher short of control, or (for a user past the learner's innings) of stuff, falls back
 // on his fastball and change-up when he is behind in the count.
 bool Pitcher::ShouldSimplify(int n) const {
-  const GameData* game = Game();
+  const TeamData* team = PitchingTeam();
   const AppManager* app = App();
-  const PlayerData* row = app && app->StorageManager && game
-                              ? app->StorageManager->PitcherDataList.getByID(
-                                    game->PitchingTeam()->Pitcher)
+  const PlayerData* row = app && app->StorageManager && team
+                              ? app->StorageManager->PitcherDataList.getByID(team->Pitcher)
                               : nullptr;
   if (!row) row = &*data;
   const BaseballSim* sim = Sim();
@@ -303,10 +302,10 @@ EPitchType Pitcher::ConvertForUser(const Choice& c, EPitchType pitch, EPitchStyl
   if (c.n < kBeginner && pitch == EPitchType::Fastball && previousPitch == EPitchType::Fastball) {
     pitch = EPitchType::Changeup;
   }
-  const GameData* game = Game();
+  const TeamData* team = PitchingTeam();
   const BaseballSim* sim = Sim();
-  if (game && sim && c.balls >= 2) {
-    const auto fatigue = sim->GetPitcherFatigueForTeamsCurrentPitcher(*game->PitchingTeam());
+  if (team && sim && c.balls >= 2) {
+    const auto fatigue = sim->GetPitcherFatigueForTeamsCurrentPitcher(*team);
     using F = BaseballSim::EPitcherFatigue;
     if ((fatigue == F::Exhausted || fatigue == F::Dying) && Draw() < 0.75f) {
       pitch = fatigue == F::Exhausted ? EPitchType::Fastball : EPitchType::Changeup;
@@ -316,11 +315,11 @@ EPitchType Pitcher::ConvertForUser(const Choice& c, EPitchType pitch, EPitchStyl
 }
 
 void Pitcher::determinePitchTypeAndTarget(int iUserInningsPlayed) {
-  GameData* game = Game();
   if (TutorialPitch()) {
     currentPitch = EPitchType::Fastball;
     iPitch = 0;
-    const bool early = !game || game->PitchingTeam()->pitchesNum < 2;
+    const TeamData* team = PitchingTeam();
+    const bool early = !team || team->pitchesNum < 2;
     fHorizontalTarget = early ? 2.0f : BatterBatsLeft() ? 0.0f : 4.0f;
     fVerticalTarget = early ? 2.0f : 4.0f;
     return;
@@ -341,7 +340,7 @@ void Pitcher::determinePitchTypeAndTarget(int iUserInningsPlayed) {
   }
   Choice c;
   c.n = iUserInningsPlayed;
-  if (game) c.balls = game->Scoreboard->Balls, c.strikes = game->Scoreboard->Strikes;
+  if (const ScoreboardData* board = Board()) c.balls = board->Balls, c.strikes = board->Strikes;
   if (const BaseballSim* sim = Sim()) c.expected = sim->atBatExpectedStyle;
   ChooseIntent(c);
   ChooseChances(c);

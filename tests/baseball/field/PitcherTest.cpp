@@ -226,6 +226,17 @@ TEST_F(PitcherTest, PitcherWithoutARowThrowsAPlainStrike) {
   EXPECT_TRUE(sv::Debug::Contains("no pitch types"));
 }
 
+TEST_F(PitcherTest, AGameRecordWithoutScoreboardOrTeamsPitchesOnANoCount) {
+  game->Scoreboard.reset();
+  game->HomeTeam.reset();
+  sim.atBatExpectedStyle = Style::Normal;
+  draws.Set({0.5f, 0.1f, 0.5f, 0.5f, 0.5f, 0.0f});
+  pitcher.determinePitchTypeAndTarget(50);
+  EXPECT_EQ(pitcher.currentPitch, T::Fastball);
+  EXPECT_NEAR(pitcher.fHorizontalTarget, 2, 1e-5f);
+  EXPECT_EQ(draws.left(), 0u);
+}
+
 TEST_F(PitcherTest, UserPitchScattersByTimingAndControl) {
   // GetThrowOffset is 1 from 0.48 to 0.6 and falls to 0 at either end of the bar.
   struct {
