@@ -196,9 +196,7 @@ void KickMenu::QuickGameAction() {
     if (ShellManager::instance) ShellManager::instance->QuickGamePressed();
     return;
   }
-  if (AppManager::instance) AppManager::instance->ActiveGame = game;
-  GlobeData::nextScene = 1;
-  S::LoadLoading();
+  if (S::GoToScene(1) && AppManager::instance) AppManager::instance->ActiveGame = game;
 }
 
 void KickMenu::RestartAction() {

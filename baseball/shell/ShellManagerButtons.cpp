@@ -1,4 +1,3 @@
-#include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/root/QualityManager.h"
 #include "baseball/shell/ShellManager.h"
@@ -80,8 +79,7 @@ void ShellManager::ResultPressed() { Press(resultMenu.get(), Side::Untouched); }
 
 void ShellManager::ChallengePressed() {
   if (!ProposeClick(nullptr)) return;
-  GlobeData::nextScene = 2;
-  ShellServices::LoadLoading();
+  ShellServices::GoToScene(2);
 }
 
 void ShellManager::SetCup() { SetActiveMenu(cupMenu.get(), true); }

@@ -2,10 +2,13 @@
 
 #include "baseball/foundation/root/AudioManager.h"
 #include "baseball/foundation/save/StoreManager.h"
+#include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/ui/LoadingScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/shell/ShellManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/log/Debug.h"
 
 namespace baseball {
 
@@ -37,6 +40,15 @@ void ShellServices::Show(const sv::Ref<sv::GameObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
 
-void ShellServices::LoadLoading() { sv::SceneManager::LoadScene(LoadingSceneBuilder::SceneName); }
+bool ShellServices::GoToScene(int nextScene) {
+  const std::string name = LoadingScene::SceneName(nextScene);
+  if (!sv::SceneManager::Find(name) || !sv::SceneManager::Find(LoadingSceneBuilder::SceneName)) {
+    sv::Debug::LogWarning("The scene \"" + name + "\" is not in this build; the shell stays");
+    return false;
+  }
+  GlobeData::nextScene = nextScene;
+  sv::SceneManager::LoadScene(LoadingSceneBuilder::SceneName);
+  return true;
+}
 
 }  // namespace baseball

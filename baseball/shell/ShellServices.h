@@ -24,8 +24,10 @@ class ShellServices {
   static void RefreshTopBar();
   static bool Shown(const sv::Ref<sv::GameObject>& obj);
   static void Show(const sv::Ref<sv::GameObject>& obj, bool shown);
-  // Loads "loading", which then opens the scene GlobeData::nextScene names.
-  static void LoadLoading();
+  // Leaves the shell through "loading" for the scene that nextScene names (1 the match, 2 the
+  // batting challenge). A scene this build does not hold is logged and the shell stays, rather
+  // than leaving the player on the loading screen. True when the load was asked for.
+  static bool GoToScene(int nextScene);
 };
 
 }  // namespace baseball

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "platform/core/SceneManager.h"
 #include "baseball/shell/AdsItem.h"
 #include "baseball/shell/DialogRequest.h"
 #include "baseball/shell/KickMenu.h"
@@ -62,10 +64,18 @@ TEST_F(PlayMenuTest, ThePlayMenuShowsTheSavedGamesSeasonAndRecord) {
   EXPECT_EQ(Text(kick().labelRecord), "Record: [e9fe00]17[-]");
   EXPECT_FALSE(kick().startChallenge->activeSelf());
 
-  // Resuming loads the match through "loading"; restarting asks first, then prepares a new one.
+  // Without the match in the build the player stays in the shell; with it, the saved game is
+  // resumed through "loading".
   kick().QuickGameAction();
-  EXPECT_EQ(GlobeData::nextScene, 1);
+  EXPECT_TRUE(sv::Debug::Contains("The scene \"main\" is not in this build; the shell stays"));
+  EXPECT_EQ(AppManager::instance->ActiveGame, nullptr);
+  sv::SceneManager::Register({-1, "main", [](sv::Scene&) {}});
+  sv::SceneManager::Register({-1, LoadingSceneBuilder::SceneName, &LoadingSceneBuilder::Build});
+  kick().QuickGameAction();
   EXPECT_EQ(AppManager::instance->ActiveGame, game);
+  EXPECT_EQ(GlobeData::nextScene, 1);
+  app->Step();
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), "loading");
 }
 
 TEST_F(PlayMenuTest, RestartAsksThenPreparesANewQuickGame) {

@@ -4,6 +4,7 @@
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/ShellHeader.h"
+#include "platform/core/SceneManager.h"
 #include "tests/baseball/shell/ShellFixture.h"
 
 namespace baseball::testing {
@@ -193,6 +194,15 @@ TEST_F(ShellTest, TheLowestTierRefusesTheTeamAndStatisticsScreens) {
   // The side menu itself still works.
   shell().MenuPressed();
   EXPECT_TRUE(shell().SecondaryMenuOn);
+}
+
+TEST_F(ShellTest, TheBattingChallengeStaysInTheShellWhileItsSceneIsMissing) {
+  LoadPastTutorial();
+  shell().ChallengePressed();
+  app->Step(10);
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), "menu");
+  EXPECT_EQ(GlobeData::nextScene, 0);
+  EXPECT_TRUE(sv::Debug::Contains("The scene \"main1\" is not in this build; the shell stays"));
 }
 
 TEST_F(ShellTest, AfterAnAutoPlayedGameThePlayerMovesOnByTheMatchType) {
