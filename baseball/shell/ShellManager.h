@@ -164,6 +164,7 @@ class ShellManager : public sv::Component, public ClickGate, public ShellBridge 
   template <class D>
   void Open(const sv::Template& tmpl, std::optional<SoundIds> sound,
             const std::function<void(D&)>& setup);
+  static void RaiseAboveOpenDialogs(sv::GameObject& obj, const sv::GameObject& root);
   // A dialog whose screen comes in a later build: the click, and a log line.
   static void OpenPending(std::string_view dialogClass, std::optional<SoundIds> sound);
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/root/Platform.h"
@@ -14,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/ui2d/UIPanel.h"
 
 namespace baseball {
 
@@ -41,7 +44,10 @@ void ShellManager::OpenPending(std::string_view dialogClass, std::optional<Sound
 
 void ShellManager::InitPopupObj(sv::GameObject& obj, sv::GameObject* root) {
   sv::Transform* t = obj.transform();
-  if (root) t->SetParent(root->transform(), false);
+  if (root) {
+    t->SetParent(root->transform(), false);
+    RaiseAboveOpenDialogs(obj, *root);
+  }
   t->SetLocalPosition(sv::Vector3::zero());
   t->SetLocalRotation(sv::Quaternion::identity());
   if (auto* adjust = obj.GetComponent<AdjustPositionX>()) {
@@ -49,6 +55,18 @@ void ShellManager::InitPopupObj(sv::GameObject& obj, sv::GameObject* root) {
   } else {
     t->SetLocalScale(sv::Vector3::one());
   }
+}
+
+// Dialogs stack: a new one draws, and takes the touches, above every one already open.
+void ShellManager::RaiseAboveOpenDialogs(sv::GameObject& obj, const sv::GameObject& root) {
+  auto* panel = obj.GetComponent<sv::UIPanel>();
+  if (!panel) return;
+  int depth = panel->depth();
+  for (const sv::Transform* open : root.transform()->children()) {
+    const auto* other = open->gameObject()->GetComponent<sv::UIPanel>();
+    if (other && other != panel) depth = std::max(depth, other->depth() + 1);
+  }
+  panel->SetDepth(depth);
 }
 
 void ShellManager::ShowDialogExitGame() {

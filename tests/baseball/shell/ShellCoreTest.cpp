@@ -182,6 +182,33 @@ TEST_F(ShellTest, MenusSharingAHeaderKeepItAndEveryOtherMenuHidesIt) {
   EXPECT_FALSE(team->gameObject()->activeSelf());
 }
 
+TEST_F(ShellTest, TheSideMenuPointsAtTheDraftFirstThenAtTheStatistics) {
+  LoadPastTutorial();
+  TutorialsManager& t = tutorials();
+  auto hands = [&] {
+    return std::string(t.handMenu->activeSelf() ? "M" : "") + (t.handDraft->activeSelf() ? "D" : "") +
+           (t.handStats->activeSelf() ? "S" : "");
+  };
+  career().draftNum[1] = 1;
+  t.handMenu->SetActive(true);
+  shell().MenuPressed();
+  EXPECT_TRUE(shell().SecondaryMenuOn);
+  EXPECT_EQ(hands(), "D");
+  Wait(1.1f);
+  shell().MenuPressed();  // closing it points at the menu button again
+  EXPECT_FALSE(shell().SecondaryMenuOn);
+  EXPECT_EQ(hands(), "M");
+  career().tutorialsData.firstDraftMain = true;
+  Wait(1.1f);
+  shell().MenuPressed();
+  EXPECT_EQ(hands(), "S");
+  // A statistics button closes the side menu, and leaving the main menu takes its hands away.
+  Wait(1.1f);
+  shell().StatsTeamsPressed();
+  EXPECT_FALSE(shell().SecondaryMenuOn);
+  EXPECT_EQ(hands(), "");
+}
+
 TEST_F(ShellTest, TheLowestTierRefusesTheTeamAndStatisticsScreens) {
   auto host = AttachHost();
   QualityManager::ForceQuality(Quality::Worst);

@@ -6,6 +6,7 @@
 #include "baseball/shell/MusicDrag.h"
 #include "platform/core/Screen.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui2d/UIPanel.h"
 #include "tests/baseball/shell/ShellFixture.h"
 
 namespace baseball::testing {
@@ -130,6 +131,8 @@ TEST_F(ShellTest, TheSeasonResetAsksFirstAndKeepsEverythingButTheSeason) {
   DialogRequest* ask = Dialog<DialogRequest>();
   ASSERT_TRUE(ask);
   EXPECT_EQ(Text(ask->labelName), "Reset Season?");
+  EXPECT_GT(ask->GetComponent<sv::UIPanel>()->depth(),
+            Dialog<DialogSetting>()->GetComponent<sv::UIPanel>()->depth());
   EXPECT_TRUE(team.seasonData);
   Tap(ask->gameObject()->transform()->Find("Frame/Yes")->gameObject());
   EXPECT_FALSE(team.seasonData);
