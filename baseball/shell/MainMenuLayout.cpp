@@ -58,7 +58,7 @@ sv::GameObject* Feature(MainMenu& menu, sv::Transform* parent, int slot, const s
 }
 
 sv::GameObject* Lock(sv::Transform* parent) {
-  sv::GameObject* lock = W::Box("lock", parent, {0, 0}, {160, 70}, sv::Color(0.03f, 0.05f, 0.1f, 0.88f), 7)
+  sv::GameObject* lock = W::Box("lock", parent, {0, 0}, {160, 70}, sv::Color(0.03f, 0.05f, 0.1f, 0.95f), 7)
                              ->gameObject();
   W::Text("Locked", lock->transform(), {0, 0}, 20, 150, W::kGold, 8, "LOCKED");
   W::Block(*lock, {160, 70});
