@@ -3,7 +3,9 @@
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "platform/core/SceneManager.h"
+#include "baseball/foundation/root/Platform.h"
 #include "baseball/shell/AdsItem.h"
+#include "baseball/shell/DialogVideoReward.h"
 #include "baseball/shell/DialogRequest.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/MainMenu.h"
@@ -184,6 +186,25 @@ TEST_F(PlayMenuTest, TheVideoButtonIsReadyOnlyWithServerTimeAndAVideo) {
   ads.ShowAds();
   EXPECT_TRUE(AppManager::instance->isChips);
   EXPECT_TRUE(sv::Debug::Contains("View Ads_show 0"));
+}
+
+TEST_F(PlayMenuTest, AWatchedVideoPaysAndTheShellShowsWhatItPaid) {
+  auto host = AttachHost();
+  host->bools["CanShowAdsVersion"] = true;
+  host->bools["isAdReadyToDisplay"] = true;
+  Clock::SetServerSource([] { return Clock::Ticks(2024, 5, 14); });
+  LoadPastTutorial();
+  Wait(1.1f);
+  sv::GameObject* video = main().adItem->gameObject();
+  Tap(video);
+  ASSERT_TRUE(Platform::IsRewardPending());
+  Platform::Instance()->OnVexaAdsSuccess("");
+  app->Step();
+  EXPECT_EQ(career().gem, 1);
+  EXPECT_EQ(Text(shell().topMenu->gem), "1");
+  DialogVideoReward* shown = Dialog<DialogVideoReward>();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Text(shown->rewardItem->labelNum), "X1");
 }
 
 TEST_F(PlayMenuTest, TheMainMenuShowsTheLevelItsTasksAndBadges) {
