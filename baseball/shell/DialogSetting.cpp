@@ -1,6 +1,9 @@
 #include "baseball/shell/DialogSetting.h"
 
+#include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/save/MyTeamData.h"
+#include "baseball/foundation/tables/TableError.h"
+#include "baseball/match/game/GameManager.h"
 #include "baseball/foundation/save/SettingData.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellServices.h"
@@ -70,9 +73,22 @@ void DialogSetting::YesAction() {
 }
 
 void DialogSetting::TutorialsClick() {
-  // The tutorial game is made by the match's game manager, which this build does not hold yet:
-  // the player stays in the shell and no flag changes.
-  sv::Debug::LogWarning("DialogSetting: the tutorial match is not in this build; the shell stays");
+  AppManager* app = AppManager::instance.get();
+  MyTeamData* career = ShellServices::Career();
+  if (!app || !app->GameManger || !app->StorageManager || !career) return;
+  std::shared_ptr<GameData> game;
+  try {
+    auto home = std::make_shared<RosterData>(app->StorageManager->GetQucikGameRoster());
+    game = app->GameManger->CreateGame(EMatchType::QuickGame, EMatchInnings::three, home,
+                                       career->rosterData);
+  } catch (const TableError& error) {
+    sv::Debug::LogError(std::string("DialogSetting: no tutorial match (") + error.what() + ")");
+    return;
+  }
+  // The replay changes no tutorial flag and is not saved.
+  if (!ShellServices::GoToScene(1)) return;
+  app->isTutorials = true;
+  app->ActiveGame = game;
 }
 
 const sv::MethodTable& DialogSetting::Methods() const {

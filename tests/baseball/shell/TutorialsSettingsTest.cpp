@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/save/GameData.h"
+#include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "baseball/match/game/GameManager.h"
+#include "platform/core/SceneManager.h"
 #include "baseball/shell/DialogRequest.h"
 #include "baseball/shell/DialogSetting.h"
 #include "baseball/shell/MusicDrag.h"
@@ -142,6 +146,37 @@ TEST_F(ShellTest, TheSeasonResetAsksFirstAndKeepsEverythingButTheSeason) {
   EXPECT_EQ(team.gem, 56);
   EXPECT_EQ(team.rosterData, roster);
   EXPECT_NE(sv::Prefs::GetString("MyTeamData").find("\"seasonYears\":2015"), std::string::npos);
+}
+
+TEST_F(ShellTest, TheTutorialMatchSendsTheUsersTeamInAsVisitorForThreeInnings) {
+  GameManager::Install();
+  LoadPastTutorial();
+  ASSERT_TRUE(AppManager::instance->GameManger);
+  shell().ShowDialogSetting();
+  sv::GameObject* button = Dialog<DialogSetting>()->gameObject()->transform()->Find("Frame/Tutorial")->gameObject();
+  // Without the match scene in the build the player stays, and nothing is marked.
+  Tap(button);
+  EXPECT_TRUE(sv::Debug::Contains("The scene \"main\" is not in this build; the shell stays"));
+  EXPECT_FALSE(AppManager::instance->isTutorials);
+  EXPECT_EQ(AppManager::instance->ActiveGame, nullptr);
+
+  sv::SceneManager::Register({-1, "main", [](sv::Scene&) {}});
+  sv::SceneManager::Register({-1, LoadingSceneBuilder::SceneName, &LoadingSceneBuilder::Build});
+  const std::string games = sv::Prefs::GetString("GameDataList");
+  const MyTutorials flags = career().tutorialsData;
+  Tap(button);
+  const auto game = AppManager::instance->ActiveGame;
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(AppManager::instance->isTutorials);
+  EXPECT_EQ(game->Matchup, EMatchType::QuickGame);
+  EXPECT_EQ(game->MatchInnings, EMatchInnings::three);
+  EXPECT_EQ(game->VisitingTeam->RosterData->Name, GlobeData::UserName);
+  EXPECT_NE(game->HomeTeam->RosterData->Name, GlobeData::UserName);
+  EXPECT_EQ(GlobeData::nextScene, 1);
+  EXPECT_EQ(sv::Prefs::GetString("GameDataList"), games);
+  EXPECT_EQ(career().tutorialsData.firstPlay, flags.firstPlay);
+  app->Step();
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), "loading");
 }
 
 }  // namespace
