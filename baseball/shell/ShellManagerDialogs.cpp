@@ -89,9 +89,10 @@ void ShellManager::ShowDialogRate(RequestType type, std::function<void()> yes,
                       [&](DialogRequest& d) { d.Setup(type, std::move(yes), std::move(no)); });
 }
 
-void ShellManager::ShowAutoLoading(std::function<void()> action) {
-  Open<DialogAutoLoading>(dialogAutoLoading, SoundIds::ButtonClick,
-                          [&](DialogAutoLoading& d) { d.Setup(std::move(action)); });
+void ShellManager::ShowAutoLoading(std::function<void()> action, std::function<void()> cancel) {
+  Open<DialogAutoLoading>(dialogAutoLoading, SoundIds::ButtonClick, [&](DialogAutoLoading& d) {
+    d.Setup(std::move(action), std::move(cancel));
+  });
 }
 
 void ShellManager::ShowDialogVideoReward(bool isChips) {

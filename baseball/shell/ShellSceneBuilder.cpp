@@ -11,6 +11,8 @@
 #include "baseball/shell/KickMenuLayout.h"
 #include "baseball/shell/MainMenu.h"
 #include "baseball/shell/MainMenuLayout.h"
+#include "baseball/shell/ReadyMenu.h"
+#include "baseball/shell/ReadyMenuLayout.h"
 #include "baseball/shell/ShellDialogTemplates.h"
 #include "baseball/shell/ShellHeader.h"
 #include "baseball/shell/ShellManager.h"
@@ -201,7 +203,9 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
                               {{"ACHIEVEMENTS", "StatsAchievementPressed"}, {"TEAMS", "StatsTeamsPressed"},
                                {"BATTERS", "StatsBattersPressed"}, {"PITCHERS", "StatsPitchersPressed"}},
                               false);
-  shell.readyMenu = Pending("READY", t, nullptr, -1);
+  ReadyMenu* ready = ReadyMenuLayout::Build(t);
+  ready->mainController = Screen(*ready->gameObject(), 1);
+  shell.readyMenu = ready;
   shell.resultMenu = Pending("RESULT", t, nullptr, -1);
   shell.rewardMenu = Pending("REWARD", t, nullptr, -1);
   shell.seasonMenu = Pending("SEASON", t, nullptr, -1);

@@ -19,6 +19,17 @@ std::shared_ptr<sv::UIAtlas> Atlas() {
     made->Add({"panel", 64, 64, 18, 18, 18, 18, sv::Color::white()});
     made->Add({"pill", 64, 64, 31, 31, 31, 31, sv::Color::white()});
     made->Add({"white", 16, 16, 0, 0, 0, 0, sv::Color::white()});
+    // Rating stars (lit, half, unlit) and the player card frames by rating, with their
+    // backgrounds.
+    made->Add({"qiudui_xingxing_bai", 32, 32, 15, 15, 15, 15, sv::Color::white()});
+    made->Add({"qiudui_xingxing_banke", 32, 32, 15, 15, 15, 15, sv::Color(0.62f, 0.62f, 0.62f)});
+    made->Add({"qiudui_xingxing_hei", 32, 32, 15, 15, 15, 15, sv::Color(0.22f, 0.24f, 0.3f)});
+    made->Add({"kuang_1", 64, 64, 18, 18, 18, 18, sv::Color(1.0f, 0.78f, 0.25f)});
+    made->Add({"kuang_2", 64, 64, 18, 18, 18, 18, sv::Color(0.78f, 0.82f, 0.9f)});
+    made->Add({"kuang_3", 64, 64, 18, 18, 18, 18, sv::Color(0.72f, 0.48f, 0.3f)});
+    made->Add({"kuang_1_bg", 64, 64, 18, 18, 18, 18, sv::Color(0.35f, 0.27f, 0.1f)});
+    made->Add({"kuang_2_bg", 64, 64, 18, 18, 18, 18, sv::Color(0.24f, 0.27f, 0.33f)});
+    made->Add({"kuang_3_bg", 64, 64, 18, 18, 18, 18, sv::Color(0.26f, 0.18f, 0.13f)});
     return made;
   }();
   return atlas;
