@@ -3,6 +3,7 @@
 #include "baseball/field/AnimationName.h"
 #include "baseball/field/Bat.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/PlayerOutfit.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/core/GameObject.h"
@@ -66,6 +67,8 @@ void Batter::DropBat() {
   batModel->transform()->SetParent(nullptr, true);
   if (auto* body = batModel->GetComponent<sv::Rigidbody>()) body->SetIsKinematic(false);
 }
+
+void Batter::SetBat(const sv::MaterialPtr& material) { PaintAll(batModel.get(), material); }
 
 void Batter::DropBatAfter(float seconds) {
   if (batDropTimer_ > 0) return;

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/Material.h"
 
 namespace sv {
 class GameObject;
@@ -54,6 +55,8 @@ class Batter : public Runner {
   void DropBat();
   void StartSwing();
   void StartBunt();
+  // The bat's material (the side's bat of the team at bat).
+  void SetBat(const sv::MaterialPtr& material);
   // Drops the bat this many seconds from now (when he starts to run).
   void DropBatAfter(float seconds);
 
