@@ -79,7 +79,8 @@ class Player : public sv::Component {
   sv::Ref<Ball> caughtBall;  // present exactly while the figure has the ball
   BallTrackingType ballTrackingType = BallTrackingType::None;
   BallTrackingType forcedBallTrackingType = BallTrackingType::None;
-  // The hand point a held ball sits on and throws leave from; the figure itself when absent.
+  // The hand point a held ball sits on and throws leave from; when absent, the point the
+  // figure's outfit (PlayerOutfit) takes from its body model, else the figure itself.
   sv::Ref<sv::Transform> BallCarryingPoint;
   int iFieldingIndex = 0;  // DefensePosition order: reported as the fielder with the ball
 

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "baseball/field/AnimationName.h"
+#include "baseball/field/PlayerOutfit.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "platform/time/Time.h"
 #include "tests/baseball/field/FigureFixture.h"
@@ -194,6 +195,12 @@ TEST_F(PlayerCatching, TheCatcherTakesThePitchWithTheClipForItsHeightAndSide) {
     EXPECT_EQ(c.State(), State::Idle);
     c.ReleaseBall();
   }
+  // Without a hand point of his own the ball goes to the one his outfit's model gives.
+  auto* mitt = sv::GameObject::Create("mitt", c.transform());
+  c.BallCarryingPoint = nullptr;
+  c.gameObject()->AddComponent<PlayerOutfit>()->BallCarryingPoint = mitt->transform();
+  c.ForceBallToPlayer(*ball);
+  EXPECT_EQ(ball->transform()->parent(), mitt->transform());
 }
 
 }  // namespace
