@@ -6,18 +6,20 @@ class Transform;
 
 namespace arcade {
 
-// The arcade game's own screens around its stages: the start screen (with the settings
-// panel), the loading screen and the ball store. They are registered by name only, each
-// name qualified with "Arcade." so that other games' screens of the same kind can coexist;
-// the stage they lead to is game 4's.
+// The arcade game's own screens around its stages: the boot screen, the start screen (with
+// the settings panel), the loading screen and the ball store. They are registered by name
+// only, each name qualified with "Arcade." so that other games' screens of the same kind can
+// coexist; the stage they lead to is game 4's.
 class ArcadeShell {
  public:
+  static constexpr const char* kBootScene = "Arcade.BootScene";
   static constexpr const char* kStartScene = "Arcade.StartScene";
   static constexpr const char* kLoadingScene = "Arcade.LoadingScene";
   static constexpr const char* kBallScene = "Arcade.BallScene";
   static const char* const kGameScene;
 
   static void Register();
+  static void BuildBoot();
   static void BuildStart();
   static void BuildLoading();
 
