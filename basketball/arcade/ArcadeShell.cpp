@@ -66,11 +66,7 @@ void Settings(sv::Transform& canvas, Arcade_StartUIController& start) {
   CanvasKit::Fill(panel, kPanel, true);
   CanvasKit::Label(CanvasKit::Box("Title", *panel.transform(), {400, 60}, {0, 160}), "SETTINGS",
                    40, kGold);
-  auto& ui = *panel.gameObject()->AddComponent<Arcade_BSKUIManager>();
-  auto& settings = *layer.gameObject()->AddComponent<Arcade_BSKSettingController>();
-  settings.rect = &panel;
-  settings.musicBar = &Switch("MUSIC", *panel.transform(), 60, ui, "MusicSetting");
-  settings.audioBar = &Switch("SOUND", *panel.transform(), -30, ui, "EffectSetting");
+  ArcadeShell::SoundSwitches(*layer.gameObject(), panel, 60);
   CanvasKit::MakeButton("CloseButton", *panel.transform(), "CLOSE", kPlay, {220, 64},
                         {0, -140}, start, "closeSettingCallback");
   layer.gameObject()->SetActive(false);
@@ -80,6 +76,16 @@ void Settings(sv::Transform& canvas, Arcade_StartUIController& start) {
 }  // namespace
 
 const char* const ArcadeShell::kGameScene = ArcadeScene::kStaticName;
+
+Arcade_BSKUIManager& ArcadeShell::SoundSwitches(sv::GameObject& layer, sv::RectTransform& panel,
+                                                float top) {
+  auto& ui = *panel.gameObject()->AddComponent<Arcade_BSKUIManager>();
+  auto& settings = *layer.AddComponent<Arcade_BSKSettingController>();
+  settings.rect = &panel;
+  settings.musicBar = &Switch("MUSIC", *panel.transform(), top, ui, "MusicSetting");
+  settings.audioBar = &Switch("SOUND", *panel.transform(), top - 90, ui, "EffectSetting");
+  return ui;
+}
 
 void ArcadeShell::Register() {
   sv::SceneManager::Register({-1, kBootScene, [](sv::Scene&) { BuildBoot(); }});

@@ -1,10 +1,14 @@
 #pragma once
 
 namespace sv {
+class GameObject;
+class RectTransform;
 class Transform;
-}
+}  // namespace sv
 
 namespace arcade {
+
+class Arcade_BSKUIManager;
 
 // The arcade game's own screens around its stages: the boot screen, the start screen (with
 // the settings panel), the loading screen and the ball store. They are registered by name
@@ -26,6 +30,10 @@ class ArcadeShell {
   // The screens' shared pieces: a canvas over a plain view, a title and the coin bar.
   static sv::Transform& Screen(const char* title);
   static void CoinBar(sv::Transform& canvas);
+  // The music and sound switches of a settings panel on `layer`, the first at height `top`;
+  // returns the panel's buttons.
+  static Arcade_BSKUIManager& SoundSwitches(sv::GameObject& layer, sv::RectTransform& panel,
+                                            float top);
 };
 
 }  // namespace arcade

@@ -62,6 +62,7 @@ sv::Toggle& Dot(sv::Transform& parent) {
   auto& lit = CanvasKit::Cover("Checkmark", *box.transform());
   auto& mark = CanvasKit::Fill(lit, kGold, false);
   mark.SetSprite("Circle");
+  mark.SetEnabled(false);  // off until its page shows
   auto& dot = *box.gameObject()->AddComponent<sv::Toggle>();
   dot.graphic = &mark;
   return dot;

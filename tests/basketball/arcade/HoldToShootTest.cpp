@@ -3,14 +3,19 @@
 #include "basketball/arcade/ArcadeCourt.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/Arcade_BSKBall.h"
+#include "basketball/arcade/Arcade_BSKEventTriggerListener.h"
 #include "basketball/arcade/Arcade_BSKShooter.h"
 #include "basketball/arcade/Arcade_BSKUIButton.h"
+#include "basketball/arcade/Arcade_EventTriggerListener.h"
 #include "basketball/arcade/Arcade_Player.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/time/Time.h"
+#include "platform/ui/PointerEventData.h"
 #include "tests/basketball/arcade/ArcadeFixture.h"
 
 namespace arcade::test {
@@ -110,6 +115,46 @@ TEST_F(HoldToShootTest, APressWhileTheFigureShootsIsIgnoredAndOnlyShootCounts) {
   EXPECT_TRUE(sv::Debug::Contains("shoot over"));
   shooter->shoot();
   EXPECT_EQ(stage().shootCount, 1);
+}
+
+TEST_F(HoldToShootTest, APressPutsTheBallInTheFirstFreeNetSlotAndTheReleaseWoofs) {
+  shooter->colPair.resize(2);
+  sv::GameObject& away = *sv::GameObject::Create("PutAway");
+  away.AddComponent<sv::SphereCollider>();
+  away.SetActive(false);
+  shooter->colPair[0].first = away.GetComponent<sv::SphereCollider>();
+  for (int i = 0; i < 4; ++i) Rack(i).isReady = true;
+  t.Step();
+  Arcade_BSKUIButton::shootBtnDown();
+  EXPECT_EQ(shooter->colPair[0].first.get(), Rack(0).GetComponent<sv::SphereCollider>())
+      << "a put-away ball's slot is free";
+  ASSERT_TRUE(t.StepUntil([this] { return !player->isShoot(); }, 2));
+  EXPECT_TRUE(Rack(0).GetComponent<sv::AudioSource>()->isPlaying()) << "the woof";
+  t.Step();
+  Arcade_BSKUIButton::shootBtnDown();
+  EXPECT_EQ(shooter->colPair[1].first.get(), Rack(1).GetComponent<sv::SphereCollider>());
+  ASSERT_TRUE(t.StepUntil([this] { return !player->isShoot(); }, 2));
+  t.Step();
+  Arcade_BSKUIButton::shootBtnDown();
+  EXPECT_TRUE(shooter->shootStart) << "with every slot taken the throw still goes";
+  EXPECT_NE(shooter->colPair[0].first.get(), Rack(2).GetComponent<sv::SphereCollider>());
+  EXPECT_NE(shooter->colPair[1].first.get(), Rack(2).GetComponent<sv::SphereCollider>());
+}
+
+TEST_F(HoldToShootTest, TheButtonsListenerReportsPressClickAndExit) {
+  sv::GameObject& button = *sv::GameObject::Create("ShootButton");
+  button.AddComponent<Arcade_BSKUIButton>();
+  t.Step();
+  Arcade_BSKEventTriggerListener& listener = Arcade_BSKEventTriggerListener::Get(button);
+  EXPECT_EQ(button.GetComponents<Arcade_BSKEventTriggerListener>().size(), 1u) << "found, not added";
+  sv::PointerEventData data;
+  listener.OnPointerDown(data);
+  listener.OnPointerExit(data);
+  listener.OnPointerClick(data);
+  EXPECT_TRUE(sv::Debug::Contains("shootBtnDown"));
+  EXPECT_TRUE(sv::Debug::Contains("shootBtnCancel"));
+  EXPECT_TRUE(sv::Debug::Contains("shootBtnUp"));
+  EXPECT_FALSE(button.GetComponent<Arcade_EventTriggerListener>()) << "the other kind is apart";
 }
 
 }  // namespace
