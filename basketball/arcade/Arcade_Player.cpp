@@ -3,6 +3,7 @@
 #include "basketball/arcade/Arcade_BSKBall.h"
 #include "basketball/arcade/Arcade_BSKShooter.h"
 #include "basketball/arcade/Arcade_BSKSoundController.h"
+#include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -31,6 +32,11 @@ void Woof(Arcade_BSKBall& ball) {
 // parent's own tilt kept, made a true rotation again (a tilted parent would otherwise be
 // scaled by the mixed quaternion).
 void Arcade_Player::Start() {
+  if (auto* clips = GetComponent<sv::Animation>()) {
+    for (const char* clip : {kAim, kFire}) {
+      if (sv::AnimationState* state = clips->GetState(clip)) state->speed = 1;
+    }
+  }
   sv::Transform* parent = transform()->parent();
   if (!parent || !hoopPoint) return;
   const sv::Quaternion q =
@@ -48,14 +54,10 @@ void Arcade_Player::setCurrentBall(Arcade_BSKBall& ball) {
 
 void Arcade_Player::shootStart() {
   isShootting = true;
-  StartCoroutine(Throw());
-}
-
-sv::Routine Arcade_Player::Throw() {
-  co_await sv::WaitForSeconds(kAimSeconds + kFireSeconds);
-  shootEndEvent();
-  co_await sv::WaitForSeconds(kFollowSeconds);
-  animOver();
+  if (auto* clips = GetComponent<sv::Animation>()) {
+    clips->PlayQueued(kAim);
+    clips->PlayQueued(kFire);
+  }
 }
 
 void Arcade_Player::shootEndEvent() {
@@ -83,6 +85,14 @@ void Arcade_Player::shootEndEvent() {
 void Arcade_Player::animOver() {
   sv::Debug::Log("shoot over");
   isShootting = false;
+}
+
+const sv::MethodTable& Arcade_Player::Methods() const {
+  using M = Arcade_Player;
+  static const sv::MethodTable table = sv::MethodTable::Of<M>()
+                                           .Add("shootEndEvent", &M::shootEndEvent)
+                                           .Add("animOver", &M::animOver);
+  return table;
 }
 
 }  // namespace arcade
