@@ -34,7 +34,6 @@ const Color kGold{1.0f, 0.82f, 0.25f};
 const Color kPlay{0.2f, 0.68f, 0.32f};
 const Color kBlue{0.33f, 0.44f, 0.68f};
 const Color kCard{0.16f, 0.2f, 0.34f};
-constexpr int kPerPage = 6;
 constexpr float kDot = 28;
 constexpr float kDotGap = 18;
 
@@ -70,7 +69,8 @@ sv::Toggle& Dot(sv::Transform& parent) {
 
 void PageMarks(sv::Transform& canvas, Arcade_PageView& pages) {
   constexpr int kPages =
-      (Arcade_StorePageManager::kBalls + kPerPage - 1) / kPerPage;
+      (Arcade_StorePageManager::kBalls + Arcade_StorePageManager::kPerPage - 1) /
+      Arcade_StorePageManager::kPerPage;
   auto& row = CanvasKit::Box("PageMarks", canvas, {kPages * kDot + (kPages - 1) * kDotGap, kDot},
                              {0, -340});
   auto& layout = *row.gameObject()->AddComponent<sv::HorizontalLayoutGroup>();
@@ -137,6 +137,10 @@ void ArcadeStoreScene::Build() {
   auto& store = *viewport.gameObject()->AddComponent<Arcade_StorePageManager>();
   store.pageView = &pages;
   store.gridItem = &Item;
+  store.defPage = [](sv::Transform& parent) -> sv::GameObject& {
+    return *CanvasKit::Box("Page", parent, {hub::CanvasKit::kReferenceWidth, 2 * kItemHeight})
+                .gameObject();
+  };
   PageMarks(canvas, pages);
   CanvasKit::MakeButton("PrePage", canvas, "<", kBlue, {70, 70}, {-200, -340}, pages, "PrePage");
   CanvasKit::MakeButton("NextPage", canvas, ">", kBlue, {70, 70}, {200, -340}, pages, "NextPage");
