@@ -5,6 +5,7 @@
 #include "basketball/arcade/Arcade_BSKSoundController.h"
 #include "basketball/arcade/Arcade_BSKUIManager.h"
 #include "basketball/arcade/Arcade_GameSDKManager.h"
+#include "basketball/arcade/Arcade_Global.h"
 #include "basketball/arcade/Arcade_StartUIController.h"
 #include <cmath>
 
@@ -138,6 +139,22 @@ TEST_F(ShellTest, HostCallbacksOnTheStartScreenDoNothingHarmful) {
   t.Step();
   EXPECT_EQ(sv::Prefs::GetInt(Arcade_BSKGameConfig::kCoinKey, 0), 0);
   EXPECT_TRUE(sv::Debug::Contains("no arcade stage is playing"));
+}
+
+TEST_F(ShellTest, TheSelfMadeServicesObjectIsMadeOnceAndOutlivesSceneLoads) {
+  Start();
+  EXPECT_FALSE(sv::GameObject::Find(Arcade_Global::kName)) << "nothing in the arcade asks for it";
+  Arcade_Global& global = Arcade_Global::Get();
+  EXPECT_EQ(&Arcade_Global::Get(), &global);
+  EXPECT_TRUE(global.GetComponent<Arcade_BSKBmgController>());
+  EXPECT_TRUE(global.GetComponent<Arcade_BSKSoundController>());
+  EXPECT_TRUE(global.GetComponent<Arcade_BSKGameConfig>());
+  global.DoSomeThings();
+  ASSERT_TRUE(Press("BallsButton"));
+  t.Step(2);
+  ASSERT_EQ(Active(), ArcadeShell::kBallScene);
+  EXPECT_EQ(Arcade_Global::instance.get(), &global);
+  EXPECT_TRUE(sv::Debug::Contains("DoSomeThings"));
 }
 
 }  // namespace
