@@ -10,6 +10,20 @@
 #include "platform/core/SceneManager.h"
 
 namespace arcade {
+namespace {
+
+// The music or the sound player, switched on (Resume) or off (Pause).
+template <class Player>
+void Turn(Player* player, bool on) {
+  if (!player) return;
+  if (on) {
+    player->Resume();
+  } else {
+    player->Pause();
+  }
+}
+
+}  // namespace
 
 void Arcade_BSKUIManager::ButtonClick() { LayerKit::Click(); }
 
@@ -34,13 +48,7 @@ void Arcade_BSKUIManager::MusicSetting(float val) {
   const int on = static_cast<int>(val);
   if (!config || on == static_cast<int>(config->IsBMGOn())) return;
   config->SaveBMGPrefs(on);
-  Arcade_BSKBmgController* music = Arcade_BSKBmgController::s_Instance.get();
-  if (!music) return;
-  if (on == 1) {
-    music->Resume();
-  } else {
-    music->Pause();
-  }
+  Turn(Arcade_BSKBmgController::s_Instance.get(), on == 1);
 }
 
 void Arcade_BSKUIManager::EffectSetting(float val) {
@@ -48,13 +56,7 @@ void Arcade_BSKUIManager::EffectSetting(float val) {
   const int on = static_cast<int>(val);
   if (!config || on == static_cast<int>(config->IsAudioOn())) return;
   config->SaveAudioPrefs(on);
-  Arcade_BSKSoundController* sound = Arcade_BSKSoundController::data.get();
-  if (!sound) return;
-  if (on == 1) {
-    sound->Resume();
-  } else {
-    sound->Pause();
-  }
+  Turn(Arcade_BSKSoundController::data.get(), on == 1);
 }
 
 void Arcade_BSKUIManager::closeDialog(sv::GameObject* obj) {
