@@ -97,10 +97,14 @@ Arcade_Player& Player() {
 
 void Hud(HoldToShootScore& score) {
   sv::Transform& canvas = hub::CasualStage::Canvas();
-  score.label = &CanvasKit::Label(CanvasKit::Box("Score", canvas, {300, 70}, {0, 400}), "", 48,
-                                  Color::white());
+  auto& box = CanvasKit::Box("Score", canvas, {200, 110}, {0, 400});
+  CanvasKit::Fill(box, {0.08f, 0.1f, 0.2f, 0.72f}, false);
+  CanvasKit::Label(CanvasKit::Box("Caption", *box.transform(), {200, 34}, {0, 32}), "SCORE", 24,
+                   Color{0.75f, 0.82f, 1.0f});
+  score.label = &CanvasKit::Label(CanvasKit::Box("Value", *box.transform(), {200, 64}, {0, -14}),
+                                  "0", 52, Color::white());
   hub::CasualStage::Instruction("Hint", canvas, "HOLD SHOOT: THE LONGER,\nTHE HARDER THE THROW",
-                                {460, 90}, {0, 310}, 26);
+                                {460, 90}, {0, 280}, 26);
   auto& button = CanvasKit::Box("ShootButton", canvas, {220, 100}, {140, -410});
   CanvasKit::Fill(button, kShoot, true);
   CanvasKit::Label(CanvasKit::Cover("Caption", *button.transform()), "SHOOT", 44, Color::white());

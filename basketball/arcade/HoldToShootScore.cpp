@@ -18,7 +18,7 @@ void HoldToShootScore::OnEnable() {
 void HoldToShootScore::OnDisable() { Arcade_BSKBall::OnBallIn.Unsubscribe(this); }
 
 void HoldToShootScore::Show() {
-  if (label) label->SetText("SCORE " + std::to_string(score));
+  if (label) label->SetText(std::to_string(score));
 }
 
 }  // namespace arcade
