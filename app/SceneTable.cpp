@@ -1,7 +1,9 @@
 #include "app/SceneTable.h"
 
 #include "baseball/field/BallparkScene.h"
+#include "baseball/field/FieldViewScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "baseball/match/game/GameManager.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/HoldToShootScene.h"
@@ -85,6 +87,10 @@ void RegisterScenes() {
   devscenes::TestUIScene::Register();
   // The baseball field play's ballpark from the batting view.
   baseball::BallparkScene::Register();
+  // The match's dressed figures set for a pitch, through the match camera.
+  baseball::FieldViewScene::Register();
+  // The baseball root's game creation and statistics booking.
+  baseball::GameManager::Install();
 }
 
 }  // namespace slugvane
