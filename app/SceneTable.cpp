@@ -7,6 +7,7 @@
 #include "baseball/shell/ShellSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/HoldToShootScene.h"
 #include "basketball/arcade/SwipeShooterScene.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
@@ -58,6 +59,8 @@ void RegisterScenes() {
   arcade::ArcadeShell::Register();
   // The standalone swipe shooter, by name only.
   arcade::SwipeShooterScene::Register();
+  // The arcade lane played with the hold-to-shoot kit, by name only.
+  arcade::HoldToShootScene::Register();
   axe::AxeScene::Register();
   axe::AxeMenus::Register();
   archery::ArcheryScene::Register();
