@@ -13,6 +13,8 @@
 #include "platform/core/Transform.h"
 #include "platform/figure/ClipLibrary.h"
 #include "platform/figure/Figure.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -47,6 +49,7 @@ const Color kSky{0.5f, 0.62f, 0.85f};
 const Color kPanel{0, 0, 0, 0.55f};
 const Color kMoveButton{0.15f, 0.45f, 0.85f};
 constexpr float kHandRadius = 0.16f;
+constexpr float kParry = 0.6f;
 // A kick crosses the box in well under a second: the keeper's dives are played fast to match.
 constexpr float kDiveSpeed = 4;
 
@@ -64,11 +67,18 @@ sv::GameObject& MakeKeeper() {
   dive(sv::ClipLibrary::kCatchHigh, GoalKeeper::kSaveCenter);
   keeper.AddComponent<GoalKeeperRootMotion>();
   keeper.AddComponent<GoalKeeperLevel>();
+  // A ball the keeper gets to is parried back out, not stopped dead to trickle over the line.
+  sv::PhysicMaterial parry;
+  parry.bounciness = kParry;
+  parry.bounceCombine = sv::PhysicMaterialCombine::Maximum;
+  keeper.transform()->Find("Body")->gameObject()->GetComponent<sv::Collider>()->SetMaterial(parry);
   auto& figure = *keeper.GetComponent<sv::Figure>();
   for (sv::FigurePoint hand : {sv::FigurePoint::GripL, sv::FigurePoint::GripR}) {
     auto& glove = *sv::GameObject::Create("Glove", figure.point(hand));
     glove.transform()->SetLocalPosition({});
-    glove.AddComponent<sv::SphereCollider>()->SetRadius(kHandRadius);
+    auto& collider = *glove.AddComponent<sv::SphereCollider>();
+    collider.SetRadius(kHandRadius);
+    collider.SetMaterial(parry);
     glove.SetTag("Player");
   }
   return keeper;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "hub/HandOffs.h"
@@ -8,12 +9,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
+#include "sports/soccer/BallTarget.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/GoalKeeperLevel.h"
+#include "sports/soccer/KeeperMath.h"
 #include "sports/soccer/MainMenuManager.h"
 #include "sports/soccer/ShootOutScene.h"
 #include "sports/soccer/SimpleMatchLogic.h"
@@ -44,6 +48,39 @@ class ShootOutTest : public FreeKickTest {
   static bool Active(const char* name) {
     const sv::GameObject* object = sv::GameObject::Find(name);
     return object && object->activeInHierarchy();
+  }
+  static constexpr int kKickFrames = 600;
+  // Enters the shoot-out, misses the player's first kick and lets the computer's first kick go
+  // from (0, -18) with the generator seeded `seed`.
+  bool PrepareComputerKick(int seed) {
+    EnterShootOut();
+    Miss();
+    if (!UntilKicks(1)) return false;
+    t.StepSeconds(SimpleMatchLogic::kTurnDelay + 0.1f);
+    kicker().reset(0, -18);
+    GoalKeeper::share->reset();
+    sv::Random::InitState(seed);
+    return t.StepUntil([&] { return kicker()._isShootByAI; }, 3);
+  }
+  // Plays the computer's kick out with the player's keeper standing or, with `walk`, walked on
+  // the move buttons toward the ball until it is in front of him; true when it was kept out.
+  bool ComputerKickKept(bool walk) {
+    const GoalKeeper& keeper = *GoalKeeper::share;
+    const char* held = nullptr;
+    for (int frame = 0; frame < kKickFrames && match().match().Count() < 2; ++frame, t.Step()) {
+      const float dx = BallTarget::share->Target().x - keeper.transform()->position().x;
+      const char* want = !walk || keeper.Diving() || std::abs(dx) < 0.3f ? nullptr
+                         : dx > 0                                        ? "ButtonGKLeft"
+                                                                         : "ButtonGKRight";
+      if (want != held) Hold(held, want);
+      held = want;
+    }
+    return match().match().Count() == 2 && match().match().GoalsAI() == 0;
+  }
+  // Lets go of the move button `from` and holds `to` (either may be none).
+  void Hold(const char* from, const char* to) {
+    if (from) t.Release(*sv::test::UiHelpers::ScreenCenter(*sv::GameObject::Find(from)));
+    if (to) t.Press(*sv::test::UiHelpers::ScreenCenter(*sv::GameObject::Find(to)));
   }
   // Steps until the match has counted `kicks` kicks.
   bool UntilKicks(int kicks, float maxSeconds = 12) {
@@ -109,6 +146,46 @@ TEST_F(ShootOutTest, AMatchWithoutAPlayersGoalEndsWithTheFailPanel) {
   EXPECT_FALSE(WinShown());
   EXPECT_EQ(match().textResult->text(), match().match().GoalsAI() > 0 ? "You Lose" : "Duel");
   EXPECT_TRUE(match().panelResult->activeSelf());
+}
+
+// The keeper reads a curling kick by its path: a third of a second out, the target it dives
+// for is where the ball will cross, where the line of the ball's passing flight is far off.
+TEST_F(ShootOutTest, TheKeeperReadsWhereACurlingKickWillCross) {
+  for (int seed : {1, 4, 7, 11}) {
+    SCOPED_TRACE(seed);
+    sv::Vector3 read, line, crossed;
+    ASSERT_TRUE(PrepareComputerKick(seed));
+    GoalKeeper::share->gameObject()->SetActive(false);  // nothing stops the ball
+    const sv::Transform& ball = *kicker().transform();
+    const sv::Rigidbody& body = *kicker()._ball;
+    for (int frame = 0; frame < kKickFrames && crossed == sv::Vector3{}; ++frame, t.Step()) {
+      if (read == sv::Vector3{} && ball.position().z > -10) {
+        read = BallTarget::share->Target();
+        line = KeeperMath::PredictTarget(ball.position(), body.velocity(), {0, 0, -0.5f},
+                                         {0, 0, 1});
+      }
+      if (ball.position().z > -0.5f) crossed = ball.position();
+    }
+    ASSERT_NE(crossed, sv::Vector3{}) << "the kick reached the goal";
+    EXPECT_NEAR(read.x, crossed.x, 0.25f);
+    EXPECT_NEAR(read.y, crossed.y, 0.3f);
+    EXPECT_GT((line - crossed).magnitude(), (read - crossed).magnitude() + 0.3f);
+  }
+}
+
+// The player's keeper dives by itself; walking it toward the ball on the buttons saves a kick
+// into the corner that it concedes when left standing.
+TEST_F(ShootOutTest, AKeeperWalkedTowardTheKickSavesWhatAKeeperLeftStandingConcedes) {
+  constexpr int kCornerKick = 16;
+  ASSERT_TRUE(PrepareComputerKick(kCornerKick));
+  EXPECT_FALSE(ComputerKickKept(false)) << "too far from the keeper in the middle";
+  ASSERT_TRUE(PrepareComputerKick(kCornerKick));
+  bool touched = false;
+  GoalKeeper::EventBallHitGK.Subscribe(this, [&] { touched = true; });
+  EXPECT_TRUE(ComputerKickKept(true));
+  GoalKeeper::EventBallHitGK.Unsubscribe(this);
+  EXPECT_TRUE(touched) << "the keeper got to it";
+  EXPECT_EQ(match().textCountGoalAI->text(), "0");
 }
 
 // The chain's next-level action leaves the shoot-out through its MainMenuManager; with none in
