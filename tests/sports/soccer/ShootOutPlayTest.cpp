@@ -6,7 +6,12 @@
 #include "hub/HandOffs.h"
 #include "hub/MainCanvasScript.h"
 #include "hub/ballpump/ChainResult.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Random.h"
@@ -17,8 +22,11 @@
 #include "sports/soccer/GoalKeeper.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/GoalKeeperLevel.h"
+#include "sports/soccer/GoalKeeperRecord.h"
 #include "sports/soccer/KeeperMath.h"
 #include "sports/soccer/MainMenuManager.h"
+#include "sports/soccer/RecordDebug.h"
+#include "sports/soccer/ShootRecord.h"
 #include "sports/soccer/ShootOutScene.h"
 #include "sports/soccer/SimpleMatchLogic.h"
 #include "sports/soccer/SoundManager.h"
@@ -186,6 +194,86 @@ TEST_F(ShootOutTest, AKeeperWalkedTowardTheKickSavesWhatAKeeperLeftStandingConce
   GoalKeeper::EventBallHitGK.Unsubscribe(this);
   EXPECT_TRUE(touched) << "the keeper got to it";
   EXPECT_EQ(match().textCountGoalAI->text(), "0");
+}
+
+// A goal is told by the area it went in through, and lights every area's pane (the top and
+// top-left ones faintly) until the top one has faded out.
+TEST_F(ShootOutTest, AGoalIsToldByItsAreaAndLightsTheAreas) {
+  EnterShootOut();
+  GoalDetermine& judge = *GoalDetermine::share;
+  Area told = Area::None;
+  GoalDetermine::EventFinishShoot.Subscribe(this, [&](bool isGoal, Area area) {
+    if (isGoal) told = area;
+  });
+  const struct {
+    sv::Vector3 at;
+    Area area;
+  } cases[] = {
+      {{0, 2.2f, 0.5f}, Area::Top},          {{-3.2f, 1, 0.5f}, Area::Left},
+      {{3.2f, 1, 0.5f}, Area::Right},        {{-3.2f, 2.2f, 0.5f}, Area::CornerLeft},
+      {{3.2f, 2.2f, 0.5f}, Area::CornerRight}, {{0.5f, 1, 0.5f}, Area::Normal},
+  };
+  for (const auto& c : cases) {
+    told = Area::None;
+    judge.eventShoot();
+    kicker()._ball->SetPosition(c.at);
+    kicker()._ball->SetVelocity({0, 0, 1});
+    t.Step();
+    EXPECT_EQ(told, c.area) << c.at.x << ", " << c.at.y;
+  }
+  GoalDetermine::EventFinishShoot.Unsubscribe(this);
+  const char* panes[] = {"AreaTopFlash", "AreaLeftFlash", "AreaRightFlash",
+                         "AreaCornerLeftFlash", "AreaCornerRightFlash"};
+  for (const char* pane : panes) EXPECT_TRUE(Active(pane)) << pane;
+  EXPECT_NEAR(judge._effectCornerLeft->material()->color.a, 0.196f, 1e-4f);
+  t.StepSeconds(2.1f);
+  for (const char* pane : panes) EXPECT_FALSE(Active(pane)) << pane;
+}
+
+// The crowd plays under the match from the start, looping, and goes quiet while the game is
+// paused.
+TEST_F(ShootOutTest, TheCrowdPlaysUnderTheMatchAndPausesWithTheGame) {
+  EnterShootOut();
+  const auto* crowd = sv::GameObject::Find(
+      "Sound" + std::to_string(static_cast<int>(SOUND_NAME::BG_Crowd)));
+  ASSERT_NE(crowd, nullptr);
+  const auto& source = *crowd->GetComponent<sv::AudioSource>();
+  EXPECT_TRUE(source.loop);
+  EXPECT_TRUE(source.isPlaying());
+  sv::Application::Current()->SetPaused(true);
+  EXPECT_TRUE(source.mute);
+  EXPECT_TRUE(sv::Debug::Contains("Pause : True"));
+  sv::Application::Current()->SetPaused(false);
+  EXPECT_FALSE(source.mute);
+  EXPECT_TRUE(SoundManager::share->isSFXOn) << "the switches come back as they were";
+}
+
+// The developer replay: the last kick's ball and keeper are kept from the kick on, and played
+// back frame by frame with the keeper's own control off until the replay ends.
+TEST_F(ShootOutTest, TheLastKickReplaysBallAndKeeperFrameByFrame) {
+  ASSERT_TRUE(PrepareComputerKick(16));
+  EXPECT_TRUE(sv::Debug::Contains("Start Record time : "));
+  ComputerKickKept(false);
+  t.StepSeconds(SimpleMatchLogic::kTurnDelay + 0.1f);
+  EXPECT_TRUE(sv::Debug::Contains("End Record time : ")) << "the next turn ends the keeper's";
+  ShootRecord& ball = *ShootRecord::share;
+  GoalKeeperRecord& keeper = *GoalKeeperRecord::share;
+  ASSERT_GT(ball.ballRecordPosRot.size(), 10u);
+  EXPECT_GT(ball.ballRecordPosRot.back().first.z, -kicker()._ballControlLimit / 2 - 1)
+      << "kept until the ball nears the goal";
+  ASSERT_GT(keeper.positionGK.size(), ball.ballRecordPosRot.size()) << "the keeper to the end";
+  const sv::Vector3 dived = keeper.positionGK.back();
+
+  sv::GameObject::Find("Recorders")->GetComponent<RecordDebug>()->OnClick_Replay();
+  t.Step();
+  EXPECT_NEAR((kicker().transform()->position() - ball.ballRecordPosRot[0].first).magnitude(), 0,
+              0.05f);
+  EXPECT_FALSE(GoalKeeper::share->isActiveAndEnabled()) << "the keeper does not play itself";
+  EXPECT_FALSE(GoalKeeperHorizontalFly::share->isActiveAndEnabled());
+  ASSERT_TRUE(t.StepUntil([&] { return !keeper.shouldReplay; }, 5));
+  EXPECT_NEAR((GoalKeeper::share->transform()->position() - dived).magnitude(), 0, 1e-3f);
+  EXPECT_TRUE(GoalKeeper::share->isActiveAndEnabled()) << "back in control";
+  EXPECT_FALSE(ball.shouldReplay);
 }
 
 // The chain's next-level action leaves the shoot-out through its MainMenuManager; with none in
