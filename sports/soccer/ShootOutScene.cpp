@@ -30,8 +30,8 @@
 #include "sports/soccer/GoalKeeperRecord.h"
 #include "sports/soccer/GoalKeeperRootMotion.h"
 #include "sports/soccer/MainMenuManager.h"
-#include "sports/soccer/RecordDebug.h"
 #include "sports/soccer/ShootAI.h"
+#include "sports/soccer/ShootOutTuning.h"
 #include "sports/soccer/ShootRecord.h"
 #include "sports/soccer/SimpleMatchLogic.h"
 #include "sports/soccer/SimpleSoundLogic.h"
@@ -133,7 +133,6 @@ void MakeAreas(GoalDetermine& judge) {
 void MakeRecorders(sv::GameObject& keeper) {
   auto& recorders = *sv::GameObject::Create("Recorders");
   recorders.AddComponent<ShootRecord>();
-  recorders.AddComponent<RecordDebug>();
   auto& keeperRecord = *recorders.AddComponent<GoalKeeperRecord>();
   keeperRecord._transGK = keeper.transform();
   keeperRecord._animatorGK = keeper.GetComponent<sv::Animation>();
@@ -161,7 +160,7 @@ sv::Text& ScoreLine(const std::string& name, sv::Transform& board, const std::st
 }
 
 // The score board on top, the result box, the hint, and the two move buttons at the bottom.
-void MakeCanvas(SimpleMatchLogic& match, GKHorizontalFlyDebug& panel) {
+void MakeCanvas(SimpleMatchLogic& match, GKHorizontalFlyDebug& panel, const ShootAI& kicker) {
   sv::Transform& canvas = CasualStage::Canvas();
   auto& board = CanvasKit::Box("ScoreBoard", canvas, {420, 110});
   board.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -189,6 +188,7 @@ void MakeCanvas(SimpleMatchLogic& match, GKHorizontalFlyDebug& panel) {
   };
   panel._buttonGKLeft = moveButton("ButtonGKLeft", "<", -170, "OnClick_GKMoveLeft");
   panel._buttonGKRight = moveButton("ButtonGKRight", ">", 170, "OnClick_GKMoveRight");
+  ShootOutTuning::Make(canvas, kicker, panel);
 }
 
 }  // namespace
@@ -236,7 +236,7 @@ void ShootOutScene::Build(sv::Scene&) {
   MakeRecorders(keeper);
   auto& match = *sv::GameObject::Create("SimpleMatchLogic")->AddComponent<SimpleMatchLogic>();
   auto& panel = *sv::GameObject::Create("GKHorizontalFlyDebug")->AddComponent<GKHorizontalFlyDebug>();
-  MakeCanvas(match, panel);
+  MakeCanvas(match, panel, kicker);
   CasualStage::Celebration(chain, {0, 1.5f, 0.5f});
 }
 

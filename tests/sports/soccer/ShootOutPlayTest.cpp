@@ -16,6 +16,8 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "sports/soccer/BallTarget.h"
 #include "sports/soccer/GoalDetermine.h"
@@ -25,7 +27,6 @@
 #include "sports/soccer/GoalKeeperRecord.h"
 #include "sports/soccer/KeeperMath.h"
 #include "sports/soccer/MainMenuManager.h"
-#include "sports/soccer/RecordDebug.h"
 #include "sports/soccer/ShootRecord.h"
 #include "sports/soccer/ShootOutScene.h"
 #include "sports/soccer/SimpleMatchLogic.h"
@@ -264,8 +265,8 @@ TEST_F(ShootOutTest, TheLastKickReplaysBallAndKeeperFrameByFrame) {
   ASSERT_GT(keeper.positionGK.size(), ball.ballRecordPosRot.size()) << "the keeper to the end";
   const sv::Vector3 dived = keeper.positionGK.back();
 
-  sv::GameObject::Find("Recorders")->GetComponent<RecordDebug>()->OnClick_Replay();
-  t.Step();
+  t.PressKey(sv::KeyCode::F1);
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "ButtonReplay"));
   EXPECT_NEAR((kicker().transform()->position() - ball.ballRecordPosRot[0].first).magnitude(), 0,
               0.05f);
   EXPECT_FALSE(GoalKeeper::share->isActiveAndEnabled()) << "the keeper does not play itself";
@@ -274,6 +275,32 @@ TEST_F(ShootOutTest, TheLastKickReplaysBallAndKeeperFrameByFrame) {
   EXPECT_NEAR((GoalKeeper::share->transform()->position() - dived).magnitude(), 0, 1e-3f);
   EXPECT_TRUE(GoalKeeper::share->isActiveAndEnabled()) << "back in control";
   EXPECT_FALSE(ball.shouldReplay);
+}
+
+// F1 shows the developer's tuning panel over the match: its sliders set the keeper and the
+// computer's kick, and its button kicks for the computer at once.
+TEST_F(ShootOutTest, TheTuningPanelSetsKeeperAndComputerKick) {
+  EnterShootOut();
+  EXPECT_FALSE(Active("TuningPanel"));
+  t.PressKey(sv::KeyCode::F1);
+  ASSERT_TRUE(Active("TuningPanel"));
+  const auto slider = [](const char* name) {
+    return sv::GameObject::Find(name)->GetComponent<sv::Slider>();
+  };
+  slider("KEEPER LEVEL")->SetValue(5.4f);
+  EXPECT_EQ(GoalKeeperLevel::share->level(), 5);
+  EXPECT_EQ(sv::GameObject::Find("KEEPER LEVELValue")->GetComponentInChildren<sv::Text>()->text(),
+            "5");
+  slider("CPU SIDE")->SetValue(0);
+  slider("CPU AIM")->SetValue(1);
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "ButtonShootAI"));
+  EXPECT_TRUE(kicker()._isShootByAI);
+  EXPECT_LT(kicker()._ballPath.front().x, -2) << "toward the left post, as aimed";
+  const std::string offset =
+      sv::GameObject::Find("CurveRange")->GetComponentInChildren<sv::Text>()->text();
+  EXPECT_EQ(offset.size() - offset.find('.'), 5u) << offset << ": four decimals";
+  t.PressKey(sv::KeyCode::F1);
+  EXPECT_FALSE(Active("TuningPanel"));
 }
 
 // The chain's next-level action leaves the shoot-out through its MainMenuManager; with none in
