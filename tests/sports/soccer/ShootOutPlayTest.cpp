@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "hub/HandOffs.h"
 #include "hub/MainCanvasScript.h"
 #include "hub/ballpump/ChainResult.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +19,10 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Random.h"
+#include "platform/math/Color32.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Window.h"
+#include "platform/time/Time.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -71,12 +78,14 @@ class ShootOutTest : public FreeKickTest {
     sv::Random::InitState(seed);
     return t.StepUntil([&] { return kicker()._isShootByAI; }, 3);
   }
-  // Plays the computer's kick out with the player's keeper standing or, with `walk`, walked on
-  // the move buttons toward the ball until it is in front of him; true when it was kept out.
-  bool ComputerKickKept(bool walk) {
+  // Plays the computer's kick out (or `until` holds) with the player's keeper standing or, with
+  // `walk`, walked on the move buttons toward the ball until it is in front of him; true when
+  // it was kept out.
+  bool ComputerKickKept(bool walk, const std::function<bool()>& until = [] { return false; }) {
     const GoalKeeper& keeper = *GoalKeeper::share;
     const char* held = nullptr;
-    for (int frame = 0; frame < kKickFrames && match().match().Count() < 2; ++frame, t.Step()) {
+    for (int frame = 0; frame < kKickFrames && match().match().Count() < 2 && !until();
+         ++frame, t.Step()) {
       const float dx = BallTarget::share->Target().x - keeper.transform()->position().x;
       const char* want = !walk || keeper.Diving() || std::abs(dx) < 0.3f ? nullptr
                          : dx > 0                                        ? "ButtonGKLeft"
@@ -275,6 +284,45 @@ TEST_F(ShootOutTest, TheLastKickReplaysBallAndKeeperFrameByFrame) {
   EXPECT_NEAR((GoalKeeper::share->transform()->position() - dived).magnitude(), 0, 1e-3f);
   EXPECT_TRUE(GoalKeeper::share->isActiveAndEnabled()) << "back in control";
   EXPECT_FALSE(ball.shouldReplay);
+}
+
+// Drawn as the ball comes, the saving keeper is a figure flying across the goal, off the
+// ground: the pixels that the keeper makes (those that change when it is hidden) lie in a wide,
+// flat band well above the goal line.
+TEST_F(ShootOutTest, ASaveIsDrawnAsTheKeeperFlyingAcrossTheGoal) {
+  constexpr int kWidth = 540, kHeight = 960;
+  constexpr int kGoalLineRow = 338;  // from the bottom, seen from behind the goal
+  std::string error;
+  auto window = sv::Window::Open({"shootout", kWidth, kHeight, true, false}, error);
+  ASSERT_TRUE(window) << error;
+  ASSERT_TRUE(PrepareComputerKick(16));
+  const auto handsOut = [] {
+    const sv::AnimationState* dive = GoalKeeper::share->Diving();
+    return dive && dive->normalizedTime() > 0.85f;
+  };
+  ComputerKickKept(true, handsOut);
+  ASSERT_TRUE(handsOut());
+  sv::Time::SetTimeScale(0);  // the moment held while it is drawn twice
+  t.Step(2);
+  EXPECT_TRUE(window->Screenshot((std::filesystem::current_path() / "shootout_save.png").string()));
+  const std::vector<sv::Color32> with = window->ReadPixels();
+  GoalKeeper::share->gameObject()->SetActive(false);
+  t.Step(2);
+  const std::vector<sv::Color32> without = window->ReadPixels();
+  sv::Time::SetTimeScale(1);
+  int lowest = kHeight, highest = 0, left = kWidth, right = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const sv::Color32 a = with[static_cast<size_t>(y * kWidth + x)];
+      const sv::Color32 b = without[static_cast<size_t>(y * kWidth + x)];
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40) continue;
+      lowest = std::min(lowest, y), highest = std::max(highest, y);
+      left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  ASSERT_GT(right, left) << "the keeper is drawn";
+  EXPECT_GT(right - left, 2 * (highest - lowest)) << "stretched out across, not standing";
+  EXPECT_GT(lowest, kGoalLineRow + 60) << "off the ground";
 }
 
 // F1 shows the developer's tuning panel over the match: its sliders set the keeper and the
