@@ -4,12 +4,14 @@
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
+#include "basketball/suite/CourtScenes.h"
 #include "basketball/arcade/SwipeShooterScene.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
 #include "devscenes/SuiteCourtScene.h"
+#include "devscenes/SuiteModes.h"
 #include "devscenes/SwingMixScene.h"
 #include "devscenes/TestUIScene.h"
 #include "hub/HomeScene.h"
@@ -72,10 +74,13 @@ void RegisterScenes() {
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
+  // The basketball suite's courts "S1" to "S5", by name.
+  suite::CourtScenes::Register();
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();
   devscenes::SuiteCourtScene::Register();
+  devscenes::SuiteModes::Register();
   devscenes::AgentKitScene::Register();
   devscenes::ProbesScene::Register();
   devscenes::SwingMixScene::Register();
