@@ -2,6 +2,7 @@
 
 #include "basketball/suite/ChallengeController.h"
 #include "basketball/suite/GlobalData.h"
+#include "basketball/suite/HoopCore.h"
 #include "basketball/suite/ShootBase.h"
 #include "basketball/suite/SingleModelController.h"
 #include "platform/core/GameObject.h"
@@ -64,6 +65,7 @@ void CourtHud::Update() {
                         std::to_string(data->GetUserMoney(MoneyType::Cash)));
   }
   if (gameOverMenu && gameOverMenu->activeSelf()) ShowResult();
+  if (bonusActiveTip && bonusActiveTip->activeSelf()) ShowBonus();
   if (extraMenu && extraMenu->activeSelf() && extraText) {
     const SingleModelController* c = Current();
     const bool timed = c && c->_gameModel == GameModel::TIME;
@@ -77,6 +79,17 @@ void CourtHud::ShowCounters(const SingleModelController& c) {
   if (timeText) timeText->gameObject()->SetActive(timed);
   if (ballText) ballText->gameObject()->SetActive(!timed);
   if (targetText) targetText->gameObject()->SetActive(dynamic_cast<const ChallengeController*>(&c));
+}
+
+void CourtHud::ShowBonus() {
+  const HoopCore* hoop = HoopCore::share.get();
+  auto* text = bonusActiveTip->GetComponent<sv::Text>();
+  if (!hoop || !text) return;
+  const int value = hoop->BonusValue();
+  std::string prize = "+" + std::to_string(value) + " points";
+  if (hoop->BonusType() == HoopBonusType::BALL) prize = "+" + std::to_string(value) + " ball";
+  if (hoop->BonusType() == HoopBonusType::TIME) prize = "+" + std::to_string(value) + " seconds";
+  text->SetText("Bonus " + prize + ": bank it off the board!");
 }
 
 void CourtHud::ShowResult() {

@@ -60,6 +60,8 @@ class CourtHud : public sv::Component {
   // The clock for a timed game, the balls for a counted one, the target in the challenge.
   void ShowCounters(const SingleModelController& c);
   void ShowResult();
+  // What the bonus on the hoop gives.
+  void ShowBonus();
 };
 
 }  // namespace suite

@@ -65,8 +65,15 @@ void Button(const char* name, sv::Transform& parent, const char* caption, const 
   CanvasKit::MakeButton(name, parent, caption, color, {300, 72}, at, hud, method);
 }
 
+// A number at the top of the screen with what it counts written under it.
+sv::Text& Counter(const char* name, sv::Transform& hud, const char* caption, float x, const Color& color) {
+  sv::Text& number = Label(name, hud, "", {160, 60}, {x, 340}, 40, color);
+  Label("Caption", *number.transform(), caption, {160, 30}, {0, -38}, 20, color);
+  return number;
+}
+
 EnergyBar& Energy(sv::Transform& hud) {
-  sv::RectTransform& box = CanvasKit::Box("EnergyBar", hud, {300, 26}, {0, 275});
+  sv::RectTransform& box = CanvasKit::Box("EnergyBar", hud, {300, 26}, {0, 250});
   auto& bar = *box.gameObject()->AddComponent<EnergyBar>();
   bar._barBg = &CanvasKit::Fill(box, {0, 0, 0, 0.5f}, false);
   sv::Image& fill = CanvasKit::Fill(CanvasKit::Cover("Fill", *box.transform()), {1, 0.55f, 0.1f}, false);
@@ -92,9 +99,10 @@ void GameHud(CourtHud& hud, sv::Transform& canvas) {
   sv::Transform& on = *cover.transform();
   hud.mainMenu = cover.gameObject();
   hud.scoreText = &Label("Score", on, "0", {240, 80}, {0, 340}, 64);
-  hud.timeText = &Label("Time", on, "", {160, 60}, {190, 340}, 40);
-  hud.ballText = &Label("Balls", on, "", {160, 60}, {190, 340}, 40);
-  hud.targetText = &Label("Target", on, "", {160, 60}, {-190, 340}, 40, kGold);
+  hud.timeText = &Counter("Time", on, "TIME", 190, Color::white());
+  hud.ballText = &Counter("Balls", on, "BALLS", 190, Color::white());
+  hud.targetText = &Counter("Target", on, "TARGET", -190, kGold);
+  hud.walletText = &Label("Wallet", on, "", {500, 40}, {0, 205}, 24);
   hud.energyBar = &Energy(on);
   hud.countDownText = &Label("CountDown", on, "", {300, 200}, {0, 60}, 150, kGold);
   hud.countDownText->gameObject()->SetActive(false);
@@ -104,7 +112,7 @@ void GameHud(CourtHud& hud, sv::Transform& canvas) {
     label.gameObject()->SetActive(false);
     return label.gameObject();
   };
-  hud.bonusActiveTip = tip("BonusActive", "Bonus on the hoop: bank it off the board!", -200);
+  hud.bonusActiveTip = tip("BonusActive", "", -200);
   hud.bonusGetTip = tip("BonusGet", "Bonus collected!", -240);
   cover.gameObject()->SetActive(false);
 }
@@ -140,7 +148,6 @@ CourtHud& Hud() {
   sv::Transform& canvas = CasualStage::Canvas();
   auto& hud = *canvas.gameObject()->AddComponent<CourtHud>();
   hud.menuManager = sv::GameObject::Create("MenuManager")->AddComponent<PanelManager>();
-  hud.walletText = &Label("Wallet", canvas, "", {500, 40}, {0, 230}, 24);
   GameHud(hud, canvas);
   hud.plusScoreText = &PlusLabel(canvas);
   Screens(hud, canvas);
