@@ -31,15 +31,16 @@ constexpr std::array<Mode, 6> kModes{{{"CHALLENGE", "PlayChallenge"},
                                       {"THREE POINT", "PlayThreePoint"}}};
 
 void Build(sv::Scene&) {
-  suite::SuiteGlobal::Ensure();
+  const suite::GlobalData& data = suite::SuiteGlobal::Ensure();
   hub::CasualStage::View({0, 2, -6}, {0, 1.5f, 0}, 60, {0.16f, 0.18f, 0.26f});
   sv::Transform& canvas = hub::CasualStage::Canvas();
   auto& modes = *canvas.gameObject()->AddComponent<SuiteModes>();
   hub::CasualStage::Hint("Title", canvas, "BASKETBALL SUITE", {500, 70}, {0, 400}, 44);
   for (size_t i = 0; i < kModes.size(); ++i) {
-    hub::CanvasKit::MakeButton(kModes[i].method, canvas, kModes[i].caption, {0.9f, 0.45f, 0.1f},
-                               {320, 80}, {0, 280 - 100.0f * static_cast<float>(i)}, modes,
-                               kModes[i].method);
+    const int best = data.GetSingleRecord(static_cast<suite::SingleType>(i));
+    const std::string caption = std::string(kModes[i].caption) + "   best " + std::to_string(best);
+    hub::CanvasKit::MakeButton(kModes[i].method, canvas, caption, {0.9f, 0.45f, 0.1f}, {420, 80},
+                               {0, 280 - 100.0f * static_cast<float>(i)}, modes, kModes[i].method);
   }
   modes.records = &hub::CasualStage::Hint("Records", canvas, "", {500, 120}, {0, -360}, 26);
 }
@@ -49,11 +50,8 @@ void Build(sv::Scene&) {
 void SuiteModes::Start() {
   const suite::GlobalData* data = suite::GlobalData::share.get();
   if (!records || !data) return;
-  std::string text = "Coins " + std::to_string(data->GetUserMoney(suite::MoneyType::Coin)) +
-                     "   Cash " + std::to_string(data->GetUserMoney(suite::MoneyType::Cash)) + "\nBest:";
-  for (int type = 0; type < static_cast<int>(kModes.size()); ++type) {
-    text += " " + std::to_string(data->GetSingleRecord(static_cast<suite::SingleType>(type)));
-  }
+  const std::string text = "Coins " + std::to_string(data->GetUserMoney(suite::MoneyType::Coin)) +
+                     "   Cash " + std::to_string(data->GetUserMoney(suite::MoneyType::Cash));
   records->SetText(text);
 }
 

@@ -19,6 +19,7 @@ class SuiteModes : public sv::Component {
   static constexpr std::string_view kClassName = "SuiteModes";
   static constexpr const char* kScene = "SuiteModes";
 
+  // The wallet.
   sv::Ref<sv::Text> records;
 
   void Start() override;

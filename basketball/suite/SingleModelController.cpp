@@ -23,6 +23,11 @@
 namespace suite {
 namespace {
 
+// A collected bonus counts in its slot of the player's tally: 2, 4 and 6 points, ball, time.
+void Count(GamePlayer& player, int slot) {
+  if (slot >= 0 && slot < static_cast<int>(player.hoopBonus.size())) ++player.hoopBonus[slot];
+}
+
 constexpr float kEnergyStepSeconds = 0.1f;
 constexpr int kFullEnergy = 100;
 
@@ -234,15 +239,15 @@ int SingleModelController::CollectBonus() {
   switch (hoop->BonusType()) {
     case HoopBonusType::TIME:
       SetLeftTime(leftTime_ + value);
-      ++_player.hoopBonus[4];
+      Count(_player, 4);
       break;
     case HoopBonusType::BALL:
       SetLeftBall(leftBall_ + value);
-      ++_player.hoopBonus[3];
+      Count(_player, 3);
       break;
     case HoopBonusType::SCORE:
       points = (value + 2) * f;
-      ++_player.hoopBonus[value / 2 - 1];
+      Count(_player, value / 2 - 1);
       break;
     case HoopBonusType::NONE:
       break;
