@@ -13,6 +13,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/HostBridge.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/support/TestApp.h"
 
 namespace suite {
@@ -159,6 +161,31 @@ TEST_F(SuiteData, VideoRewardPaysOnlyWhatWasAskedFor) {
   sv::HostBridge::Send(SuiteGlobal::kName, "OnMessageGoogleUserName", "Ada");
   t.Step();
   EXPECT_EQ(data().Player()->name, "Ada");
+}
+
+// The free coins come once per cool-down; the button shows the time left meanwhile. Without a
+// host the video button offers nothing.
+TEST_F(SuiteData, FreeCoinsOncePerCoolDown) {
+  auto& center = *sv::GameObject::Create("RewardCenter")->AddComponent<RewardCenter>();
+  center._timeReward = 100;
+  center._freeCoinCD = sv::GameObject::Create("FreeCD")->AddComponent<CDManager>();
+  center._freeCoinCD->_name = "CD_Free";
+  center._videoCD = sv::GameObject::Create("VideoCD")->AddComponent<CDManager>();
+  center._timeRewardButton = sv::GameObject::Create("Free")->AddComponent<sv::Button>();
+  center._timeRewardText = sv::GameObject::Create("FreeText")->AddComponent<sv::Text>();
+  center._videoRewardText = sv::GameObject::Create("VideoText")->AddComponent<sv::Text>();
+  t.Step(2);
+  EXPECT_TRUE(center._timeRewardButton->interactable());
+  EXPECT_EQ(center._timeRewardText->text(), "100 Coin");
+  EXPECT_FALSE(center._videoRewardText->gameObject()->activeSelf());
+  center.TimeRewardButtonCallback();
+  t.Step();
+  EXPECT_EQ(data().GetUserMoney(MoneyType::Coin), 100);
+  EXPECT_FALSE(center._timeRewardButton->interactable());
+  EXPECT_EQ(center._timeRewardText->text(), "04:59");
+  t.StepSeconds(300);
+  EXPECT_TRUE(center._timeRewardButton->interactable());
+  EXPECT_EQ(center._timeRewardText->text(), "100 Coin");
 }
 
 }  // namespace
