@@ -27,6 +27,20 @@ void Bonus(HoopBonusType type, int value) {
   hoop._value = value;
 }
 
+// A court makes the controller of the chosen play: nothing without a play model, and no mode
+// controller for a single-player mode of NONE.
+TEST_F(SingleModes, CourtMakesOnlyTheChosenController) {
+  t.LoadScene("Court", [](sv::Scene&) { CourtScenes::Build(2); });
+  t.Step(2);
+  EXPECT_FALSE(GameController::share);
+  Load(SingleType::NONE);
+  EXPECT_FALSE(GameController::share);
+  EXPECT_NE(sv::GameObject::Find("SingleController(Clone)"), nullptr);
+  Load(SingleType::TIME_ATTACK, 3);
+  EXPECT_NE(dynamic_cast<TimeAttackController*>(GameController::share.get()), nullptr);
+  EXPECT_EQ(data().GameSceneID(), 3);
+}
+
 TEST_F(SingleModes, CountDownShowsThreeTwoOneThenLetsTheShooterShoot) {
   Load(SingleType::ARCADE);
   ArcadeController& arcade = mode<ArcadeController>();
