@@ -59,11 +59,6 @@ void CourtHud::Wire(SingleModelController& c) {
 
 void CourtHud::Update() {
   if (const SingleModelController* c = Current()) ShowCounters(*c);
-  const GlobalData* data = GlobalData::share.get();
-  if (walletText && data) {
-    walletText->SetText("Coins " + std::to_string(data->GetUserMoney(MoneyType::Coin)) + "   Cash " +
-                        std::to_string(data->GetUserMoney(MoneyType::Cash)));
-  }
   if (gameOverMenu && gameOverMenu->activeSelf()) ShowResult();
   if (bonusActiveTip && bonusActiveTip->activeSelf()) ShowBonus();
   if (extraMenu && extraMenu->activeSelf() && extraText) {

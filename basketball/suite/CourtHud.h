@@ -30,7 +30,7 @@ class CourtHud : public sv::Component {
   sv::Ref<PanelManager> menuManager;
   sv::Ref<sv::GameObject> mainMenu, extraMenu, gameOverMenu, missionDisplay, missionSucceed,
       challengeMenu;
-  sv::Ref<sv::Text> countDownText, timeText, ballText, scoreText, resultText, walletText,
+  sv::Ref<sv::Text> countDownText, timeText, ballText, scoreText, resultText,
       extraText, targetText, targetMenuText, timeMenuText, levelMenuText, tutorialText;
   sv::Ref<PlusScoreText> plusScoreText;
   sv::Ref<EnergyBar> energyBar;

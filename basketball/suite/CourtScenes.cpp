@@ -102,7 +102,6 @@ void GameHud(CourtHud& hud, sv::Transform& canvas) {
   hud.timeText = &Counter("Time", on, "TIME", 190, Color::white());
   hud.ballText = &Counter("Balls", on, "BALLS", 190, Color::white());
   hud.targetText = &Counter("Target", on, "TARGET", -190, kGold);
-  hud.walletText = &Label("Wallet", on, "", {500, 40}, {0, 205}, 24);
   hud.energyBar = &Energy(on);
   hud.countDownText = &Label("CountDown", on, "", {300, 200}, {0, 60}, 150, kGold);
   hud.countDownText->gameObject()->SetActive(false);
