@@ -78,6 +78,12 @@ ChallengeProgress& GlobalData::GetChallengeProgress() {
   if (sv::Prefs::HasKey("CD_Level")) {
     _challengeProgress.level = sv::Prefs::GetInt("CD_Level");
     _challengeProgress.score = sv::Prefs::GetInt("CD_Score");
+    if (_challengeProgress.level < 0 || _challengeProgress.score < 0) {
+      sv::Debug::LogWarning("GlobalData: the stored challenge progress (level " +
+                            std::to_string(_challengeProgress.level) + ", score " +
+                            std::to_string(_challengeProgress.score) + ") is not possible; starting over");
+      SaveChallengeProgress({});
+    }
   } else {
     SaveChallengeProgress(_challengeProgress);
   }

@@ -54,6 +54,10 @@ TEST_F(SuiteData, FirstRunDefaults) {
   EXPECT_EQ(sv::Prefs::GetInt("CD_Score", -1), 0);
   sv::Prefs::SetInt("Music", 2);
   EXPECT_FALSE(GlobalData::IsBMGOn());
+  // A stored progress no game can reach starts over.
+  sv::Prefs::SetInt("CD_Level", -3);
+  EXPECT_EQ(data().GetChallengeProgress().level, 0);
+  EXPECT_EQ(sv::Prefs::GetInt("CD_Level"), 0);
 }
 
 // A payment the wallet cannot cover is refused and changes nothing; the exact price leaves 0.
