@@ -24,7 +24,7 @@ enum class TaskTargetType {
 };
 
 // The mission a court plays: its target and whether it has been completed. The missions list
-// puts it in `current` before it loads the court; a court without one plays no mission.
+// puts it in SingleModelController::missionTask before it loads the court.
 struct TaskTarget {
   enum class Check { None, Completed, Failed };
 
