@@ -11,7 +11,8 @@ class GameObject;
 namespace arcade {
 
 // The start screen's buttons: play (through the loading screen), the ball store and the
-// settings panel. It puts the game's time scale back and shows the host's banner.
+// settings panel. It puts the game's time scale back, starts the menu music (when the music is
+// on) and shows the host's banner; the back key asks the host for its pause advertisement.
 class Arcade_StartUIController : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "Arcade_StartUIController";
