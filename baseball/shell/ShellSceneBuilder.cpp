@@ -13,6 +13,9 @@
 #include "baseball/shell/MainMenuLayout.h"
 #include "baseball/shell/ReadyMenu.h"
 #include "baseball/shell/ReadyMenuLayout.h"
+#include "baseball/shell/ResultMenu.h"
+#include "baseball/shell/ResultMenusLayout.h"
+#include "baseball/shell/RewardMenu.h"
 #include "baseball/shell/ShellDialogTemplates.h"
 #include "baseball/shell/ShellHeader.h"
 #include "baseball/shell/ShellManager.h"
@@ -206,8 +209,12 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   ReadyMenu* ready = ReadyMenuLayout::Build(t);
   ready->mainController = Screen(*ready->gameObject(), 1);
   shell.readyMenu = ready;
-  shell.resultMenu = Pending("RESULT", t, nullptr, -1);
-  shell.rewardMenu = Pending("REWARD", t, nullptr, -1);
+  ResultMenu* result = ResultMenusLayout::BuildResult(t);
+  result->mainController = Screen(*result->gameObject(), 1);
+  shell.resultMenu = result;
+  RewardMenu* reward = ResultMenusLayout::BuildReward(t);
+  reward->mainController = Screen(*reward->gameObject(), 1);
+  shell.rewardMenu = reward;
   shell.seasonMenu = Pending("SEASON", t, nullptr, -1);
   shell.newSeasonMenu = Pending("NEW SEASON", t, nullptr, -1);
   shell.cupMenu = Pending("CUP", t, nullptr, -1);
