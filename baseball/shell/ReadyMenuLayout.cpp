@@ -105,11 +105,11 @@ void PriceAndOwn(sv::Transform* t, sv::Vector2 at, const std::string& ownCaption
 void HeatWrap(ReadyMenu& menu, sv::Transform* t) {
   sv::GameObject* offer = W::Node("spriteIce", t, {0, -86});
   sv::Transform* o = offer->transform();
-  W::Box("Frame", o, {0, 0}, {196, 136}, W::kPanelDark, 2);
+  W::Box("Frame", o, {0, 0}, {210, 136}, W::kPanelDark, 2);
   W::Text("Title", o, {0, 52}, 15, 180, W::kGold, 4, "YOUR ACE IS RESTING");
   Portrait(menu.card3, o, {-62, 6}, 0.5f, {30, 18}, 110, 5);
-  W::Button("UseIce", o, {-10, -42}, {150, 38}, W::kBlue, "HEAT WRAP", 4, &menu, "UseIceWeap");
-  PriceAndOwn(o, {66, -42}, "", menu.icePrice, menu.iceOwn);
+  W::Button("UseIce", o, {-30, -42}, {130, 38}, W::kBlue, "HEAT WRAP", 4, &menu, "UseIceWeap");
+  PriceAndOwn(o, {68, -42}, "", menu.icePrice, menu.iceOwn);
   menu.spriteIce = offer;
 }
 
@@ -124,7 +124,7 @@ ReadyMenu* ReadyMenuLayout::Build(sv::Transform* parent) {
   TeamCard(*menu, t, true);
   Innings(*menu, t);
   sv::GameObject* icon = W::Node("playerIcon", t, {0, -86});
-  sv::GameObject* mark = W::Node("Mark", icon->transform(), {0, 130});
+  sv::GameObject* mark = W::Node("Mark", icon->transform(), {0, 100});
   W::Box("Badge", mark->transform(), {0, 0}, {64, 64}, W::kOrange, 3, "pill");
   W::Text("VS", mark->transform(), {0, 0}, 26, 54, sv::Color::white(), 4, "VS");
   menu->playerIcon = icon;

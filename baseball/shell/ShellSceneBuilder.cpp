@@ -7,6 +7,8 @@
 #include "baseball/foundation/root/AudioManager.h"
 #include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/ui/UIRootFit.h"
+#include "baseball/shell/CupMenu.h"
+#include "baseball/shell/CupMenuLayout.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/KickMenuLayout.h"
 #include "baseball/shell/MainMenu.h"
@@ -209,6 +211,10 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   ReadyMenu* ready = ReadyMenuLayout::Build(t);
   ready->mainController = Screen(*ready->gameObject(), 1);
   shell.readyMenu = ready;
+  tutorials.heatWarpItem = TutorialPanel(
+      "heatWarpItem", tutorials.transform(), {0, 84}, "HEAT WRAP",
+      "Your ace is resting. A heat wrap lets him start this game at full strength.", "GOT IT",
+      &tutorials, "SetFirstHeatWarp");
   ResultMenu* result = ResultMenusLayout::BuildResult(t);
   result->mainController = Screen(*result->gameObject(), 1);
   shell.resultMenu = result;
@@ -217,7 +223,9 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   shell.rewardMenu = reward;
   shell.seasonMenu = Pending("SEASON", t, nullptr, -1);
   shell.newSeasonMenu = Pending("NEW SEASON", t, nullptr, -1);
-  shell.cupMenu = Pending("CUP", t, nullptr, -1);
+  CupMenu* cup = CupMenuLayout::Build(t, shell);
+  cup->mainController = Screen(*cup->gameObject(), 1);
+  shell.cupMenu = cup;
   shell.levelUpMenu = Pending("LEVEL UP", t, nullptr, -1);
   shell.teamBatterMenu = Pending("BATTERS", t, team, 0);
   shell.teamPitcherMenu = Pending("PITCHERS", t, team, 1);

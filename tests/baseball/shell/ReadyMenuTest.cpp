@@ -135,10 +135,21 @@ TEST_F(ReadyMenuTest, AHeatWrapLetsTheRestingAceStartWithFullStamina) {
   EXPECT_FLOAT_EQ(ready().playerIcon->transform()->localPosition().y, -46);
   EXPECT_TRUE(ready().icePrice->activeSelf());
 
+  // The first offer of a cup or season game is explained once.
+  ASSERT_FALSE(career().tutorialsData.firstHeatWrapReady);
+  shell().SetMain();
+  career().cupData = AppManager::instance->StorageManager->GetMyCupData(1);
+  career().rotationData.Set(ace, EMatchType::CupGame);
+  Open(EMatchType::CupGame);
+  ASSERT_TRUE(tutorials().heatWarpItem->activeSelf());
+  Tap(tutorials().heatWarpItem->transform()->Find("Next")->gameObject());
+  EXPECT_TRUE(career().tutorialsData.firstHeatWrapReady);
+  EXPECT_FALSE(tutorials().bg->activeSelf());
+
   // Without gems nothing is taken and the offer stays.
   Tap(ready().spriteIce->transform()->Find("UseIce")->gameObject());
   EXPECT_TRUE(ready().spriteIce->activeSelf());
-  EXPECT_FALSE(career().rotationData.IsActive(ace, EMatchType::QuickGame));
+  EXPECT_FALSE(career().rotationData.IsActive(ace, EMatchType::CupGame));
 
   career().iceWrapNum = 2;
   ready().UpdateItem();
@@ -146,7 +157,7 @@ TEST_F(ReadyMenuTest, AHeatWrapLetsTheRestingAceStartWithFullStamina) {
   Wait(1.1f);
   Tap(ready().spriteIce->transform()->Find("UseIce")->gameObject());
   EXPECT_EQ(career().iceWrapNum, 1);
-  EXPECT_TRUE(career().rotationData.IsActive(ace, EMatchType::QuickGame));
+  EXPECT_TRUE(career().rotationData.IsActive(ace, EMatchType::CupGame));
   const TeamData& user = UserHome() ? *ready().game->HomeTeam : *ready().game->VisitingTeam;
   EXPECT_EQ(user.Pitcher, ace);
   EXPECT_EQ(user.CurrentPitcherVitality, AppManager::instance->GetVitality(ace));
