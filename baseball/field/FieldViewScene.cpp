@@ -77,7 +77,7 @@ class StandForPitch : public sv::Component {
     }
     if (m.Batter) {
       m.Batter->SetHandedness(EHandedness::Right);
-      m.Batter->InitPosition();
+      m.Batter->InitPosition(0);
       m.Batter->transform()->SetEulerAngles({0, YawToHome(m.Batter->transform()->position()), 0});
     }
     m.SetPlayerColor();
