@@ -88,13 +88,10 @@ class StandForPitch : public sv::Component {
   static float YawToHome(const Vector3& from) {
     return std::atan2(-from.x, -from.z) * sv::Mathf::Rad2Deg;
   }
-  static void Stand(PlayerOutfit& figure, const Vector3& at, std::string_view idle) {
-    figure.transform()->SetPosition(at);
-    figure.transform()->SetEulerAngles({0, YawToHome(at), 0});
-    if (!figure.ModelInfo || !figure.ModelInfo->Animator) return;
-    sv::Animation& clips = *figure.ModelInfo->Animator;
-    if (sv::AnimationState* state = clips.GetState(idle)) state->wrapMode = sv::WrapMode::Loop;
-    clips.Play(idle);
+  static void Stand(Player& figure, const Vector3& at, std::string_view idle) {
+    figure.InitPosition(at);
+    figure.SetFacing(Player::FacingState::FaceHomePlate, 0);
+    figure.PlayAnimation(idle);
   }
 };
 
@@ -111,7 +108,7 @@ class PitchLoop : public sv::Component {
     tables_.LoadPlayerData();
     for (const PlayerData& row : tables_.PitcherDataList.Players()) {
       if (!row.PitchTypes || row.PitchTypes->size() < 3) continue;
-      if (outfits->Pitcher) outfits->Pitcher->Init(&row);
+      if (outfits->Pitcher) outfits->Pitcher->Init(row);
       break;
     }
   }

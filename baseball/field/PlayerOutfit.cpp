@@ -1,6 +1,7 @@
 #include "baseball/field/PlayerOutfit.h"
 
 #include "baseball/field/OutfitPlacement.h"
+#include "baseball/field/Player.h"
 #include "baseball/field/PlayerModelInfo.h"
 #include "baseball/foundation/tables/DataTables.h"
 #include "platform/core/GameObject.h"
@@ -46,7 +47,9 @@ void PlayerOutfit::SetBodyType(PlayerModelInfo& playerModelInfo) {
 
 void PlayerOutfit::UpdateAccessories() {
   if (!ModelInfo) return;
-  BallCarryingPoint = ModelInfo->BallCarryingPoint;
+  if (auto* player = gameObject()->GetComponent<Player>()) {
+    player->BallCarryingPoint = ModelInfo->BallCarryingPoint;
+  }
   if (hatInstance) SetHat(*hatInstance);
   if (gloveInstance) SetGlove(*gloveInstance);
 }
