@@ -7,6 +7,7 @@
 #include "baseball/field/Ball.h"
 #include "baseball/field/Batter.h"
 #include "baseball/field/CameraManagerBaseBall.h"
+#include "baseball/field/FieldViewScene.h"
 #include "baseball/field/FieldingManager.h"
 #include "baseball/field/Pitcher.h"
 #include "baseball/field/PlayerOutfit.h"
@@ -219,6 +220,30 @@ TEST_F(DirectorTest, LaunchesFlyAtOnce) {
   TrajectoryManager::Path straight;
   TrajectoryManager::CalculateGravityTrajectory(straight, start, target, 30);
   EXPECT_GT((path[path.size() / 2] - straight[straight.size() / 2]).magnitude(), 0.1f);
+}
+
+}  // namespace
+}  // namespace baseball
+
+namespace baseball {
+namespace {
+
+// The developer scene's pitch cycle through the director: set-up, the computer's choice, the
+// wind-up, the release 1.35 s in and the pitch's flight to the plate, again every four seconds.
+TEST(PitchCycle, ThePitchLeavesTheHandOnReleaseAndReachesThePlate) {
+  sv::test::TestApp t;
+  FieldViewScene::Register();
+  ASSERT_TRUE(t.LoadScene(std::string_view(FieldViewScene::kPitching)));
+  FieldingManager& director = *FieldingManager::instance;
+  const Ball& ball = *director.Ball;
+  t.StepSeconds(1.2f);  // the first pitch starts at one second
+  EXPECT_TRUE(director.Pitcher->HasBall());
+  EXPECT_GT(director.Pitcher->throwTimer, 0);
+  EXPECT_TRUE(t.StepUntil([&] { return ball.state == Ball::State::FlyingTrajectory; }, 1.5f));
+  EXPECT_FALSE(director.Pitcher->HasBall());
+  EXPECT_TRUE(t.StepUntil([&] { return ball.CurrentPosition().x < 0.5f; }, 2));
+  // The next pitch puts the ball back in his hand.
+  EXPECT_TRUE(t.StepUntil([&] { return director.Pitcher->HasBall(); }, 3));
 }
 
 }  // namespace
