@@ -5,6 +5,7 @@
 
 #include "baseball/foundation/common/MonoInstance.h"
 #include "baseball/match/EGameStyle.h"
+#include "baseball/field/FieldRulesLink.h"
 #include "baseball/match/rules/DefenseType.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
@@ -136,6 +137,11 @@ class FieldingManager : public MonoInstance<FieldingManager> {
   static void LetRunnersKnowThatHitBallLanded();
   static void LetRunnersKnowThatHitBallWasCaughtOnTheFly();
   void StopAllFieldersImmediately();
+  // A steal turned hit-and-run at contact: the middle infielders stop covering, and the rules
+  // engine reckons the batted ball from where they now stand.
+  void StopMiddleInfieldersFromCoveringStealAndResetTheirInitialLocationData();
+  // What the rules engine reads of the field play and asks of it, answered by this director.
+  FieldRulesLink& RulesLink() { return rulesLink_; }
 
   static constexpr const char* kLayerFairWall = "CollisionInFieldWall";
   static constexpr const char* kLayerFoulWall = "CollisionFoulWall";
@@ -147,6 +153,8 @@ class FieldingManager : public MonoInstance<FieldingManager> {
   void LoadPlayers();
   void PoseFielder(int i, EGameStyle gameStyle);
   void PlaceRunners();
+
+  FieldRulesLink rulesLink_{*this};
 };
 
 }  // namespace baseball

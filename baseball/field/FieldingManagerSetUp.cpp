@@ -181,6 +181,18 @@ void FieldingManager::LetRunnersKnowThatHitBallLanded() { Runner::bBallDroppedIn
 
 void FieldingManager::LetRunnersKnowThatHitBallWasCaughtOnTheFly() { Runner::bBallCaught = true; }
 
+void FieldingManager::StopMiddleInfieldersFromCoveringStealAndResetTheirInitialLocationData() {
+  for (DefensePosition middle : {DefensePosition::SecondBase, DefensePosition::Shortstop}) {
+    const auto i = static_cast<size_t>(middle);
+    Player* fielder = i < defendingPlayers.size() ? defendingPlayers[i].get() : nullptr;
+    if (!fielder) continue;
+    fielder->StopWhatYoureDoing();
+    if (BaseballSim* rules = Sim()) {
+      rules->InitAngleAndDistanceFromHomeToFielder(static_cast<int>(i), fielder->GetCurrentLocation());
+    }
+  }
+}
+
 void FieldingManager::StopAllFieldersImmediately() {
   for (const auto& fielder : defendingPlayers) {
     if (fielder) fielder->StopWhatYoureDoing();

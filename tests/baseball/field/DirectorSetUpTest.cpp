@@ -7,6 +7,7 @@
 #include "baseball/field/Ball.h"
 #include "baseball/field/Batter.h"
 #include "baseball/field/CameraManagerBaseBall.h"
+#include "baseball/field/FieldRulesLink.h"
 #include "baseball/field/FieldViewScene.h"
 #include "baseball/field/FieldingManager.h"
 #include "baseball/field/Pitcher.h"
@@ -220,6 +221,42 @@ TEST_F(DirectorTest, LaunchesFlyAtOnce) {
   TrajectoryManager::Path straight;
   TrajectoryManager::CalculateGravityTrajectory(straight, start, target, 30);
   EXPECT_GT((path[path.size() / 2] - straight[straight.size() / 2]).magnitude(), 0.1f);
+}
+
+TEST_F(DirectorTest, TheRulesEngineReadsAndDrivesTheFieldThroughItsLink) {
+  director->Init(EGameStyle::HitBall);
+  FieldRulesLink& link = director->RulesLink();
+  director->defenseTypeInfield = DefenseType::InfieldIn;
+  EXPECT_EQ(link.defenseTypeInfield(), DefenseType::InfieldIn);
+  EXPECT_EQ(link.BatterId(), kLefty);
+  ASSERT_TRUE(link.HasPitcher());
+  Pitcher& pitcher = *director->Pitcher;
+  pitcher.currentPitch = EPitchType::Curve;
+  pitcher.fHorizontalTarget = 3.8f, pitcher.fVerticalTarget = 3;
+  pitcher.bStrikeError = true;
+  EXPECT_EQ(link.currentPitch(), EPitchType::Curve);
+  EXPECT_FALSE(link.IsStrike());
+  EXPECT_TRUE(link.IsHitByPitch(*director->Batter->Data()));
+  EXPECT_TRUE(link.bStrikeError());
+  EXPECT_EQ(link.PitchDataFor(EPitchType::Curve)->pitchStyle, EPitchStyle::SlowMovement);
+
+  link.SetCameraBunt();
+  link.SetCameraFreeze();
+  EXPECT_TRUE(camera->bBunt && camera->bFreeze);
+  link.SetAngleDouble(30);
+  EXPECT_EQ(FM::angleDouble, sv::Quaternion::Euler(0, 30, 0));
+  FM::angleDouble = sv::Quaternion::identity();
+
+  // A steal turned hit-and-run: the middle infielders are reckoned from where they stand.
+  director->defendingPlayers[3]->InitPosition({20, 0, 25});
+  link.StopMiddleInfieldersFromCoveringStealAndResetTheirInitialLocationData();
+  EXPECT_EQ(sim.av3InitialLocationOfFielders[3], Vector3(20, 0, 25));
+  EXPECT_EQ(sim.av3InitialLocationOfFielders[5], FM::TeamDefensePositions[0][5]);
+
+  director->Pitcher->ReleaseBall();
+  link.LaunchBallAfterHit({0, 1, 0}, {30, 0, 40}, 25, 1);
+  EXPECT_EQ(director->Ball->state, Ball::State::FlyingTrajectory);
+  EXPECT_EQ(link.BallPosition(), director->Ball->CurrentPosition());
 }
 
 }  // namespace
