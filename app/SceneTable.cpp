@@ -4,8 +4,10 @@
 #include "baseball/field/FieldViewScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/shell/ShellSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/HoldToShootScene.h"
 #include "basketball/arcade/SwipeShooterScene.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
@@ -57,6 +59,8 @@ void RegisterScenes() {
   arcade::ArcadeShell::Register();
   // The standalone swipe shooter, by name only.
   arcade::SwipeShooterScene::Register();
+  // The arcade lane played with the hold-to-shoot kit, by name only.
+  arcade::HoldToShootScene::Register();
   axe::AxeScene::Register();
   axe::AxeMenus::Register();
   archery::ArcheryScene::Register();
@@ -74,6 +78,8 @@ void RegisterScenes() {
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
+  // The baseball career shell, by name: "loading" opens it.
+  baseball::ShellSceneBuilder::Register();
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();

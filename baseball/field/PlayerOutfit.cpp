@@ -1,7 +1,6 @@
 #include "baseball/field/PlayerOutfit.h"
 
 #include "baseball/field/OutfitPlacement.h"
-#include "baseball/field/Player.h"
 #include "baseball/field/PlayerModelInfo.h"
 #include "baseball/foundation/tables/DataTables.h"
 #include "platform/core/GameObject.h"
@@ -47,9 +46,7 @@ void PlayerOutfit::SetBodyType(PlayerModelInfo& playerModelInfo) {
 
 void PlayerOutfit::UpdateAccessories() {
   if (!ModelInfo) return;
-  if (auto* player = gameObject()->GetComponent<Player>()) {
-    player->BallCarryingPoint = ModelInfo->BallCarryingPoint;
-  }
+  BallCarryingPoint = ModelInfo->BallCarryingPoint;
   if (hatInstance) SetHat(*hatInstance);
   if (gloveInstance) SetGlove(*gloveInstance);
 }

@@ -137,6 +137,9 @@ TEST_F(DirectorTest, EveryFigureStandsAtItsSpotWithTheBallInThePitchersHand) {
   EXPECT_TRUE(Playing(*director->defendingPlayers[1], AnimationName::idleCatcher));
   EXPECT_TRUE(director->Pitcher->HasBall());
   EXPECT_EQ(director->Ball->Owner(), director->Pitcher.get());
+  // In his throwing hand: the body model's carrying point.
+  EXPECT_EQ(director->Ball->transform()->parent(),
+            director->Pitcher->gameObject()->GetComponent<PlayerOutfit>()->BallCarryingPoint.get());
 }
 
 TEST_F(DirectorTest, PitcherIdlesAndWearsHisGloveByHisThrowingHand) {

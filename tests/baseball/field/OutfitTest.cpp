@@ -84,7 +84,7 @@ TEST_F(OutfitTest, AMatchMakesThirteenDressedFigures) {
     const PlayerOutfit& fielder = Outfit(m.DefendingPlayers[i].get());
     EXPECT_EQ(fielder.gameObject()->name(), names[i]);
     EXPECT_EQ(m.DefendingPlayers[i]->iFieldingIndex, i);
-    EXPECT_EQ(m.DefendingPlayers[i]->BallCarryingPoint, fielder.ModelInfo->BallCarryingPoint);
+    EXPECT_EQ(fielder.BallCarryingPoint, fielder.ModelInfo->BallCarryingPoint);
     EXPECT_EQ(JerseyOf(fielder), "Uniform/uniform0");
     EXPECT_TRUE(fielder.gloveInstance) << names[i];
     EXPECT_EQ(PaintOf(fielder.bigNumInstance.get()), kit.Num.get()) << names[i];
