@@ -11,6 +11,7 @@
 #include "baseball/foundation/save/SettingData.h"
 #include "baseball/foundation/tables/TableError.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/shell/Achievements.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellServices.h"
 #include "baseball/shell/TutorialsManager.h"
@@ -356,6 +357,8 @@ void ReadyMenu::ShowEndOfGame() {
   const bool lost = UserLost(won, userVisits);
   root->StoreMatchupGameResult(MatchType(), !lost, true, userVisits ? runs2 : runs1,
                                userVisits ? runs1 : runs2, userVisits ? hits2 : hits1);
+  Achievements::UpdateUserAchievementDataAtEndOfGame(nullptr, false);
+  S::Save();
   if (!ShellManager::instance) return;
   ShellManager::instance->ShowEndOfGame(
       {lost ? "You Lost!" : "You Win!", Name(*r1), std::to_string(runs1), std::to_string(hits1),
