@@ -253,6 +253,8 @@ void ReadyMenu::OnExit() {
   ShellMenu::OnExit();
   if (TutorialsManager* tutorials = TutorialsManager::instance.get()) {
     S::Show(tutorials->bg, false);
+    // The heat-wrap panel belongs to this menu: left unanswered it shows again next time.
+    S::Show(tutorials->heatWarpItem, false);
     for (size_t k = 2; k < tutorials->firstSeason.size(); ++k) S::Show(tutorials->firstSeason[k], false);
   }
   if (ControlStateController* c = Controller()) c->OnBringInComplete.Clear();

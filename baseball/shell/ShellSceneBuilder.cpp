@@ -7,6 +7,7 @@
 #include "baseball/foundation/root/AudioManager.h"
 #include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/ui/UIRootFit.h"
+#include "baseball/shell/AchievementsLayout.h"
 #include "baseball/shell/CupMenu.h"
 #include "baseball/shell/CupMenuLayout.h"
 #include "baseball/shell/KickMenu.h"
@@ -22,6 +23,7 @@
 #include "baseball/shell/ShellHeader.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellWidgets.h"
+#include "baseball/shell/StatsAchievementsMenu.h"
 #include "baseball/shell/TopMenu.h"
 #include "baseball/shell/TutorialsManager.h"
 #include "platform/core/GameObject.h"
@@ -236,7 +238,11 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   shell.storeFreeAgentsMenu = Pending("FREE AGENTS", t, store, 2);
   shell.storeUniformMenu = Pending("UNIFORM SHOP", t, store, 3);
   shell.storeUpgradeMenu = Pending("UPGRADE SHOP", t, store, 4);
-  shell.statsAchievement = Pending("ACHIEVEMENTS", t, stats, 0);
+  StatsAchievementsMenu* achievements = AchievementsLayout::Build(t);
+  achievements->mainController = Screen(*achievements->gameObject(), 1);
+  achievements->header = stats;
+  achievements->headerIndex = 0;
+  shell.statsAchievement = achievements;
   shell.statsTeams = Pending("TEAM STATISTICS", t, stats, 1);
   shell.statsBatters = Pending("BATTER STATISTICS", t, stats, 2);
   shell.statsPitchers = Pending("PITCHER STATISTICS", t, stats, 3);
@@ -271,6 +277,7 @@ void ShellSceneBuilder::Build(sv::Scene&) {
   sv::GameObject::Create("Platform")->AddComponent<Platform>();
   Sounds();
   ShellDialogTemplates::Register();
+  AchievementsLayout::RegisterTemplates();
   sv::UIRoot* ui = sv::UIRoot::Create("UI Root", 480);
   ui->gameObject()->AddComponent<UIRootFit>()->designWidth = 800;
   sv::Transform* root = ui->transform();

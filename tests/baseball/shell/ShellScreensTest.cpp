@@ -78,7 +78,7 @@ TEST_F(ShellScreensTest, TheCupMenuMakesTheCupWhenThereIsNoneAndLeadsToItsGame) 
 }
 
 // The ready menu with the heat-wrap offer, a lost play-off result, a long season's play-off
-// rewards and the cup bracket, drawn offscreen at both window sizes; the PNGs land in the
+// rewards, the cup bracket and the achievements, drawn offscreen at both window sizes; the PNGs land in the
 // build folder.
 TEST_F(ShellScreensTest, TheCareerScreensDrawAtBothSizes) {
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
@@ -111,9 +111,17 @@ TEST_F(ShellScreensTest, TheCareerScreensDrawAtBothSizes) {
     shell().SetReward();
     Wait(0.5f);
     shot("shell-reward");
-    shell().SetMain();
     career().matchResult = nullptr;
     career().seasonData = nullptr;
+    career().achievementData.lockNum[0] = 2;
+    career().achievementData.lockNum[1] = 3;
+    career().achievementData.collcetNum[1] = 3;
+    shell().statsAchievement->Refresh();
+    Wait(1.1f);
+    shell().StatsAchievementPressed();
+    Wait(0.5f);
+    shot("shell-achievements");
+    shell().SetMain();
   }
 }
 
