@@ -19,6 +19,8 @@
 #include "baseball/shell/ResultMenu.h"
 #include "baseball/shell/ResultMenusLayout.h"
 #include "baseball/shell/RewardMenu.h"
+#include "baseball/shell/SeasonMenu.h"
+#include "baseball/shell/SeasonMenuLayout.h"
 #include "baseball/shell/ShellDialogTemplates.h"
 #include "baseball/shell/ShellHeader.h"
 #include "baseball/shell/ShellManager.h"
@@ -186,6 +188,26 @@ TutorialsManager* Tutorials(sv::Transform* root) {
   return tutorials;
 }
 
+// The first season's steps: the hub explained, a hand on its PLAY, the ready menu explained
+// in two panels, then a hand on PLAY BALL!.
+void SeasonTutorial(TutorialsManager& tutorials) {
+  sv::Transform* t = tutorials.transform();
+  tutorials.firstSeason[0] = TutorialPanel(
+      "firstSeason0", t, {0, 20}, "YOUR FIRST SEASON",
+      "Here is your next game, your place and record. Win your district to reach the play-offs!",
+      "NEXT", &tutorials, "SetSeason");
+  tutorials.firstSeason[1] = W::Hand("firstSeason1", t, {260, -140}, 14);
+  tutorials.firstSeason[2] = TutorialPanel(
+      "firstSeason2", t, {0, 84}, "GET READY",
+      "Compare both teams and their starting pitchers, and choose how many innings to play.",
+      "NEXT", &tutorials, "SetSeason");
+  tutorials.firstSeason[3] = TutorialPanel(
+      "firstSeason3", t, {0, 84}, "PLAY OR AUTO PLAY",
+      "Play the game yourself, or let AUTO PLAY settle it at once with a ticket.", "GOT IT",
+      &tutorials, "SetSeason");
+  tutorials.firstSeason[4] = W::Hand("firstSeason4", t, {250, -140}, 14);
+}
+
 void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials) {
   sv::Transform* t = Layer("Menus", root, 1)->transform();
   shell.mainMenu = MainMenuLayout::Build(t, shell, tutorials);
@@ -223,8 +245,13 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   RewardMenu* reward = ResultMenusLayout::BuildReward(t);
   reward->mainController = Screen(*reward->gameObject(), 1);
   shell.rewardMenu = reward;
-  shell.seasonMenu = Pending("SEASON", t, nullptr, -1);
-  shell.newSeasonMenu = Pending("NEW SEASON", t, nullptr, -1);
+  SeasonMenu* season = SeasonMenuLayout::Build(t, shell);
+  season->mainController = Screen(*season->gameObject(), 1);
+  shell.seasonMenu = season;
+  SeasonTutorial(tutorials);
+  NewSeasonMenu* newSeason = SeasonMenuLayout::BuildNew(t);
+  newSeason->mainController = Screen(*newSeason->gameObject(), 1);
+  shell.newSeasonMenu = newSeason;
   CupMenu* cup = CupMenuLayout::Build(t, shell);
   cup->mainController = Screen(*cup->gameObject(), 1);
   shell.cupMenu = cup;

@@ -78,7 +78,7 @@ TEST_F(ShellScreensTest, TheCupMenuMakesTheCupWhenThereIsNoneAndLeadsToItsGame) 
 }
 
 // The ready menu with the heat-wrap offer, a lost play-off result, a long season's play-off
-// rewards, the cup bracket and the achievements, drawn offscreen at both window sizes; the PNGs land in the
+// rewards, the cup bracket, the season screens and the achievements, drawn offscreen at both window sizes; the PNGs land in the
 // build folder.
 TEST_F(ShellScreensTest, TheCareerScreensDrawAtBothSizes) {
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
@@ -100,7 +100,17 @@ TEST_F(ShellScreensTest, TheCareerScreensDrawAtBothSizes) {
     shell().SetCup();
     Wait(0.5f);
     shot("shell-cup");
-    career().seasonData = AppManager::instance->StorageManager->GetMySeasonData(1, SeasonType::LONG);
+    career().tutorialsData.firstSeasonPlay = true;
+    Wait(1.1f);
+    shell().NewSeasonPressed();
+    Wait(0.5f);
+    shot("shell-new-season");
+    shell().seasonType = SeasonType::LONG;
+    Wait(1.1f);
+    shell().SeasonPressed();
+    Wait(0.5f);
+    shot("shell-season");
+    ASSERT_TRUE(career().seasonData);
     career().seasonData->finalNum = 1;
     AppManager::instance->SetResult(MatchResultData::Playoffs, 1, 0, true, false);
     Wait(1.1f);
