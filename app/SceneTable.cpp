@@ -69,6 +69,7 @@ void RegisterScenes() {
   // The bowling game's own menu and full-game lane, by name.
   bowling::BowlingMenuScene::Register();
   bowling::BowlingLaneScene::RegisterFullGame();
+  bowling::BowlingLaneScene::RegisterStatistics();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});

@@ -17,6 +17,7 @@
 #include "sports/bowling/BowlingGameController.h"
 #include "sports/bowling/MainSceneManager.h"
 #include "sports/bowling/SceneTextureBuilder.h"
+#include "sports/bowling/StatisticsRows.h"
 
 namespace bowling {
 namespace {
@@ -151,23 +152,7 @@ void MakeHelp(sv::Transform& canvas, M& menu) {
 void MakeStatistics(sv::Transform& canvas, M& menu) {
   sv::GameObject& layer = Layer("GUI_TEXTURE_score_title", canvas, "STATISTICS");
   menu.statisticsLayer = &layer;
-  const char* rows[][3] = {
-      {"GUI_TEXT_best_score", "best_score_value", "Best score"},
-      {"GUI_TEXT_average_score", "average_score_value", "Average score"},
-      {"GUI_TEXT_most_strike", "most_strike_value", "Most strikes"},
-      {"GUI_TEXT_most_spare", "most_spare_value", "Most spares"},
-      {"GUI_TEXT_most_gutter", "most_gutter_value", "Most gutter balls"},
-      {"GUI_TEXT_consecutive_strike", "consecutive_strike_value", "Strikes in a row"},
-      {"GUI_TEXT_consecutive_spare", "consecutive_spare_value", "Spares in a row"},
-  };
-  for (int i = 0; i < 7; ++i) {
-    const float y = 250.0f - i * 80;
-    sv::Text& caption = CasualStage::Hint(rows[i][0], *layer.transform(), rows[i][2], {320, 50},
-                                          {-80, y}, 30);
-    caption.alignment = sv::TextAnchor::MiddleLeft;
-    menu.statisticValues[i] =
-        &CasualStage::Hint(rows[i][1], *layer.transform(), "0", {140, 50}, {180, y}, 36);
-  }
+  menu.statisticValues = StatisticsRows::Make(*layer.transform());
   BackButton(*layer.transform(), menu, "backToMain");
 }
 

@@ -17,7 +17,7 @@
 #include "sports/bowling/BowlingGameController.h"
 #include "sports/bowling/GamePreference.h"
 #include "sports/bowling/SceneTextureBuilder.h"
-#include "sports/bowling/StatisticsPreference.h"
+#include "sports/bowling/StatisticsRows.h"
 #include "sports/bowling/ThemeStrip.h"
 
 namespace bowling {
@@ -64,12 +64,7 @@ void MainSceneManager::Start() {
   ShowTheme();
   MeasureScreen();
   MoveStrip(ThemeStrip::centred(sceneWidthToWorld) - ThumbnailLeft(currentChoosedScene));
-  if (BowlingGameController::openStatistics) {
-    BowlingGameController::openStatistics = false;
-    openStatistics();
-  } else {
-    backToMain();
-  }
+  backToMain();
 }
 
 // The chosen theme's background, thumbnail frame, balls and chosen ball.
@@ -135,13 +130,7 @@ void MainSceneManager::openHelp() { ShowOnly(helpLayer, GAME_STATUS_HELP); }
 void MainSceneManager::openStatistics() {
   quitFlag = false;
   ShowOnly(statisticsLayer, GAME_STATUS_STATISTICS);
-  using S = StatisticsPreference;
-  const int values[] = {S::getBestScore(),   S::getAverageScore(),       S::getMostStrike(),
-                        S::getMostSpare(),   S::getMostGutter(),         S::getConsecutiveStrike(),
-                        S::getConsecutvieSpare()};
-  for (size_t i = 0; i < statisticValues.size(); ++i) {
-    if (statisticValues[i]) statisticValues[i]->SetText(std::to_string(values[i]));
-  }
+  StatisticsRows::Fill(statisticValues);
 }
 
 void MainSceneManager::backToMain() { ShowOnly(mainLayer, GAME_STATUS_SELECTING); }

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Rect.h"
+#include "sports/bowling/StatisticsRows.h"
 
 namespace sv {
 struct Touch;
@@ -55,8 +56,8 @@ class MainSceneManager : public sv::Component {
   sv::Ref<sv::Text> gui_text_choose_scene;
   sv::Ref<sv::GameObject> mainLayer, playModeLayer, settingsLayer, helpLayer, statisticsLayer;
   sv::Ref<sv::Slider> musicSlider, soundSlider;
-  // The value texts of the statistics layer, in the order of kStatistics.
-  std::array<sv::Ref<sv::Text>, 7> statisticValues;
+  // The value texts of the statistics layer.
+  StatisticsRows::Values statisticValues;
 
   int gameStatus = GAME_STATUS_SELECTING;
   int selectionMode = STATUS_SELECT_NOTHING;
