@@ -376,44 +376,51 @@ void BowlingGameController::NextRound() {
   else PutBackStanding();
   Show(guiBackground.get(), true);
   Show(fingerTrail.get(), true);
-  ++roundRef;
+  roundRef = fullGame ? nextRoundRef_ : roundRef + 1;
   ResetBall();
   gameStatus = GAME_STATUS_PREPARE;
   guttered = false;
 }
 
-// The throw goes on the sheet. A new frame, or a cleared deck in the tenth, gets a full rack;
-// otherwise the standing pins come back for the frame's next throw.
+// The throw goes on the sheet. One player: a new frame, or a cleared deck in the tenth, gets a
+// full rack; otherwise the standing pins come back for the frame's next throw. Two players
+// follow the rounds of the two-player game, each player keeping their own.
 void BowlingGameController::Record() {
   BowlingScoreBoard& sheet = *scoreBoardRef;
   const int knocked = pinsUp_ - standing();
+  standBattleCount = standing();
   if (guttered) sheet.addGutterCount();
   sheet.add(knocked);
   sheet.active();
   sv::Debug::Log("FRAME " + std::to_string(sheet.currentFrame()) + " pins " + std::to_string(knocked) +
                  " score " + std::to_string(sheet.getTotalScore()));
   Cheer(sheet, knocked);
-  nextFullRack_ = sheet.firstThrow() || standing() == 0;
   gameStatus = GAME_STATUS_REST;
   const bool over = scoreBoardForPlayer1->finished() &&
                     (!scoreBoardForPlayer2 || scoreBoardForPlayer2->finished());
   if (over) {
     sv::Debug::Log("GAMEOVER");
     onGameOver();
-  } else if (playerMode == GAME_MODE_MULTI_PLAYER && TurnEnds(sheet)) {
-    SwitchTurn();
+    return;
   }
+  if (playerMode != GAME_MODE_MULTI_PLAYER) {
+    nextFullRack_ = sheet.firstThrow() || standBattleCount == 0;
+    nextRoundRef_ = roundRef + 1;
+    return;
+  }
+  const TurnStep step = LaneRules::TwoPlayerNext(roundRef, curPlayer, standBattleCount, sheet.lastStrike());
+  nextFullRack_ = step.fullRack;
+  nextRoundRef_ = step.roundRef;
+  if (step.switchTurn) SwitchTurn();
 }
 
-// Two players take turns by frames; the tenth frame is played out with its bonus balls.
-bool BowlingGameController::TurnEnds(const BowlingScoreBoard& sheet) const {
-  return sheet.finished() || (sheet.firstThrow() && sheet.currentFrame() <= BowlingScoreBoard::kFrames);
-}
-
-// The other player's sheet comes up on the labels and a full rack is set up for them.
+// The other player's sheet comes up on the labels and a full rack is set up for them; each
+// player's round is kept for their next turn.
 void BowlingGameController::SwitchTurn() {
   scoreBoardRef->deactive();
+  rounds_[curPlayer] = nextRoundRef_;
   curPlayer = 1 - curPlayer;
+  nextRoundRef_ = rounds_[curPlayer];
   scoreBoardRef = curPlayer == 0 ? scoreBoardForPlayer1.get() : scoreBoardForPlayer2.get();
   scoreBoardRef->active();
   nextFullRack_ = true;
@@ -515,6 +522,7 @@ void BowlingGameController::StartSheets() {
   scoreBoardForPlayer1->reset();
   scoreBoardRef = scoreBoardForPlayer1.get();
   curPlayer = 0;
+  rounds_ = {0, 0};
   scoreBoardRef->active();
   if (playerMode != GAME_MODE_MULTI_PLAYER) return;
   if (playerTurn) {

@@ -164,7 +164,6 @@ class BowlingGameController : public sv::Component {
   bool Rating() const;
   void resetFinalScore();
   void recordForStatistics();
-  bool TurnEnds(const BowlingScoreBoard& sheet) const;
   void SwitchTurn();
   void showMultiPlayerResultLayer();
   static std::string createPlayeInfo(const BowlingScoreBoard& scoreBoard);
@@ -186,6 +185,8 @@ class BowlingGameController : public sv::Component {
   bool moveCameraForward_ = false, moveCameraBack_ = false, cameraSwitched_ = false;
   int pinsUp_ = BATTLE_COUNT;  // standing when the ball was thrown
   bool nextFullRack_ = true;
+  int nextRoundRef_ = 0;
+  std::array<int, 2> rounds_{};  // each player's round while the other throws
 };
 
 }  // namespace bowling
