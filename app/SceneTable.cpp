@@ -30,6 +30,7 @@
 #include "sports/golf/GolfScene.h"
 #include "sports/tennis/PlayerShopScene.h"
 #include "sports/tennis/TennisCourtScene.h"
+#include "sports/tennis/TournamentScene.h"
 #include "sports/soccer/FreeKickScene.h"
 #include "sports/soccer/ShootOutScene.h"
 
@@ -62,6 +63,7 @@ void RegisterScenes() {
   // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
   tennis::PlayerShopScene::Register();
+  tennis::TournamentScene::Register();
   soccer::FreeKickScene::Register();
   // Game 12: the soccer shoot-out.
   soccer::ShootOutScene::Register();
