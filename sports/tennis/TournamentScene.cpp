@@ -19,7 +19,7 @@
 #include "sports/tennis/TennisCourtScene.h"
 #include "sports/tennis/TennisFigures.h"
 #include "sports/tennis/TennisGameManager.h"
-#include "sports/tennis/TennisTarget.h"
+#include "sports/tennis/LoadCharacters.h"
 
 namespace tennis {
 namespace {
@@ -126,8 +126,8 @@ void TournamentScene::Build(sv::Scene&) {
 void TournamentScene::BuildBonus(sv::Scene& scene) {
   TennisCourtScene::Build(scene);
   sv::GameObject::Find("TennisGameManager")->GetComponent<TennisGameManager>()->bonus = true;
-  sv::GameObject::Create("Target", sv::GameObject::Find("Opponent")->transform())
-      ->AddComponent<TennisTarget>();
+  sv::GameObject::Find("LoadCharacters")->GetComponent<LoadCharacters>()->opponentPrefab =
+      LoadCharacters::kBonusOpponentPrefab;
 }
 
 }  // namespace tennis
