@@ -33,7 +33,10 @@
 #include "sports/tennis/TennisGameManager.h"
 #include "sports/tennis/TennisPlayer.h"
 #include "platform/core/Templates.h"
+#include "sports/tennis/FingerTrail.h"
 #include "sports/tennis/LoadCharacters.h"
+#include "sports/tennis/RandomPitch.h"
+#include "sports/tennis/RotateReferee.h"
 #include "sports/tennis/TennisTarget.h"
 #include "sports/tennis/TennisTemplates.h"
 #include "sports/tennis/VisitorSpawner.h"
@@ -52,6 +55,7 @@ const Color kSky{0.55f, 0.75f, 0.95f};
 const Color kLine = Color::white();
 constexpr float kCameraHeight = 4.0f;
 constexpr float kCameraDistance = 4.6f;
+constexpr float kRefereeX = L::kHalfWidth + 1.5f;
 
 sv::GameObject& Block(const std::string& name, const Vector3& at, const Vector3& size,
                       const Color& color, sv::Transform* parent = nullptr) {
@@ -145,6 +149,39 @@ void MakeStands(VisitorSpawner& crowd) {
   }
 }
 
+// The racket's sound, at a slightly different pitch each time.
+sv::AudioSource& RacketSound(sv::GameObject& figure) {
+  sv::AudioSource& sound = CasualStage::Sound(figure, "Sound/TennisRacketHit", false, false);
+  figure.AddComponent<RandomPitch>();
+  return sound;
+}
+
+// The umpire on a high chair beside the net, turning to follow the ball.
+void MakeReferee() {
+  CasualStage::Shape(PrimitiveType::Cube, "RefereeChair", nullptr, {kRefereeX, 0.6f, 0},
+                     {0.5f, 1.2f, 0.5f}, {0.3f, 0.3f, 0.35f});
+  auto& referee = *sv::GameObject::Create("Referee");
+  referee.transform()->SetPosition({kRefereeX, 1.2f, 0});
+  referee.AddComponent<RotateReferee>();
+  CasualStage::Shape(PrimitiveType::Capsule, "Body", referee.transform(), {0, 0.45f, 0},
+                     {0.4f, 0.45f, 0.4f}, {0.15f, 0.2f, 0.35f});
+  CasualStage::Shape(PrimitiveType::Sphere, "Head", referee.transform(), {0, 1.05f, 0},
+                     {0.26f, 0.28f, 0.26f}, {0.9f, 0.75f, 0.6f});
+  CasualStage::Shape(PrimitiveType::Cube, "Cap", referee.transform(), {0, 1.2f, 0.1f},
+                     {0.28f, 0.06f, 0.3f}, {0.9f, 0.9f, 0.9f});
+}
+
+// A trail of dots behind the finger.
+void MakeFingerTrail(sv::Transform& canvas) {
+  auto& trail = *canvas.gameObject()->AddComponent<FingerTrail>();
+  for (int i = 0; i < 8; ++i) {
+    const float size = 34.0f - i * 3;
+    auto& dot = CanvasKit::Box("TrailDot" + std::to_string(i), canvas, {size, size});
+    CanvasKit::Fill(dot, {1, 1, 1, 0.7f - i * 0.07f}, false);
+    trail.sprites.push_back(dot.transform());
+  }
+}
+
 // A figure that runs about on a root object that keeps its axes, built at the origin: the
 // loader places the copy.
 template <class F>
@@ -175,8 +212,7 @@ void MakeOpponent(sv::GameObject& root) {
   auto& serve = *sv::GameObject::Create("ServePoint", opponent.transform());
   serve.transform()->SetLocalPosition({0, 1.5f, -1.2f});
   opponent.servePoint = serve.transform();
-  opponent.hitAudio = &CasualStage::Sound(*opponent.gameObject(), "Sound/TennisRacketHit", false,
-                                          false);
+  opponent.hitAudio = &RacketSound(*opponent.gameObject());
 }
 
 void MakePlayer(sv::GameObject& root) {
@@ -190,7 +226,7 @@ void MakePlayer(sv::GameObject& root) {
                                   {0, 0.02f, 0}, {1.3f, 0.004f, 1.3f}, {1, 0.9f, 0.2f, 0.6f});
   ring.GetComponent<sv::MeshRenderer>()->material()->SetShader("Legacy Shaders/Transparent/Diffuse");
   player.rangeCircle = &ring;
-  player.hitAudio = &CasualStage::Sound(*player.gameObject(), "Sound/TennisRacketHit", false, false);
+  player.hitAudio = &RacketSound(*player.gameObject());
   auto& fire = *sv::GameObject::Create("FireSound", player.transform());
   player.fireBallAudio = &CasualStage::Sound(fire, "Sound/TennisFireNoise", false, false);
 }
@@ -262,6 +298,7 @@ void MakeCanvas(TennisGameManager& manager, LoadCharacters& player) {
   manager.characterAvailableIcon = Corner("CharacterHint", canvas, "NEW PLAYER!", {-160, 255}, 22)
                                        .gameObject();
   MakeButtons(canvas, manager);
+  MakeFingerTrail(canvas);
 }
 
 void MakeSounds(TennisGameManager& manager) {
@@ -346,6 +383,7 @@ void TennisCourtScene::Build(sv::Scene&) {
   MakeStands(crowd);
   manager.visitors = &crowd;
   manager.cameraMovement = &MakeCamera();
+  MakeReferee();
   LoadCharacters& loader = MakeLoader(manager);
   manager.spawnPos = &Point("SpawnPos", L::ServeSpot());
   manager.opponentSpawnPos = &Point("OpponentSpawnPos", L::OpponentServeSpot());
