@@ -2,6 +2,7 @@
 
 #include "baseball/field/BallparkScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "baseball/match/game/GameManager.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/SwipeShooterScene.h"
@@ -85,6 +86,8 @@ void RegisterScenes() {
   devscenes::TestUIScene::Register();
   // The baseball field play's ballpark from the batting view.
   baseball::BallparkScene::Register();
+  // The baseball root's game creation and statistics booking.
+  baseball::GameManager::Install();
 }
 
 }  // namespace slugvane

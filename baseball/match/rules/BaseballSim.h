@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -6,6 +7,7 @@
 #include "baseball/foundation/common/EPitchType.h"
 #include "baseball/foundation/common/EUpgradeCategory.h"
 #include "baseball/foundation/common/MonoInstance.h"
+#include "baseball/match/MatchRules.h"
 #include "baseball/match/rules/DefenseType.h"
 #include "platform/math/Vector3.h"
 
@@ -15,6 +17,7 @@ class AppManager;
 class AtBatDriver;
 class BatDataList;
 class BatBallGeometry;
+class BattedBallField;
 class FieldPlay;
 class GameData;
 class MyTeamData;
@@ -26,12 +29,13 @@ class TeamData;
 
 // The rules and probability engine of a baseball match: the expected course of each at-bat,
 // contact grades, hit results and their captions, the computer's decisions and the running
-// plays, substitutions, the booking of every play with its statistics and level counters.
+// plays, substitutions, the booking of every play with its statistics and level counters,
+// and the flight of every batted ball.
 //
 // It draws nothing and plays no field: what it needs of the at-bat driver and of the field
 // play comes through the interfaces in `links`, and every random draw through one source, so a
 // seeded source replays an at-bat or a whole game.
-class BaseballSim : public MonoInstance<BaseballSim> {
+class BaseballSim : public MonoInstance<BaseballSim>, public MatchRules {
  public:
   static constexpr std::string_view kClassName = "BaseballSim";
 
@@ -105,13 +109,14 @@ class BaseballSim : public MonoInstance<BaseballSim> {
   // What the engine works on. A null app means AppManager's instance and a null random source
   // the engine's generator. The career is the user's (his bat, his level tasks), none in a game
   // of two computer sides. The driver and the field play must be set before a rule that reads
-  // them runs.
+  // them runs, the batted-ball field before a ball is launched or a landing judged.
   struct Links {
     AppManager* app = nullptr;
     MyTeamData* career = nullptr;
     AtBatDriver* driver = nullptr;
     FieldPlay* field = nullptr;
     RulesRandom* random = nullptr;
+    BattedBallField* battedBall = nullptr;
   };
   Links links;
 
@@ -126,6 +131,69 @@ class BaseballSim : public MonoInstance<BaseballSim> {
   ESpecialPostPlayInfoToShow specialPostPlayInfoToShow = ESpecialPostPlayInfoToShow::None;
   // The launch angle of the last batted ball, written by the batted-ball launch.
   float fFinalHitAngleUsed = 0.0f;
+
+  // --- Batted-ball physics ---
+  // One launch: the flight's horizontal distance to its end point, the end point's height, the
+  // hit angle, and the nominal time (the ball flies fDistance / fTime / 4 units a second).
+  struct LaunchBallParams {
+    float fDistance = 0.0f;
+    float fHeight = 0.0f;
+    float fHitAngle = 0.0f;
+    float fTime = 0.0f;
+    EHitResult hitResultToUse = EHitResult::None;
+    sv::Vector3 v3BallStartPos;
+  };
+  static constexpr int kFielderCount = 9;
+
+  // Direction from the ball's start to the last flight's end point, -90 to 270 degrees.
+  float fCameraRelativeHitAngle = 0.0f;
+  // The last launch was a pop-up: the fielders settle under it.
+  bool bBallPopOut = false;
+  std::array<sv::Vector3, kFielderCount> av3InitialLocationOfFielders{};
+  std::array<float, kFielderCount> afAngleFromHomeToFielders{};
+  std::array<float, kFielderCount> afDistanceFromHomeToFielders{};
+
+  // Builds the flight of hitResult and launches the ball. The flight starts where the match
+  // ball is now, for the user's contact, the computer batter's and the hit batter's roller
+  // alike: the swing's own contact point is stale once the computer bats.
+  void DetermineHitBallPhysicsFromHitResultThenLaunchBall(float fHitAngle);
+  // End point, bend and camera angle of the flight, then the launch. A flight without time
+  // (a result with no flight of its own) is logged and not launched.
+  void DoLaunchBall(const LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_HomeRun(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_TripleOrDouble(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_Single(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_PopoutFoulout(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_Lineout(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_FlyOutRunnerOnThirdTags(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_FlyOut(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_GroundOutPossibleDP(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_GroundOutPossibleFieldersChoice(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_GroundOutRunnersAdvance(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_BuntPopout(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_FoulBunt(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_SingleOnBunt(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_SacrificeBuntRunnersAdvance(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_LeadRunnerOut(LaunchBallParams& launchParams);
+  void DetermineHitBallPhysics_InfieldSingleInHole(LaunchBallParams& launchParams);
+  // -1 when no group is legal; the catcher is never chosen. Ties keep the lower index.
+  int FindNearestLegalFielderForHitAngle(float fHitAngle, bool bPitcherLegal,
+                                         bool bInfieldersLegal, bool bOutfieldersLegal) const;
+  int FindNearestLegalFielderForHitTarget(const sv::Vector3& v3HitTarget, bool bCatcherLegal,
+                                          bool bPitcherLegal, bool bInfieldersLegal,
+                                          bool bOutfieldersLegal) const;
+  float GetRoughMinimumTimeNeededForFielderToGetToSpot(int iFielder, const sv::Vector3& v3Spot,
+                                                       bool bCanGoSuperFast) const;
+  // Records a fielder's starting location for the coming pitch; nothing for an index outside
+  // 0..8.
+  void InitAngleAndDistanceFromHomeToFielder(int iFielder, const sv::Vector3& v3Location);
+  // A grounder's first landing next to home plate: called foul though fair, or fair though foul.
+  bool ShouldWeOverrideAFairLandingSpotOnAGrounder() const;
+  bool ShouldWeOverrideAFoulLandingSpotOnAGrounder() const;
+
+  // --- The rules as the match states reach them ---
+  EHitResult CurrentHitResult() const override { return hitResult; }
+  void ClearBattedBallFlags() override;
 
   // --- The at-bat model ---
   void ComputeAndSetAtBatExpectedStyle(const PlayerData& pitcher, const PlayerData& batter,
@@ -167,8 +235,8 @@ class BaseballSim : public MonoInstance<BaseballSim> {
                                                                float fHitAngle) const;
   bool DoesCurrentBatterHaveAverageOrWorseSpeed() const;
   void ForceHitResultToFoul() { hitResult = EHitResult::Foul; }
-  void ForceHitResultToStrikeout() { hitResult = EHitResult::Strikeout; }
-  void ForceHitResultToWalk() { hitResult = EHitResult::Walk; }
+  void ForceHitResultToStrikeout() override { hitResult = EHitResult::Strikeout; }
+  void ForceHitResultToWalk() override { hitResult = EHitResult::Walk; }
   void ForceHitResultToHitByPitch() { hitResult = EHitResult::HitByPitch; }
   void Reset() { hitResult = EHitResult::None; }
   bool IsGoodHitResult() const;
@@ -272,6 +340,29 @@ class BaseballSim : public MonoInstance<BaseballSim> {
                                  const PlayerData& batterData);
   EHitResult AdjustForInfield(EHitResult result, float fHitAngle);
   EHitResult AdjustForHitAndRun(EHitResult result);
+
+  // Batted-ball physics, by its steps.
+  BattedBallField& BattedBall() const;
+  float SpreadHitAngle(float fHitAngle) const;
+  void RunFlightRoutine(LaunchBallParams& launchParams);
+  // Names the fielder who plays the grounder and his run direction.
+  void SendFielderToGrounder(int iFielder);
+  // How far from home the fielder's run crosses the ball's line, and how long he needs there.
+  struct Reach {
+    float spotDistance;
+    float time;
+  };
+  Reach ReachOf(const LaunchBallParams& launchParams, int iFielder) const;
+  bool IsFielderLate(const LaunchBallParams& launchParams, int iFielder, float speed) const;
+  // The ball slows to the speed at which the fielder gets there with it, when he is late.
+  void SlowForLateFielder(LaunchBallParams& launchParams, int iFielder, float speed) const;
+  // The angle moves halfway toward a late fielder, and onto him when he is still late.
+  void TurnTowardLateFielder(LaunchBallParams& launchParams, int iFielder, float speed) const;
+  void NameOutfieldersForExtraBaseHit(float fHitAngle);
+  float FlyOutAngle(float fHitAngle) const;
+  // A grounder through the infield goes up one of four lanes (or stays foul past 90).
+  static float BandGrounderAngle(float fHitAngle);
+  bool OverrideLandingSpot(float split, bool foulToFair) const;
 
   // Bookkeeping, by its steps.
   void ApplyOutcome(Play& play);
