@@ -1,8 +1,10 @@
 #include "app/SceneTable.h"
 
 #include "baseball/field/BallparkScene.h"
+#include "baseball/field/FieldViewScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/shell/ShellSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/SwipeShooterScene.h"
@@ -76,6 +78,8 @@ void RegisterScenes() {
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
+  // The baseball career shell, by name: "loading" opens it.
+  baseball::ShellSceneBuilder::Register();
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();
@@ -86,6 +90,8 @@ void RegisterScenes() {
   devscenes::TestUIScene::Register();
   // The baseball field play's ballpark from the batting view.
   baseball::BallparkScene::Register();
+  // The match's dressed figures set for a pitch, through the match camera.
+  baseball::FieldViewScene::Register();
   // The baseball root's game creation and statistics booking.
   baseball::GameManager::Install();
 }
