@@ -7,12 +7,15 @@
 #include "baseball/shell/ShellSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/HoldToShootScene.h"
 #include "basketball/arcade/SwipeShooterScene.h"
+#include "basketball/suite/CourtScenes.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
 #include "devscenes/SuiteCourtScene.h"
+#include "devscenes/SuiteModes.h"
 #include "devscenes/SwingMixScene.h"
 #include "devscenes/TestUIScene.h"
 #include "hub/HomeScene.h"
@@ -59,6 +62,8 @@ void RegisterScenes() {
   arcade::ArcadeShell::Register();
   // The standalone swipe shooter, by name only.
   arcade::SwipeShooterScene::Register();
+  // The arcade lane played with the hold-to-shoot kit, by name only.
+  arcade::HoldToShootScene::Register();
   axe::AxeScene::Register();
   axe::AxeMenus::Register();
   archery::ArcheryScene::Register();
@@ -80,10 +85,13 @@ void RegisterScenes() {
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // The baseball career shell, by name: "loading" opens it.
   baseball::ShellSceneBuilder::Register();
+  // The basketball suite's courts "S1" to "S5", by name.
+  suite::CourtScenes::Register();
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();
   devscenes::SuiteCourtScene::Register();
+  devscenes::SuiteModes::Register();
   devscenes::AgentKitScene::Register();
   devscenes::ProbesScene::Register();
   devscenes::SwingMixScene::Register();

@@ -22,6 +22,19 @@ class PlayerData;
 // its goal, each late frame it turns toward what it faces. What it does with the ball it
 // reports on the PlayBoard.
 //
+// Orders: CatchBall (a fly ball), FieldHardGrounder, FieldSofterGrounder,
+// FieldSofterGrounderPoorly, CatcherCatchBall (the pitch), ThrowBallToBaseAfterDelay,
+// ThrowBallToBaseNow, ThrowBallToPositionNow, RunToBaseWithBall, CoverBase,
+// CoverBaseVerySlowly, CoverBaseAndPrepareToCatchThrow, SetUpRelayMan,
+// InfielderFeignAtHardOutfieldSingleThenBecomeRelayMan, PursueExtraBaseHit,
+// SecondaryPursueExtraBaseHit, PursueHomeRun, SecondaryPursueHomeRun, ErrorFlyBall,
+// ErrorHardGrounder, ChaseAndRetrieveBallAfterErrorDelay, StopWhatYoureDoing; ForceBallToPlayer
+// and ReleaseBall hand the ball over at once.
+// Reports: a finished catch or pick-up sets bBallFieldedOrCaught and iFieldingPlayerWithBall;
+// an error bBallErrored and iFieldingPlayerWithBall; a fielder with the ball on a base (carried
+// there, or a throw caught there, which clears bBallFieldedOrCaught) bFielderTouchingBaseWithBall
+// and iBaseTouchedByFielder. State() tells what it is doing, HasBall() whether it holds the ball.
+//
 // Field frame: the ground is the x-z plane, y up, home plate at the origin; speeds are field
 // units per second.
 class Player : public sv::Component {
@@ -79,7 +92,8 @@ class Player : public sv::Component {
   sv::Ref<Ball> caughtBall;  // present exactly while the figure has the ball
   BallTrackingType ballTrackingType = BallTrackingType::None;
   BallTrackingType forcedBallTrackingType = BallTrackingType::None;
-  // The hand point a held ball sits on and throws leave from; the figure itself when absent.
+  // The hand point a held ball sits on and throws leave from; when absent, the point the
+  // figure's outfit (PlayerOutfit) takes from its body model, else the figure itself.
   sv::Ref<sv::Transform> BallCarryingPoint;
   int iFieldingIndex = 0;  // DefensePosition order: reported as the fielder with the ball
 

@@ -7,6 +7,7 @@
 #include "baseball/field/FieldingManager.h"
 #include "baseball/field/PlayBoard.h"
 #include "baseball/field/Player.h"
+#include "baseball/field/PlayerOutfit.h"
 #include "baseball/field/TrajectoryManager.h"
 #include "baseball/foundation/root/AudioManager.h"
 #include "baseball/match/rules/BaseballSim.h"
@@ -237,8 +238,12 @@ bool Player::TryCatchBall(bool bIgnoreHeight) {
   return true;
 }
 
+// The figure's own hand point, else the one its outfit's body model gives, else the figure.
 sv::Transform& Player::CarryPoint() const {
-  return BallCarryingPoint ? *BallCarryingPoint : *transform();
+  if (BallCarryingPoint) return *BallCarryingPoint;
+  const auto* outfit = gameObject()->GetComponent<PlayerOutfit>();
+  if (outfit && outfit->BallCarryingPoint) return *outfit->BallCarryingPoint;
+  return *transform();
 }
 
 void Player::ForceBallToPlayer(Ball& ball) {

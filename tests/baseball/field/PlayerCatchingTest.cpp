@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "baseball/field/AnimationName.h"
+#include "baseball/field/PlayerOutfit.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "platform/time/Time.h"
 #include "tests/baseball/field/FigureFixture.h"
@@ -134,6 +135,37 @@ TEST_F(PlayerCatching, TheHeightWhereTheBallIsMetSetsTheCatch) {
   EXPECT_TRUE(p.ShouldCatchBall(true));
 }
 
+TEST_F(PlayerCatching, TheGloveGoesUpByTheBallsHeightClassAndTime) {
+  Player& p = Make({20, 0, 0});
+  p.ballToCatch = ball;
+  const struct { Type type; float height, speed, time; bool raises; } cases[] = {
+      {Type::High, 2, 0.2f, 1.0f, false},  // still running
+      {Type::High, 2, 0.1f, 1.0f, true},   {Type::High, 2, 0, 1.2f, false},
+      {Type::Ground, 2.9f, 3, 0.49f, true}, {Type::Ground, 3.1f, 3, 0.49f, false},
+      {Type::Ground, 0.2f, 3, 0.5f, false}, {Type::Medium, 1, 3, 0.35f, true},
+      {Type::StretchMedium, 1, 3, 0.36f, false}, {Type::None, 1, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    ball->InitPosition({10, c.height, 0});
+    p.ballTrackingType = c.type;
+    p.currentSpeed = c.speed;
+    EXPECT_EQ(p.WantToRaiseHands(c.time), c.raises) << static_cast<int>(c.type) << " " << c.time;
+  }
+  // Up for a second on a high ball; at least 0.3 s on a grounder however close it is.
+  Roll({19.5f, 0.1f, 0}, {1, 0, 0}, 10, 2);
+  const struct { Type type; float wait; std::string_view clip; } raises[] = {
+      {Type::High, 1.0f, AnimationName::highCatch}, {Type::Ground, 0.3f, AnimationName::lowCatch}};
+  for (const auto& r : raises) {
+    p.LowerHands();
+    p.ballTrackingType = r.type;
+    p.RaiseHands();
+    EXPECT_TRUE(p.handsRaised && p.isRaised);
+    EXPECT_FLOAT_EQ(p.timeTillOkToCatch, r.wait);
+    app.Step(4);
+    EXPECT_TRUE(Playing(p, r.clip));
+  }
+}
+
 TEST_F(PlayerCatching, AFlyBallOutOfPlayTakesTheFielderToTheWallNotIntoIt) {
   Player& c = Make(FieldingManager::CatcherPosition, 1);
   // A pop-up over the backstop: he stops 2.5 short of the foul wall on his line to it.
@@ -163,6 +195,12 @@ TEST_F(PlayerCatching, TheCatcherTakesThePitchWithTheClipForItsHeightAndSide) {
     EXPECT_EQ(c.State(), State::Idle);
     c.ReleaseBall();
   }
+  // Without a hand point of his own the ball goes to the one his outfit's model gives.
+  auto* mitt = sv::GameObject::Create("mitt", c.transform());
+  c.BallCarryingPoint = nullptr;
+  c.gameObject()->AddComponent<PlayerOutfit>()->BallCarryingPoint = mitt->transform();
+  c.ForceBallToPlayer(*ball);
+  EXPECT_EQ(ball->transform()->parent(), mitt->transform());
 }
 
 }  // namespace
