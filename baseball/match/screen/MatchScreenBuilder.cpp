@@ -1,0 +1,149 @@
+#include "baseball/match/screen/MatchScreenBuilder.h"
+
+#include "baseball/foundation/ui/ButtonClickListener.h"
+#include "baseball/foundation/ui/GameHelper.h"
+#include "baseball/match/screen/ButtonDrag.h"
+#include "baseball/match/screen/DialogTemplates.h"
+#include "baseball/match/screen/ScreenParts.h"
+#include "baseball/match/screen/UIPlaying.h"
+#include "platform/core/Transform.h"
+#include "platform/ui2d/UICollider.h"
+#include "platform/ui2d/UIPanel.h"
+
+namespace baseball {
+namespace {
+
+using parts::Box;
+using parts::Text;
+
+const sv::Color kBoard(0.05f, 0.1f, 0.22f, 0.85f);
+const sv::Color kGold(0.98f, 0.78f, 0.25f);
+
+sv::GameObject* Group(const char* name, sv::Transform* parent, sv::Vector2 at) {
+  sv::GameObject* go = sv::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at);
+  return go;
+}
+
+void Route(sv::GameObject* button, int id, UIPlaying* screen) {
+  button->AddComponent<ButtonClickListener>();
+  GameHelper::InitButtonClickListener(button, id, screen);
+}
+
+void Scoreboard(DialogGame& g, sv::Transform* hud) {
+  sv::GameObject* board = Group("containerBoard", hud, {-300, 195});
+  Box("Frame", board->transform(), {0, 0}, 240, 84, kBoard, 1);
+  auto* s = board->AddComponent<ScoreBoard>();
+  sv::Transform* at = board->transform();
+  s->VTeamName = Text("VTeamName", at, {-55, 22}, 120, 18, "", 3);
+  s->VTeamScore = Text("VTeamScore", at, {25, 22}, 36, 20, "", 3, kGold);
+  s->HTeamName = Text("HTeamName", at, {-55, -2}, 120, 18, "", 3);
+  s->HTeamScore = Text("HTeamScore", at, {25, -2}, 36, 20, "", 3, kGold);
+  s->TopInningIndicator = Text("Top", at, {65, 22}, 20, 16, "^", 3, kGold)->gameObject();
+  s->BottomInningIndicator = Text("Bottom", at, {65, -2}, 20, 16, "v", 3, kGold)->gameObject();
+  s->Inning = Text("Inning", at, {95, 10}, 50, 18, "", 3);
+  s->BallsAndStrikes = Text("BallsAndStrikes", at, {-70, -28}, 60, 18, "", 3);
+  s->Outs = Text("Outs", at, {5, -28}, 80, 16, "", 3);
+  s->pitchesNum = Text("pitchesNum", at, {85, -28}, 60, 14, "", 3);
+  const sv::Vector2 bases[3] = {{112, -52}, {92, -34}, {72, -52}};
+  Box("BaseFirst", at, bases[0], 14, 14, sv::Color(1, 1, 1, 0.3f), 2);
+  Box("BaseSecond", at, bases[1], 14, 14, sv::Color(1, 1, 1, 0.3f), 2);
+  Box("BaseThird", at, bases[2], 14, 14, sv::Color(1, 1, 1, 0.3f), 2);
+  s->FirstBaseActive = Box("FirstBaseActive", at, bases[0], 14, 14, kGold, 3)->gameObject();
+  s->SecondBaseActive = Box("SecondBaseActive", at, bases[1], 14, 14, kGold, 3)->gameObject();
+  s->ThirdBaseActive = Box("ThirdBaseActive", at, bases[2], 14, 14, kGold, 3)->gameObject();
+  g.containerBoard = board;
+  g.scoreBoard = s;
+}
+
+void PitchControls(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
+  sv::GameObject* buttons = Group("buttonPitch", hud, {320, 60});
+  for (int k = 0; k < 5; ++k) {
+    sv::GameObject* b = parts::Button("Pitch" + std::to_string(k + 1), buttons->transform(),
+                                      {0, 90.0f - 52 * k}, 170, 44, "", 5);
+    Route(b, k + 1, screen);
+    g.buttonPitch[k] = b;
+    g.buttonPitchLabel[k] = b->transform()->Find("Label")->gameObject()->GetComponent<sv::UILabel>();
+  }
+  buttons->SetActive(false);
+  g.pitchButtons = buttons;
+
+  sv::GameObject* pad = Box("Pad", hud, {-300, -80}, 180, 256, sv::Color(1, 1, 1, 0.12f), 2)->gameObject();
+  pad->AddComponent<sv::UICollider>();
+  pad->AddComponent<ButtonDrag>()->screen = screen;
+  g.moveInThrow = Box("moveInThrow", pad->transform(), {0, 0}, 40, 40, kGold, 3)->gameObject();
+  g.spritePress = Text("spritePress", hud, {-300, 70}, 220, 18, "Touch the pad to aim", 3)->gameObject();
+
+  sv::GameObject* zone = Group("Zone", hud, {0, -40});
+  g.spriteBoxInThrow = Box("spriteBoxInThrow", zone->transform(), {0, 0}, 70, 100,
+                           sv::Color(1, 1, 1, 0.25f), 2)->gameObject();
+  g.spriteBall = Box("spriteBall", zone->transform(), {0, 24}, 16, 16, sv::Color(1, 0.3f, 0.25f), 4)->gameObject();
+  g.spriteBoxInHit = Box("spriteBoxInHit", zone->transform(), {0, 0}, 80, 114,
+                         sv::Color(1, 1, 1, 0.25f), 2)->gameObject();
+  g.spriteBallHit = Box("spriteBallHit", zone->transform(), {0, 0}, 16, 16, sv::Color(1, 0.3f, 0.25f), 4)->gameObject();
+  sv::GameObject* speed = Box("spriteSpeedBg", zone->transform(), {100, 0}, 130, 52, kBoard, 5)->gameObject();
+  g.labelSpeed = Text("labelSpeed", speed->transform(), {0, 10}, 120, 20, "", 6, kGold);
+  g.labelPitch = Text("labelPitch", speed->transform(), {0, -14}, 120, 16, "", 6);
+  g.spriteSpeedBg = speed;
+
+  sv::GameObject* ring = Group("pitchAll", zone->transform(), {0, 0});
+  g.spriteCircle = Box("spriteCircle", ring->transform(), {0, 0}, 90, 90, sv::Color(0.3f, 1, 0.4f, 0.35f), 6)->gameObject();
+  auto* controller = ring->AddComponent<PitchController>();
+  controller->ring = Box("Ring", ring->transform(), {0, 0}, 90, 90, sv::Color(1, 1, 1, 0.5f), 7);
+  Text("TapHint", ring->transform(), {0, -80}, 260, 18, "Tap when the rings meet", 8);
+  g.pitchController = controller;
+  g.pitchAll = ring;
+  for (auto* object : {g.spriteBoxInThrow.get(), g.spriteBall.get(), g.spriteBoxInHit.get(),
+                       g.spriteBallHit.get(), speed, ring}) {
+    object->SetActive(false);
+  }
+}
+
+void BaseMap(DialogGame& g, sv::Transform* hud) {
+  sv::GameObject* map = Group("containerBase", hud, {330, -170});
+  Box("Field", map->transform(), {0, 0}, 150, 120, sv::Color(0.1f, 0.4f, 0.15f, 0.8f), 1);
+  const sv::Vector2 at[4] = {{0, -45}, {45, 0}, {0, 40}, {-45, 0}};
+  const char* names[4] = {"spriteBatter", "spriteFirst", "spriteSecond", "spriteThird"};
+  for (int k = 0; k < 4; ++k) {
+    sv::UISprite* marker = Box(names[k], map->transform(), at[k], 16, 16, kGold, 3);
+    g.baseMarkers[k] = marker->gameObject();
+    g.baseMarkerLabels[k] = Text("Label", marker->transform(), {0, -16}, 40, 12, "", 4);
+  }
+  map->SetActive(false);
+  g.containerBase = map;
+}
+
+}  // namespace
+
+UIPlaying* MatchScreenBuilder::Build(sv::Transform* root) {
+  sv::GameObject* hudObject = sv::GameObject::Create("DialogGame", root);
+  hudObject->AddComponent<sv::UIPanel>();
+  sv::Transform* hud = hudObject->transform();
+  auto* screen = hudObject->AddComponent<UIPlaying>();
+  DialogGame& g = screen->dialogGame;
+  sv::GameObject* bg = Box("spriteBg", hud, {0, 0}, 2400, 1400, sv::Color(0, 0, 0, 0), 0)->gameObject();
+  bg->AddComponent<sv::UICollider>();
+  Route(bg, 0, screen);
+  g.spriteBg = bg;
+  Scoreboard(g, hud);
+  sv::GameObject* pause = Group("containerPause", hud, {370, 205});
+  g.buttonPause = parts::Button("buttonPause", pause->transform(), {0, 0}, 90, 44, "PAUSE", 5);
+  Route(g.buttonPause.get(), 7, screen);
+  g.containerPause = pause;
+  PitchControls(g, hud, screen);
+  BaseMap(g, hud);
+  screen->textRoot = Group("textRoot", hud, {0, 60})->transform();
+  screen->popupsRoot = Group("popupsRoot", hud, {0, 0})->transform();
+  screen->dialogPitcherInfo = &DialogTemplates::PitcherInfo;
+  screen->dialogBatterInfo = &DialogTemplates::BatterInfo;
+  screen->dialogChange = &DialogTemplates::Change;
+  screen->dialogGoExtraBase = &DialogTemplates::GoExtraBase;
+  screen->dialogEndOfInning = &DialogTemplates::EndOfInning;
+  screen->dialogEndOfGame = &DialogTemplates::EndOfGame;
+  screen->dialogPause = &DialogTemplates::Pause;
+  screen->dialogText = &DialogTemplates::Caption;
+  screen->dialogMidText = &DialogTemplates::MidText;
+  return screen;
+}
+
+}  // namespace baseball
