@@ -3,6 +3,7 @@
 #include "baseball/field/BallparkScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/match/screen/MatchScreenScene.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/SwipeShooterScene.h"
@@ -85,6 +86,8 @@ void RegisterScenes() {
   baseball::BallparkScene::Register();
   // The baseball root's game creation and statistics booking.
   baseball::GameManager::Install();
+  // The baseball in-match screen playing a rules-engine game, until the match scene exists.
+  baseball::MatchScreenScene::Register();
 }
 
 }  // namespace slugvane

@@ -60,46 +60,52 @@ sv::Ref<sv::UILabel> ButtonLabel(sv::GameObject* button) {
   return button->transform()->Find("Label")->gameObject()->template GetComponent<sv::UILabel>();
 }
 
-// The pitcher's and the batter's columns of the two cards.
+// The pitcher's and the batter's columns of the two cards: a caption beside each value.
+sv::Ref<sv::UILabel> Row(sv::Transform* at, float x, float y, const char* caption,
+                         const char* name) {
+  Text(std::string(name) + "Caption", at, {x - 70, y}, 100, 16, caption, 3, kGold);
+  return Text(name, at, {x + 40, y}, 130, 18, "", 3);
+}
+
 void Card(PlayerCard& card, sv::Transform* at) {
-  card.pitcherName = Text("pitcherName", at, {-130, 90}, 230, 24, "", 3, kGold);
-  card.pitcherPosition = Text("pitcherPosition", at, {-130, 62}, 230, 18, "", 3);
-  card.pitch = Text("pitch", at, {-130, 38}, 230, 18, "", 3);
-  card.pitcherVit = Text("pitcherVit", at, {-130, 14}, 230, 18, "", 3);
-  card.arm = Text("arm", at, {-130, -10}, 230, 18, "", 3);
-  card.ctl = Text("ctl", at, {-130, -34}, 230, 18, "", 3);
-  card.stf = Text("stf", at, {-130, -58}, 230, 18, "", 3);
-  card.pitchType = Text("pitchType", at, {-130, -82}, 230, 16, "", 3);
-  card.batterName = Text("batterName", at, {130, 90}, 230, 24, "", 3, kGold);
-  card.batterPosition = Text("batterPosition", at, {130, 62}, 230, 18, "", 3);
-  card.bat = Text("bat", at, {130, 38}, 230, 18, "", 3);
-  card.hit = Text("hit", at, {130, 14}, 230, 18, "", 3);
-  card.power = Text("power", at, {130, -10}, 230, 18, "", 3);
-  card.speed = Text("speed", at, {130, -34}, 230, 18, "", 3);
+  card.pitcherName = Text("pitcherName", at, {-140, 105}, 250, 24, "", 3, kGold);
+  card.pitcherPosition = Row(at, -140, 75, "POS", "pitcherPosition");
+  card.pitch = Row(at, -140, 52, "THROWS", "pitch");
+  card.pitcherVit = Row(at, -140, 29, "STAMINA", "pitcherVit");
+  card.arm = Row(at, -140, 6, "ARM", "arm");
+  card.ctl = Row(at, -140, -17, "CTL", "ctl");
+  card.stf = Row(at, -140, -40, "STF", "stf");
+  card.pitchType = Text("pitchType", at, {-140, -64}, 250, 14, "", 3);
+  card.batterName = Text("batterName", at, {140, 105}, 250, 24, "", 3, kGold);
+  card.batterPosition = Row(at, 140, 75, "POS", "batterPosition");
+  card.bat = Row(at, 140, 52, "BATS", "bat");
+  card.hit = Row(at, 140, 29, "HIT", "hit");
+  card.power = Row(at, 140, 6, "PWR", "power");
+  card.speed = Row(at, 140, -17, "SPD", "speed");
 }
 
 }  // namespace
 
 sv::GameObject* DialogTemplates::PitcherInfo(sv::Transform* parent) {
-  auto* d = Frame<DialogPitcherInfo>("DialogPitcherInfo", parent, 560, 300);
+  auto* d = Frame<DialogPitcherInfo>("DialogPitcherInfo", parent, 560, 280);
   Card(d->card, T(d));
-  d->ButtonEnery = Choice(d, "ButtonEnery", {-195, -120}, 120, "DRINK", &DialogPitcherInfo::DrinkAction);
-  d->eneryOwn = Text("eneryOwn", T(d), {-195, -88}, 120, 14, "", 3);
-  d->ButtonChange = Choice(d, "ButtonChange", {-65, -120}, 120, "CHANGE", &DialogPitcherInfo::ChangeAction);
-  d->ButtonPickOff = Choice(d, "ButtonPickOff", {65, -120}, 120, "PICK OFF", &DialogPitcherInfo::PickOffAction);
-  Choice(d, "ButtonThrow", {195, -120}, 120, "PITCH", &DialogPitcherInfo::ThrowAction);
+  d->ButtonEnery = Choice(d, "ButtonEnery", {-195, -105}, 120, "DRINK", &DialogPitcherInfo::DrinkAction);
+  d->eneryOwn = Text("eneryOwn", T(d), {-195, -75}, 120, 14, "", 3);
+  d->ButtonChange = Choice(d, "ButtonChange", {-65, -105}, 120, "CHANGE", &DialogPitcherInfo::ChangeAction);
+  d->ButtonPickOff = Choice(d, "ButtonPickOff", {65, -105}, 120, "PICK OFF", &DialogPitcherInfo::PickOffAction);
+  Choice(d, "ButtonThrow", {195, -105}, 120, "PITCH", &DialogPitcherInfo::ThrowAction);
   return d->gameObject();
 }
 
 sv::GameObject* DialogTemplates::BatterInfo(sv::Transform* parent) {
-  auto* d = Frame<DialogBatterInfo>("DialogBatterInfo", parent, 560, 300);
+  auto* d = Frame<DialogBatterInfo>("DialogBatterInfo", parent, 560, 280);
   Card(d->card, T(d));
-  d->ButtonPinchHit = Choice(d, "ButtonPinchHit", {-195, -120}, 120, "PINCH HIT", &DialogBatterInfo::PinchAction);
-  d->ButtonBunt = Choice(d, "ButtonBunt", {-65, -120}, 120, "BUNT", &DialogBatterInfo::BuntAction);
-  d->ButtonSteal = Choice(d, "ButtonSteal", {65, -120}, 120, "STEAL", &DialogBatterInfo::StealAction);
-  d->stealBase = Text("stealBase", T(d), {130, -60}, 110, 16, "", 3);
-  d->stealSpeed = Text("stealSpeed", T(d), {130, -80}, 110, 16, "", 3);
-  Choice(d, "ButtonHit", {195, -120}, 120, "SWING", &DialogBatterInfo::HitAction);
+  d->ButtonPinchHit = Choice(d, "ButtonPinchHit", {-195, -105}, 120, "PINCH HIT", &DialogBatterInfo::PinchAction);
+  d->ButtonBunt = Choice(d, "ButtonBunt", {-65, -105}, 120, "BUNT", &DialogBatterInfo::BuntAction);
+  d->ButtonSteal = Choice(d, "ButtonSteal", {65, -105}, 120, "STEAL", &DialogBatterInfo::StealAction);
+  d->stealBase = Text("stealBase", T(d), {30, -45}, 110, 16, "", 3);
+  d->stealSpeed = Text("stealSpeed", T(d), {30, -64}, 110, 16, "", 3);
+  Choice(d, "ButtonHit", {195, -105}, 120, "SWING", &DialogBatterInfo::HitAction);
   return d->gameObject();
 }
 
@@ -172,7 +178,7 @@ sv::GameObject* DialogTemplates::EndOfInning(sv::Transform* parent) {
   d->visitScore = Text("visitScore", T(d), {150, 40}, 80, 28, "", 3);
   d->homeName = Text("homeName", T(d), {-60, -5}, 260, 24, "", 3);
   d->homeScore = Text("homeScore", T(d), {150, -5}, 80, 28, "", 3);
-  Choice(d, "ButtonPlay", {0, -85}, 200, "PLAY ON", &DialogEndOfInning::PlayAction);
+  Choice(d, "ButtonPlay", {110, -90}, 200, "PLAY ON", &DialogEndOfInning::PlayAction);
   return d->gameObject();
 }
 
@@ -200,7 +206,7 @@ sv::GameObject* DialogTemplates::EndOfGame(sv::Transform* parent) {
   }
   d->rewardNum = Text("rewardNum", reward->transform(), {50, 0}, 100, 22, "", 3);
   d->rewardObj = reward;
-  Choice(d, "ButtonMenu", {0, -135}, 200, "CONTINUE", &DialogEndOfGame::MenuAction);
+  Choice(d, "ButtonMenu", {150, -120}, 200, "CONTINUE", &DialogEndOfGame::MenuAction);
   return d->gameObject();
 }
 

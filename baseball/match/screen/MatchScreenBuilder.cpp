@@ -7,6 +7,7 @@
 #include "baseball/match/screen/ScreenParts.h"
 #include "baseball/match/screen/UIPlaying.h"
 #include "platform/core/Transform.h"
+#include "platform/ui2d/UIButton.h"
 #include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UIPanel.h"
 
@@ -31,27 +32,29 @@ void Route(sv::GameObject* button, int id, UIPlaying* screen) {
 }
 
 void Scoreboard(DialogGame& g, sv::Transform* hud) {
-  sv::GameObject* board = Group("containerBoard", hud, {-300, 195});
-  Box("Frame", board->transform(), {0, 0}, 240, 84, kBoard, 1);
+  sv::GameObject* board = Group("containerBoard", hud, {-295, 193});
+  Box("Frame", board->transform(), {0, 0}, 260, 90, kBoard, 1);
   auto* s = board->AddComponent<ScoreBoard>();
   sv::Transform* at = board->transform();
-  s->VTeamName = Text("VTeamName", at, {-55, 22}, 120, 18, "", 3);
-  s->VTeamScore = Text("VTeamScore", at, {25, 22}, 36, 20, "", 3, kGold);
-  s->HTeamName = Text("HTeamName", at, {-55, -2}, 120, 18, "", 3);
-  s->HTeamScore = Text("HTeamScore", at, {25, -2}, 36, 20, "", 3, kGold);
-  s->TopInningIndicator = Text("Top", at, {65, 22}, 20, 16, "^", 3, kGold)->gameObject();
-  s->BottomInningIndicator = Text("Bottom", at, {65, -2}, 20, 16, "v", 3, kGold)->gameObject();
-  s->Inning = Text("Inning", at, {95, 10}, 50, 18, "", 3);
-  s->BallsAndStrikes = Text("BallsAndStrikes", at, {-70, -28}, 60, 18, "", 3);
-  s->Outs = Text("Outs", at, {5, -28}, 80, 16, "", 3);
-  s->pitchesNum = Text("pitchesNum", at, {85, -28}, 60, 14, "", 3);
-  const sv::Vector2 bases[3] = {{112, -52}, {92, -34}, {72, -52}};
-  Box("BaseFirst", at, bases[0], 14, 14, sv::Color(1, 1, 1, 0.3f), 2);
-  Box("BaseSecond", at, bases[1], 14, 14, sv::Color(1, 1, 1, 0.3f), 2);
-  Box("BaseThird", at, bases[2], 14, 14, sv::Color(1, 1, 1, 0.3f), 2);
-  s->FirstBaseActive = Box("FirstBaseActive", at, bases[0], 14, 14, kGold, 3)->gameObject();
-  s->SecondBaseActive = Box("SecondBaseActive", at, bases[1], 14, 14, kGold, 3)->gameObject();
-  s->ThirdBaseActive = Box("ThirdBaseActive", at, bases[2], 14, 14, kGold, 3)->gameObject();
+  s->VTeamName = Text("VTeamName", at, {-55, 26}, 140, 18, "", 3);
+  s->VTeamScore = Text("VTeamScore", at, {35, 26}, 36, 20, "", 3, kGold);
+  s->HTeamName = Text("HTeamName", at, {-55, 2}, 140, 18, "", 3);
+  s->HTeamScore = Text("HTeamScore", at, {35, 2}, 36, 20, "", 3, kGold);
+  s->TopInningIndicator = Text("Top", at, {68, 26}, 16, 14, "^", 3, kGold)->gameObject();
+  s->BottomInningIndicator = Text("Bottom", at, {68, 2}, 16, 14, "v", 3, kGold)->gameObject();
+  s->Inning = Text("Inning", at, {103, 14}, 46, 18, "", 3);
+  s->BallsAndStrikes = Text("BallsAndStrikes", at, {-100, -28}, 44, 18, "", 3);
+  s->Outs = Text("Outs", at, {-30, -28}, 80, 16, "", 3);
+  Text("PitchesCaption", at, {35, -28}, 30, 12, "P", 3, kGold);
+  s->pitchesNum = Text("pitchesNum", at, {58, -28}, 30, 14, "", 3);
+  const sv::Vector2 bases[3] = {{117, -30}, {104, -18}, {91, -30}};
+  const char* names[3] = {"FirstBaseActive", "SecondBaseActive", "ThirdBaseActive"};
+  sv::Ref<sv::GameObject>* active[3] = {&s->FirstBaseActive, &s->SecondBaseActive,
+                                        &s->ThirdBaseActive};
+  for (int k = 0; k < 3; ++k) {
+    Box("Base", at, bases[k], 10, 10, sv::Color(1, 1, 1, 0.3f), 2);
+    *active[k] = Box(names[k], at, bases[k], 10, 10, kGold, 3)->gameObject();
+  }
   g.containerBoard = board;
   g.scoreBoard = s;
 }
@@ -68,11 +71,15 @@ void PitchControls(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
   buttons->SetActive(false);
   g.pitchButtons = buttons;
 
-  sv::GameObject* pad = Box("Pad", hud, {-300, -80}, 180, 256, sv::Color(1, 1, 1, 0.12f), 2)->gameObject();
+  // The aim pad shows with its hint while the user aims.
+  sv::GameObject* press = Group("spritePress", hud, {-300, -90});
+  Text("Hint", press->transform(), {0, 150}, 220, 18, "Touch the pad to aim", 3);
+  sv::GameObject* pad = Box("Pad", press->transform(), {0, 0}, 180, 256, sv::Color(1, 1, 1, 0.15f), 2)->gameObject();
   pad->AddComponent<sv::UICollider>();
   pad->AddComponent<ButtonDrag>()->screen = screen;
   g.moveInThrow = Box("moveInThrow", pad->transform(), {0, 0}, 40, 40, kGold, 3)->gameObject();
-  g.spritePress = Text("spritePress", hud, {-300, 70}, 220, 18, "Touch the pad to aim", 3)->gameObject();
+  press->SetActive(false);
+  g.spritePress = press;
 
   sv::GameObject* zone = Group("Zone", hud, {0, -40});
   g.spriteBoxInThrow = Box("spriteBoxInThrow", zone->transform(), {0, 0}, 70, 100,
@@ -123,6 +130,9 @@ UIPlaying* MatchScreenBuilder::Build(sv::Transform* root) {
   DialogGame& g = screen->dialogGame;
   sv::GameObject* bg = Box("spriteBg", hud, {0, 0}, 2400, 1400, sv::Color(0, 0, 0, 0), 0)->gameObject();
   bg->AddComponent<sv::UICollider>();
+  // A button that stays invisible when pressed: a tap anywhere else is a ring tap or a swing.
+  auto* tap = bg->AddComponent<sv::UIButton>();
+  tap->hover = tap->pressed = sv::Color(0, 0, 0, 0);
   Route(bg, 0, screen);
   g.spriteBg = bg;
   Scoreboard(g, hud);
@@ -133,7 +143,7 @@ UIPlaying* MatchScreenBuilder::Build(sv::Transform* root) {
   PitchControls(g, hud, screen);
   BaseMap(g, hud);
   screen->textRoot = Group("textRoot", hud, {0, 60})->transform();
-  screen->popupsRoot = Group("popupsRoot", hud, {0, 0})->transform();
+  screen->popupsRoot = Group("popupsRoot", hud, {0, -20})->transform();
   screen->dialogPitcherInfo = &DialogTemplates::PitcherInfo;
   screen->dialogBatterInfo = &DialogTemplates::BatterInfo;
   screen->dialogChange = &DialogTemplates::Change;
