@@ -150,10 +150,11 @@ sv::GameObject* DialogTemplates::GoExtraBase(sv::Transform* parent) {
 
 sv::GameObject* DialogTemplates::Caption(sv::Transform* parent) {
   auto* d = Frame<DialogText>("DialogText", parent, 0, 0, 1.2f);
-  d->sprite = Box("sprite", T(d), {0, -40}, 420, 30, sv::Color(0, 0, 0, 0.55f), 1);
   d->label = Text("label", T(d), {0, 10}, 520, 48, "", 3, kGold);
+  // The lower lines' background goes with them.
   d->labelSp = Text("labelSp", T(d), {0, -40}, 400, 22, "", 3);
   d->labelSp->SetOverflow(sv::UILabel::Overflow::ClampContent);
+  d->sprite = Box("sprite", T(d->labelSp.get()), {0, 0}, 420, 30, sv::Color(0, 0, 0, 0.55f), 1);
   for (int k = 0; k < 3; ++k) {
     sv::GameObject* effect = Box("particle" + std::to_string(k), T(d), {0, 10}, 560, 70,
                                  sv::Color(1, 0.8f, 0.2f, 0.25f), 0)->gameObject();

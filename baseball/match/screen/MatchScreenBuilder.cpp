@@ -74,8 +74,12 @@ void PitchControls(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
   // The aim pad shows with its hint while the user aims.
   sv::GameObject* press = Group("spritePress", hud, {-300, -90});
   Text("Hint", press->transform(), {0, 150}, 220, 18, "Touch the pad to aim", 3);
-  sv::GameObject* pad = Box("Pad", press->transform(), {0, 0}, 180, 256, sv::Color(1, 1, 1, 0.15f), 2)->gameObject();
-  pad->AddComponent<sv::UICollider>();
+  // The pad's area is a sibling of its knob, so the knob keeps its own colour.
+  sv::GameObject* pad = Group("Pad", press->transform(), {0, 0});
+  auto* area = pad->AddComponent<sv::UICollider>();
+  area->autoResize = false;
+  area->size = {180, 256};
+  Box("PadArea", pad->transform(), {0, 0}, 180, 256, sv::Color(1, 1, 1, 0.15f), 2);
   pad->AddComponent<ButtonDrag>()->screen = screen;
   g.moveInThrow = Box("moveInThrow", pad->transform(), {0, 0}, 40, 40, kGold, 3)->gameObject();
   press->SetActive(false);
@@ -96,8 +100,17 @@ void PitchControls(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
   sv::GameObject* ring = Group("pitchAll", zone->transform(), {0, 0});
   g.spriteCircle = Box("spriteCircle", ring->transform(), {0, 0}, 90, 90, sv::Color(0.3f, 1, 0.4f, 0.35f), 6)->gameObject();
   auto* controller = ring->AddComponent<PitchController>();
-  controller->ring = Box("Ring", ring->transform(), {0, 0}, 90, 90, sv::Color(1, 1, 1, 0.5f), 7);
-  Text("TapHint", ring->transform(), {0, -80}, 260, 18, "Tap when the rings meet", 8);
+  // The closing ring: a square outline of four bars.
+  sv::GameObject* outline = Group("Ring", ring->transform(), {0, 0});
+  const sv::Vector2 bars[4][2] = {{{0, 43}, {90, 4}}, {{0, -43}, {90, 4}}, {{43, 0}, {4, 90}},
+                                  {{-43, 0}, {4, 90}}};
+  for (const auto& bar : bars) {
+    controller->ringParts.emplace_back(Box("Bar", outline->transform(), bar[0],
+                                           static_cast<int>(bar[1].x),
+                                           static_cast<int>(bar[1].y), sv::Color::white(), 7));
+  }
+  controller->ring = outline;
+  Text("TapHint", ring->transform(), {0, 135}, 260, 18, "Tap when the rings meet", 8);
   g.pitchController = controller;
   g.pitchAll = ring;
   for (auto* object : {g.spriteBoxInThrow.get(), g.spriteBall.get(), g.spriteBoxInHit.get(),
@@ -110,6 +123,7 @@ void BaseMap(DialogGame& g, sv::Transform* hud) {
   sv::GameObject* map = Group("containerBase", hud, {330, -170});
   Box("Field", map->transform(), {0, 0}, 150, 120, sv::Color(0.1f, 0.4f, 0.15f, 0.8f), 1);
   const sv::Vector2 at[4] = {{0, -45}, {45, 0}, {0, 40}, {-45, 0}};
+  for (const sv::Vector2& base : at) Box("Base", map->transform(), base, 12, 12, sv::Color(1, 1, 1, 0.6f), 2);
   const char* names[4] = {"spriteBatter", "spriteFirst", "spriteSecond", "spriteThird"};
   for (int k = 0; k < 4; ++k) {
     sv::UISprite* marker = Box(names[k], map->transform(), at[k], 16, 16, kGold, 3);

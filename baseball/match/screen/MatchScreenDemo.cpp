@@ -163,7 +163,7 @@ void MatchScreenDemo::Resolve() {
                     : inPlay                        ? 2
                                                     : -1;
   const std::string text = ResultText(batterDone_, strikes, balls);
-  sv::Debug::Log("MatchScreenDemo: " + PitchName(sim_->pitch()) + " -> " + text);
+  sv::Debug::Log("MatchScreenDemo: " + PitchName(sim_->pitch()) + " -> " + text + " @" + std::to_string(sv::Time::unscaledTime()));
   screen->ShowText(text, style);
   if (inPlay) ShowBaseRun();
   screen->UpdateScoreBoard();
@@ -200,6 +200,9 @@ void MatchScreenDemo::AfterResult() {
   const TeamData& visit = *game.VisitingTeam;
   if (sim_->over()) {
     const bool won = board.VisitingTeamScore > board.HomeTeamScore;
+    sv::Debug::Log("MatchScreenDemo: game over " + std::to_string(board.VisitingTeamScore) + "-" +
+                   std::to_string(board.HomeTeamScore) + " after " +
+                   std::to_string(board.Inning) + " innings");
     screen->ShowEndOfGame(won ? "You Win!" : "You Lost!", Name(home),
                           std::to_string(board.HomeTeamScore), std::to_string(home.hitNum),
                           std::to_string(home.errorNum), Name(visit),

@@ -21,19 +21,24 @@ void PitchController::BringIn(float seconds) {
   seconds_ = std::max(0.05f, seconds);
   elapsed_ = 0;
   running_ = true;
-  if (!ring) return;
-  ring->SetColor(sv::Color::white());
-  ring->transform()->SetLocalScale(sv::Vector3::one() * ScaleAt(0));
+  Paint(sv::Color::white());
+  if (ring) ring->transform()->SetLocalScale(sv::Vector3::one() * ScaleAt(0));
+}
+
+void PitchController::Paint(const sv::Color& color) {
+  for (const auto& part : ringParts) {
+    if (part) part->SetColor(color);
+  }
 }
 
 void PitchController::GoodDismiss() {
   running_ = false;
-  if (ring) ring->SetColor(sv::Color(0.3f, 1, 0.35f));
+  Paint(sv::Color(0.3f, 1, 0.35f));
 }
 
 void PitchController::BadDismiss() {
   running_ = false;
-  if (ring) ring->SetColor(sv::Color(1, 0.3f, 0.25f));
+  Paint(sv::Color(1, 0.3f, 0.25f));
 }
 
 void PitchController::Update() {

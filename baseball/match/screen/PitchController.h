@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui2d/UISprite.h"
 
@@ -11,7 +14,9 @@ namespace baseball {
 class PitchController : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "PitchController";
-  sv::Ref<sv::UISprite> ring;
+  // The ring's object, which scales, and its drawn pieces, which take the dismissal's colour.
+  sv::Ref<sv::GameObject> ring;
+  std::vector<sv::Ref<sv::UISprite>> ringParts;
   // The ring's scale when it opens; 1 is the target circle's size.
   float openScale = 2.6f;
 
@@ -25,6 +30,8 @@ class PitchController : public sv::Component {
   void Update() override;
 
  private:
+  void Paint(const sv::Color& color);
+
   float seconds_ = 1;
   float elapsed_ = 0;
   bool running_ = false;

@@ -223,7 +223,8 @@ void UIPlaying::ShowBallSpeed() {
     Show(dialogGame.spriteBall);
     Show(dialogGame.spriteBoxInThrow);
   }
-  SetLabel(dialogGame.labelSpeed, std::to_string(pitch.speed) + "MPS");
+  // Without a speed in the pitch table the panel names the pitch only.
+  SetLabel(dialogGame.labelSpeed, pitch.speed > 0 ? std::to_string(pitch.speed) + "MPS" : "");
   SetLabel(dialogGame.labelPitch, pitch.name);
   Show(dialogGame.spriteSpeedBg);
 }
