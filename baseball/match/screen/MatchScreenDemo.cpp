@@ -163,7 +163,7 @@ void MatchScreenDemo::Resolve() {
                     : inPlay                        ? 2
                                                     : -1;
   const std::string text = ResultText(batterDone_, strikes, balls);
-  sv::Debug::Log("MatchScreenDemo: " + PitchName(sim_->pitch()) + " -> " + text + " @" + std::to_string(sv::Time::unscaledTime()));
+  sv::Debug::Log("MatchScreenDemo: " + PitchName(sim_->pitch()) + " -> " + text);
   screen->ShowText(text, style);
   if (inPlay) ShowBaseRun();
   screen->UpdateScoreBoard();
