@@ -169,17 +169,19 @@ void UIPlaying::BeforeThrow() {
 
 void UIPlaying::CloseTiming() {
   isClose = true;
-  const float t = Timing();
-  PitchController* ring = dialogGame.pitchController.get();
-  if (t > kGoodFrom && t < kGoodTo) {
-    if (ring) ring->GoodDismiss();
-    ShowDialogMidText("Great!");
-  } else {
-    if (ring) ring->BadDismiss();
-    ShowDialogMidText(t < kGoodFrom ? "Too Early!" : "Too Late!");
+  const std::string word = TimingWord(Timing());
+  if (PitchController* ring = dialogGame.pitchController.get()) {
+    if (word == "Great!") ring->GoodDismiss();
+    else ring->BadDismiss();
   }
+  ShowDialogMidText(word);
   closeCountdown_ = 1;
   thrown_ = false;
+}
+
+const char* UIPlaying::TimingWord(float t) {
+  if (t > kGoodFrom && t < kGoodTo) return "Great!";
+  return t < kGoodFrom ? "Too Early!" : "Too Late!";
 }
 
 void UIPlaying::FinishRing() {

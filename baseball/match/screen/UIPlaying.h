@@ -95,6 +95,8 @@ class UIPlaying : public MonoInstance<UIPlaying>,
   void AimAt(sv::Vector2 padPoint);
   // The timing value of the ring now.
   float Timing() const;
+  // The word for a ring tap at timing t: "Great!" strictly inside 0.48..0.6, else early or late.
+  static const char* TimingWord(float t);
 
   // Pitch display.
   void Reset();
