@@ -1,17 +1,22 @@
 #include "app/SceneTable.h"
 
 #include "baseball/field/BallparkScene.h"
+#include "baseball/field/FieldViewScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/game/GameManager.h"
 #include "baseball/match/screen/MatchScreenScene.h"
+#include "baseball/shell/ShellSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/HoldToShootScene.h"
 #include "basketball/arcade/SwipeShooterScene.h"
+#include "basketball/suite/CourtScenes.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
 #include "devscenes/SuiteCourtScene.h"
+#include "devscenes/SuiteModes.h"
 #include "devscenes/SwingMixScene.h"
 #include "devscenes/TestUIScene.h"
 #include "hub/HomeScene.h"
@@ -57,6 +62,8 @@ void RegisterScenes() {
   arcade::ArcadeShell::Register();
   // The standalone swipe shooter, by name only.
   arcade::SwipeShooterScene::Register();
+  // The arcade lane played with the hold-to-shoot kit, by name only.
+  arcade::HoldToShootScene::Register();
   axe::AxeScene::Register();
   axe::AxeMenus::Register();
   archery::ArcheryScene::Register();
@@ -74,16 +81,23 @@ void RegisterScenes() {
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
+  // The baseball career shell, by name: "loading" opens it.
+  baseball::ShellSceneBuilder::Register();
+  // The basketball suite's courts "S1" to "S5", by name.
+  suite::CourtScenes::Register();
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();
   devscenes::SuiteCourtScene::Register();
+  devscenes::SuiteModes::Register();
   devscenes::AgentKitScene::Register();
   devscenes::ProbesScene::Register();
   devscenes::SwingMixScene::Register();
   devscenes::TestUIScene::Register();
   // The baseball field play's ballpark from the batting view.
   baseball::BallparkScene::Register();
+  // The match's dressed figures set for a pitch, through the match camera.
+  baseball::FieldViewScene::Register();
   // The baseball root's game creation and statistics booking.
   baseball::GameManager::Install();
   // The baseball in-match screen playing a rules-engine game, until the match scene exists.

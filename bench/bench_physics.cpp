@@ -270,24 +270,23 @@ void BM_AwakeSpheres(benchmark::State& state) {
 BENCHMARK(BM_AwakeSpheres)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 // 120 bodies of eight child boxes at rest on a floor; every other step changes something of
-// theirs, and the steps between leave them alone.
+// theirs, and the steps between leave them alone. The bodies are held as a game holds them.
 void CompoundBodies(benchmark::State& state,
-                    const std::function<void(const std::vector<Ref<GameObject>>&, int)>& change) {
+                    const std::function<void(const std::vector<Ref<Rigidbody>>&, int)>& change) {
   test::TestApp t;
-  std::vector<Ref<GameObject>> bodies;
+  std::vector<Ref<Rigidbody>> bodies;
   t.LoadScene("crates", [&](Scene&) {
     Box({0, -0.5f, 0}, {30, 1, 30});
     for (int i = 0; i < 120; ++i) {
       auto* root = GameObject::Create("crate");
       root->transform()->SetPosition({(i % 12) * 1.5f - 8, 0.2f, (i / 12) * 1.5f - 7});
-      root->AddComponent<Rigidbody>();
+      bodies.push_back(root->AddComponent<Rigidbody>());
       for (int c = 0; c < 8; ++c) {
         auto* child = GameObject::Create("part", root->transform());
         child->transform()->SetLocalPosition(
             {c & 1 ? 0.1f : -0.1f, c & 2 ? 0.1f : -0.1f, c & 4 ? 0.1f : -0.1f});
         child->AddComponent<BoxCollider>()->SetSize(Vector3::one() * 0.2f);
       }
-      bodies.push_back(root);
     }
   });
   Step(100);
@@ -299,15 +298,15 @@ void CompoundBodies(benchmark::State& state,
 }
 
 void BM_CompoundBodiesConstrainedEveryStep(benchmark::State& state) {
-  CompoundBodies(state, [](const std::vector<Ref<GameObject>>& bodies, int turn) {
+  CompoundBodies(state, [](const std::vector<Ref<Rigidbody>>& bodies, int turn) {
     const auto set = turn % 2 ? RigidbodyConstraints::FreezeRotation : RigidbodyConstraints::None;
-    for (const auto& body : bodies) body->GetComponent<Rigidbody>()->SetConstraints(set);
+    for (const auto& body : bodies) body->SetConstraints(set);
   });
 }
 BENCHMARK(BM_CompoundBodiesConstrainedEveryStep)->Unit(benchmark::kMicrosecond);
 
 void BM_CompoundBodiesOneChildRescaledEveryStep(benchmark::State& state) {
-  CompoundBodies(state, [](const std::vector<Ref<GameObject>>& bodies, int turn) {
+  CompoundBodies(state, [](const std::vector<Ref<Rigidbody>>& bodies, int turn) {
     Transform* part = bodies[0]->transform()->GetChild(0);
     part->SetLocalScale(Vector3::one() * (turn % 2 ? 1.05f : 1.0f));
   });

@@ -3,11 +3,16 @@
 #include <cmath>
 
 #include "baseball/field/AnimationName.h"
+#include "baseball/field/Ball.h"
 #include "baseball/field/Ballpark.h"
+#include "baseball/field/BallparkPlays.h"
 #include "baseball/field/Bat.h"
 #include "baseball/field/Batter.h"
 #include "baseball/field/FieldClips.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/PlayBoard.h"
+#include "baseball/field/Player.h"
+#include "baseball/field/Runner.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -16,9 +21,12 @@
 #include "platform/figure/FigureProps.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/time/Time.h"
 
 namespace baseball {
 
@@ -27,31 +35,14 @@ namespace {
 using sv::Color;
 using sv::Vector3;
 
-// Swings the batter every two seconds, the first one second in, with the left hand on the
-// bat's handle.
-class SwingLoop : public sv::Component {
- public:
-  static constexpr std::string_view kClassName = "SwingLoop";
-  sv::Ref<sv::Transform> handle;
-
-  void Update() override {
-    next_ -= sv::Time::deltaTime();
-    if (next_ <= 0) {
-      next_ += 2;
-      gameObject()->GetComponent<Batter>()->StartSwing();
-    }
-    if (handle) gameObject()->GetComponent<sv::Figure>()->SetGoal(sv::AvatarIKGoal::LeftHand, handle->position(), 1);
-  }
-
- private:
-  float next_ = 1;
-};
-
 float YawToward(const Vector3& from, const Vector3& to) {
   return std::atan2(to.x - from.x, to.z - from.z) * sv::Mathf::Rad2Deg;
 }
 
-sv::Figure& Player(const char* name, const Vector3& at, float yaw, const Color& shirt) {
+constexpr Color kHomeShirt{0.92f, 0.92f, 0.9f};
+constexpr Color kAwayShirt{0.12f, 0.2f, 0.55f};
+
+sv::Figure& Dressed(const char* name, const Vector3& at, float yaw, const Color& shirt) {
   sv::Figure& figure = sv::Figure::Create(name, {1.85f, 1});
   figure.transform()->SetPosition(at);
   figure.transform()->SetEulerAngles({0, yaw, 0});
@@ -63,10 +54,10 @@ sv::Figure& Player(const char* name, const Vector3& at, float yaw, const Color& 
   return figure;
 }
 
-void MakeBatter() {
+Batter& MakeBatter(BallparkPlays& plays) {
   const Vector3 spot = FieldingManager::BatterRightHandedPosition;
   // Side on to the plate, facing it, the pitcher over his left shoulder.
-  sv::Figure& figure = Player("Batter", spot, YawToward(spot, {0, 0, 0}), {0.12f, 0.2f, 0.55f});
+  sv::Figure& figure = Dressed("Batter", spot, YawToward(spot, {0, 0, 0}), kAwayShirt);
   figure.Attach(sv::FigureProps::Helmet(sv::FigureProps::Paint({0.12f, 0.16f, 0.4f})),
                 *figure.point(sv::FigurePoint::Hat));
   auto& batter = *figure.gameObject()->AddComponent<Batter>();
@@ -81,25 +72,53 @@ void MakeBatter() {
   batter.batInHandPosition = {};
   batter.batInHandEuler = {180, 0, 0};
   batter.body = figure.transform();
+  batter.BallCarryingPoint = &grip;
   batter.SetHandedness(EHandedness::Right);
-  batter.InitPosition();
+  batter.InitPosition(0);
   sv::GameObject& handle = *sv::GameObject::Create("Handle", bat.transform());
   handle.transform()->SetLocalPosition({0, 0.09f, 0});
-  figure.gameObject()->AddComponent<SwingLoop>()->handle = handle.transform();
+  plays.batHandle = handle.transform();
+  return batter;
 }
 
-void MakeFielders() {
-  const Vector3 rubber = FieldingManager::PitchingRubberPos;
-  sv::Figure& pitcher = Player("Pitcher", rubber + Vector3(0, 0.04f, 0), YawToward(rubber, {0, 0, 0}),
-                               {0.92f, 0.92f, 0.9f});
-  pitcher.gameObject()->GetComponent<sv::Animation>()->Play(AnimationName::idleThrow);
+template <class T>
+T& Figure(const char* name, const Vector3& at, const Color& shirt, int index) {
+  sv::Figure& figure = Dressed(name, at, YawToward(at, {0, 0, 0}), shirt);
+  figure.Attach(sv::FigureProps::Cap(sv::FigureProps::Paint(shirt * Color(0.5f, 0.5f, 0.5f))), *figure.point(sv::FigurePoint::Hat));
+  T& player = *figure.gameObject()->template AddComponent<T>();
+  player.BallCarryingPoint = figure.point(sv::FigurePoint::GripR);
+  player.iFieldingIndex = index;
+  player.InitPosition(at);
+  return player;
+}
+
+void MakeFielders(BallparkPlays& plays) {
+  static constexpr const char* kNames[] = {"Pitcher",   "Catcher",   "First Base",
+                                           "Second Base", "Third Base", "Shortstop",
+                                           "Left Field",  "Center Field", "Right Field"};
   const auto& spots = FieldingManager::TeamDefensePositions[0];
-  for (int i = 2; i < FieldingManager::kPositionCount; ++i) {
-    sv::Figure& fielder = Player("Fielder", spots[i], YawToward(spots[i], {0, 0, 0}), {0.92f, 0.92f, 0.9f});
-    fielder.gameObject()->GetComponent<sv::Animation>()->Play(AnimationName::idlePlayer);
+  for (int i = 0; i < FieldingManager::kPositionCount; ++i) {
+    const Vector3 at = i == 1 ? FieldingManager::CatcherPosition : spots[i];
+    Player& fielder = Figure<Player>(kNames[i], at, kHomeShirt, i);
+    sv::Figure& body = *fielder.gameObject()->GetComponent<sv::Figure>();
+    body.Attach(sv::FigureProps::Glove(sv::FigureProps::Paint({0.45f, 0.27f, 0.12f})),
+                *body.point(sv::FigurePoint::GripL));
+    plays.fielders[i] = &fielder;
   }
-  sv::Figure& catcher = Player("Catcher", FieldingManager::CatcherPosition, 45, {0.92f, 0.92f, 0.9f});
-  catcher.gameObject()->GetComponent<sv::Animation>()->Play(AnimationName::idleCatcher);
+}
+
+Ball& MakeBall() {
+  sv::GameObject& go = sv::FigureProps::Ball(sv::FigureProps::Paint({0.97f, 0.97f, 0.95f}), 0.16f);
+  go.SetName("Ball");
+  // Swept, so a hard-hit ball meets the thin outfield wall rather than passing into it.
+  go.AddComponent<sv::Rigidbody>()->SetCollisionDetectionMode(sv::CollisionDetectionMode::ContinuousDynamic);
+  go.AddComponent<sv::SphereCollider>()->SetRadius(0.08f);
+  Ball& ball = *go.AddComponent<Ball>();
+  sv::GameObject& shadow = *sv::Primitives::Create(sv::PrimitiveType::Cylinder, "Ball Shadow");
+  shadow.transform()->SetLocalScale({0.22f, 0.002f, 0.22f});
+  shadow.GetComponent<sv::MeshRenderer>()->material()->color = {0.15f, 0.2f, 0.12f};
+  ball.Shadow = &shadow;
+  return ball;
 }
 
 }  // namespace
@@ -122,8 +141,14 @@ void BallparkScene::Build(sv::Scene&) {
   sun.transform()->SetEulerAngles({50, 20, 0});
 
   Ballpark::Build();
-  MakeFielders();
-  MakeBatter();
+  auto& plays = *sv::GameObject::Create("Plays")->AddComponent<BallparkPlays>();
+  plays.camera = view.transform();
+  MakeFielders(plays);
+  plays.batter = &MakeBatter(plays);
+  plays.runner = &Figure<Runner>("Runner", FieldingManager::LeadingPositions[1], kAwayShirt, 0);
+  plays.ball = &MakeBall();
+  PlayBoard::ball = plays.ball;
+  PlayBoard::batter = plays.batter;
 }
 
 }  // namespace baseball

@@ -3,6 +3,7 @@
 #include "baseball/field/AnimationName.h"
 #include "baseball/field/Bat.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/PlayerOutfit.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/core/GameObject.h"
@@ -21,8 +22,6 @@ bool InZone(const sv::Vector2& aim) { return aim.x >= 1 && aim.x <= 3 && aim.y >
 
 }  // namespace
 
-sv::Animation& Batter::Clips() const { return *gameObject()->GetComponent<sv::Animation>(); }
-
 void Batter::SetHandedness(EHandedness hand, EHandedness pitcherThrows) {
   handedness_ = hand;
   side_ = hand != EHandedness::Both ? hand
@@ -30,20 +29,23 @@ void Batter::SetHandedness(EHandedness hand, EHandedness pitcherThrows) {
                                                 : EHandedness::Left;
   bat_ = batters[side_ == EHandedness::Left ? 1 : 0].bat;
   if (bat_) bat_->SetHandedness(side_);
-  sv::Animation& clips = Clips();
-  if (auto* idle = clips.GetState(AnimationName::idleBatter)) idle->wrapMode = sv::WrapMode::Loop;
-  clips.Play(AnimationName::idleBatter);
-  for (std::string_view swing : {AnimationName::swingDown, AnimationName::swingUp}) {
-    if (auto* state = clips.GetState(swing)) {
-      state->layer = 0;
-      state->weight = 0;
+  if (sv::Animation* clips = Clips()) {
+    if (auto* idle = clips->GetState(AnimationName::idleBatter)) idle->wrapMode = sv::WrapMode::Loop;
+    clips->Play(AnimationName::idleBatter);
+    for (std::string_view swing : {AnimationName::swingDown, AnimationName::swingUp}) {
+      if (auto* clip = clips->GetState(swing)) {
+        clip->layer = 0;
+        clip->weight = 0;
+      }
     }
   }
   batDropTimer_ = 0;
   TakeBat();
 }
 
-void Batter::InitPosition() {
+void Batter::InitPosition(int baseIndex) {
+  Runner::InitPosition(baseIndex);
+  if (baseIndex != 0) return;
   transform()->SetPosition(side_ == EHandedness::Left ? FieldingManager::BatterLeftHandedPosition
                                                       : FieldingManager::BatterRightHandedPosition);
 }
@@ -66,6 +68,8 @@ void Batter::DropBat() {
   if (auto* body = batModel->GetComponent<sv::Rigidbody>()) body->SetIsKinematic(false);
 }
 
+void Batter::SetBat(const sv::MaterialPtr& material) { PaintAll(batModel.get(), material); }
+
 void Batter::DropBatAfter(float seconds) {
   if (batDropTimer_ > 0) return;
   auto* body = batModel ? batModel->GetComponent<sv::Rigidbody>() : nullptr;
@@ -75,18 +79,19 @@ void Batter::DropBatAfter(float seconds) {
 
 void Batter::StartSwing() {
   fIdeaTime_ = kIdleReturn;
-  sv::Animation& clips = Clips();
-  clips.Stop();
+  sv::Animation* clips = Clips();
+  if (!clips) return;
+  clips->Stop();
   fUpWeight_ = CalculateFUpWeight(InZone(aim) ? aim : sv::Vector2(2, 2));
   const std::pair<std::string_view, float> blend[] = {{AnimationName::swingDown, fUpWeight_},
                                                       {AnimationName::swingUp, 1 - fUpWeight_}};
   for (const auto& [name, weight] : blend) {
-    sv::AnimationState* state = clips.GetState(name);
-    if (!state) continue;
-    state->layer = 1;
-    state->speed = kSwingSpeed;
-    state->wrapMode = sv::WrapMode::Once;
-    clips.Blend(name, weight, 0);
+    sv::AnimationState* clip = clips->GetState(name);
+    if (!clip) continue;
+    clip->layer = 1;
+    clip->speed = kSwingSpeed;
+    clip->wrapMode = sv::WrapMode::Once;
+    clips->Blend(name, weight, 0);
   }
   if (bat_) {
     bat_->InitPosition();
@@ -99,7 +104,7 @@ void Batter::StartBunt() {
     bat_->InitPosition();
     bat_->StartBunt();
   }
-  Clips().Play(AnimationName::bunt);
+  PlayAnimation(AnimationName::bunt);
 }
 
 // A batter on the left side (a switch hitter there too) is the right-handed figure mirrored;
@@ -116,7 +121,14 @@ void Batter::Mirror() {
 }
 
 void Batter::Update() {
+  Runner::Update();
   Mirror();
+  UpdateBatDrop();
+  UpdateStance();
+}
+
+// The bat falls a tenth of a second after he sets off for a base.
+void Batter::UpdateBatDrop() {
   if (batDropTimer_ > 0) {
     batDropTimer_ -= sv::Time::deltaTime();
     if (batDropTimer_ <= 0) {
@@ -124,12 +136,27 @@ void Batter::Update() {
       DropBat();
     }
   }
-  if (fIdeaTime_ > 0) {
-    fIdeaTime_ -= sv::Time::deltaTime();
-    if (fIdeaTime_ <= 0) {
-      fIdeaTime_ = 0;
-      Clips().Play(AnimationName::idleBatter);
-    }
+  using S = RunnerState;
+  const S task = currentState.state;
+  if (task == S::RunToBaseStraight || task == S::RunToBaseStraightWithSuperAcceleration ||
+      task == S::RunToBaseWithRounding || task == S::GoHalfwayToBase) {
+    DropBatAfter(0.1f);
+  }
+}
+
+// The stance returns a second after a swing, unless he has set off.
+void Batter::UpdateStance() {
+  if (currentState.state != RunnerState::Idle) {
+    fIdeaTime_ = 0;
+    return;
+  }
+  if (fIdeaTime_ <= 0) return;
+  fIdeaTime_ -= sv::Time::deltaTime();
+  if (fIdeaTime_ > 0) return;
+  fIdeaTime_ = 0;
+  if (sv::Animation* clips = Clips()) {
+    if (auto* idle = clips->GetState(AnimationName::idleBatter)) idle->wrapMode = sv::WrapMode::Loop;
+    clips->Play(AnimationName::idleBatter);
   }
 }
 

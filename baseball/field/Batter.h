@@ -2,14 +2,14 @@
 #include <array>
 #include <string_view>
 
+#include "baseball/field/Runner.h"
 #include "baseball/foundation/common/EHandedness.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/Material.h"
 
 namespace sv {
-class Animation;
 class GameObject;
 class Transform;
 }  // namespace sv
@@ -19,9 +19,10 @@ namespace baseball {
 class Bat;
 
 // The figure at the plate: stands in the box for his side with the bat in hand, swings with
-// the high and low swing clips blended by the pitch's height, bunts, and drops the bat when he
-// sets off. Sits on a jointed figure whose Animation carries the baseball clips.
-class Batter : public sv::Component {
+// the high and low swing clips blended by the pitch's height, bunts, and once the ball is in
+// play runs the bases as a Runner, dropping the bat a moment after he sets off (or when he
+// walks off). Sits on a jointed figure whose Animation carries the baseball clips.
+class Batter : public Runner {
  public:
   static constexpr std::string_view kClassName = "Batter";
 
@@ -47,12 +48,15 @@ class Batter : public sv::Component {
   // throwing hand: left against a right-hander, right against a left-hander; he then stands,
   // swings and is mirrored as a batter of that side.
   void SetHandedness(EHandedness hand, EHandedness pitcherThrows = EHandedness::Right);
-  // In the batter's box beside home plate for his side.
-  void InitPosition();
+  using Runner::InitPosition;
+  // The runner's placement; on home plate (base 0) in the batter's box for his side.
+  void InitPosition(int baseIndex) override;
   void TakeBat();
   void DropBat();
   void StartSwing();
   void StartBunt();
+  // The bat's material (the side's bat of the team at bat).
+  void SetBat(const sv::MaterialPtr& material);
   // Drops the bat this many seconds from now (when he starts to run).
   void DropBatAfter(float seconds);
 
@@ -63,8 +67,9 @@ class Batter : public sv::Component {
   float fUpWeight() const { return fUpWeight_; }
 
  private:
-  sv::Animation& Clips() const;
   void Mirror();
+  void UpdateBatDrop();
+  void UpdateStance();
 
   sv::Ref<Bat> bat_;
   EHandedness handedness_ = EHandedness::Right;

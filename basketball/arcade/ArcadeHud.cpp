@@ -1,5 +1,6 @@
 #include "basketball/arcade/ArcadeHud.h"
 
+#include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/Arcade_BSKCountDownLayer.h"
 #include "basketball/arcade/Arcade_BSKGameController.h"
 #include "basketball/arcade/Arcade_BSKOverLayer.h"
@@ -7,6 +8,7 @@
 #include "basketball/arcade/Arcade_MessageDialog.h"
 #include "basketball/arcade/Arcade_BSKPauseLayer.h"
 #include "basketball/arcade/Arcade_BSKReliveLayer.h"
+#include "basketball/arcade/Arcade_BSKUIManager.h"
 #include "basketball/arcade/Arcade_GameUIController.h"
 #include "hub/CanvasKit.h"
 #include "hub/ballpump/CasualStage.h"
@@ -145,9 +147,14 @@ void ArcadeHud::ReliveLayer(sv::Transform& layers, Arcade_BSKGameController& sta
 void ArcadeHud::PauseLayer(sv::Transform& layers, sv::Transform& canvas) {
   auto& layer = Dim("PauseLayer", layers);
   auto& pause = *layer.gameObject()->AddComponent<Arcade_BSKPauseLayer>();
-  Window(*layer.transform(), {420, 260}, "PAUSED", Color::white());
-  CanvasKit::MakeButton("ContinueButton", *layer.transform(), "CONTINUE", Color{0.2f, 0.68f, 0.32f}, {300, 80},
-                        {0, -30}, pause, "ContinueGame");
+  auto& window = Window(*layer.transform(), {420, 500}, "PAUSED", Color::white());
+  Arcade_BSKUIManager& buttons = ArcadeShell::SoundSwitches(*layer.gameObject(), window, 110);
+  CanvasKit::MakeButton("ContinueButton", *window.transform(), "CONTINUE", Color{0.2f, 0.68f, 0.32f},
+                        {300, 76}, {0, -90}, pause, "ContinueGame");
+  CanvasKit::MakeButton("ReplayButton", *window.transform(), "REPLAY", kAgain, {170, 64}, {-95, -185}, buttons,
+                        "ReplayBtnCallfun");
+  CanvasKit::MakeButton("MenuButton", *window.transform(), "MENU", kAgain, {170, 64}, {95, -185}, buttons,
+                        "MenuBtnCallfun");
 
   auto& button = CanvasKit::Box("PauseButton", canvas, {84, 84});
   button.SetAnchors({0, 1}, {0, 1});

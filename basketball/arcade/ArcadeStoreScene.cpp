@@ -6,6 +6,7 @@
 #include "basketball/arcade/Arcade_BallGridItem.h"
 #include "basketball/arcade/Arcade_MessageDialog.h"
 #include "basketball/arcade/Arcade_PageView.h"
+#include "basketball/arcade/Arcade_PageViewMark.h"
 #include "basketball/arcade/Arcade_StoreLayerManager.h"
 #include "basketball/arcade/Arcade_StorePageManager.h"
 #include "hub/CanvasKit.h"
@@ -14,10 +15,14 @@
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace arcade {
 namespace {
@@ -29,6 +34,8 @@ const Color kGold{1.0f, 0.82f, 0.25f};
 const Color kPlay{0.2f, 0.68f, 0.32f};
 const Color kBlue{0.33f, 0.44f, 0.68f};
 const Color kCard{0.16f, 0.2f, 0.34f};
+constexpr float kDot = 28;
+constexpr float kDotGap = 18;
 
 sv::Ref<sv::Transform> itemParent;
 
@@ -45,6 +52,34 @@ void PreviewBall(Arcade_StoreLayerManager& layer) {
                                                  nullptr, {0, 0.75f, 0}, {1.0f, 1.0f, 1.0f},
                                                  Color::white());
   layer.ball = ball.GetComponent<sv::MeshRenderer>();
+}
+
+// A dot of the page marks: a dim circle, bright while its page shows.
+sv::Toggle& Dot(sv::Transform& parent) {
+  auto& box = CanvasKit::Box("Dot", parent, {kDot, kDot});
+  CanvasKit::Fill(box, {0.3f, 0.34f, 0.5f}, true).SetSprite("Circle");
+  auto& lit = CanvasKit::Cover("Checkmark", *box.transform());
+  auto& mark = CanvasKit::Fill(lit, kGold, false);
+  mark.SetSprite("Circle");
+  mark.SetEnabled(false);  // off until its page shows
+  auto& dot = *box.gameObject()->AddComponent<sv::Toggle>();
+  dot.graphic = &mark;
+  return dot;
+}
+
+void PageMarks(sv::Transform& canvas, Arcade_PageView& pages) {
+  constexpr int kPages =
+      (Arcade_StorePageManager::kBalls + Arcade_StorePageManager::kPerPage - 1) /
+      Arcade_StorePageManager::kPerPage;
+  auto& row = CanvasKit::Box("PageMarks", canvas, {kPages * kDot + (kPages - 1) * kDotGap, kDot},
+                             {0, -340});
+  auto& layout = *row.gameObject()->AddComponent<sv::HorizontalLayoutGroup>();
+  layout.spacing = kDotGap;
+  auto& marks = *row.gameObject()->AddComponent<Arcade_PageViewMark>();
+  marks.toggleGroup = row.gameObject()->AddComponent<sv::ToggleGroup>();
+  marks.toggle = &Dot;
+  marks.pageView = &pages;
+  marks.count = kPages;
 }
 
 }  // namespace
@@ -86,14 +121,27 @@ void ArcadeStoreScene::Build() {
   auto& viewport = CanvasKit::Box("PageView", canvas, {hub::CanvasKit::kReferenceWidth, 2 * kItemHeight},
                                   {0, -110});
   viewport.gameObject()->AddComponent<sv::RectMask>();
+  // The view takes drags over its items too: a button does not keep them.
+  CanvasKit::Fill(viewport, {0, 0, 0, 0}, true);
   auto& content = CanvasKit::Box("content", *viewport.transform(), {hub::CanvasKit::kReferenceWidth, 2 * kItemHeight});
   itemParent = content.transform();
+  auto& scroll = *viewport.gameObject()->AddComponent<sv::ScrollRect>();
+  scroll.content = &content;
+  scroll.vertical = false;
+  scroll.inertia = false;
+  scroll.movementType = sv::ScrollRect::MovementType::Clamped;
   auto& pages = *viewport.gameObject()->AddComponent<Arcade_PageView>();
+  pages.rect = &scroll;
   pages.content = &content;
   pages.cellSize = {kItemWidth + 16, kItemHeight + 4};
   auto& store = *viewport.gameObject()->AddComponent<Arcade_StorePageManager>();
   store.pageView = &pages;
   store.gridItem = &Item;
+  store.defPage = [](sv::Transform& parent) -> sv::GameObject& {
+    return *CanvasKit::Box("Page", parent, {hub::CanvasKit::kReferenceWidth, 2 * kItemHeight})
+                .gameObject();
+  };
+  PageMarks(canvas, pages);
   CanvasKit::MakeButton("PrePage", canvas, "<", kBlue, {70, 70}, {-200, -340}, pages, "PrePage");
   CanvasKit::MakeButton("NextPage", canvas, ">", kBlue, {70, 70}, {200, -340}, pages, "NextPage");
   auto& ui = *canvas.gameObject()->AddComponent<Arcade_BSKUIManager>();

@@ -7,6 +7,7 @@
 #include "basketball/arcade/Arcade_BSKGameConfig.h"
 #include "basketball/arcade/Arcade_GameSDKManager.h"
 #include "basketball/arcade/LayerKit.h"
+#include "basketball/arcade/NetSlots.h"
 #include "basketball/arcade/ScaledWait.h"
 #include "hub/ballpump/ChainResult.h"
 #include "platform/core/GameObject.h"
@@ -212,13 +213,7 @@ void Arcade_BSKGameController::resetBalls() {
 }
 
 void Arcade_BSKGameController::addBallCollider2Net(sv::GameObject& ball) {
-  auto* sphere = ball.GetComponent<sv::SphereCollider>();
-  for (sv::ClothSphereColliderPair& slot : colPair) {
-    if (slot.first && slot.first->gameObject()->activeInHierarchy()) continue;
-    slot.first = sphere;
-    if (net) net->SetSphereColliders(colPair);
-    return;
-  }
+  NetSlots::Add(colPair, net.get(), ball.GetComponent<sv::SphereCollider>());
 }
 
 void Arcade_BSKGameController::Show(const sv::Ref<sv::Text>& label, const std::string& text) const {

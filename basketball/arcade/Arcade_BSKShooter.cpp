@@ -1,14 +1,17 @@
 #include "basketball/arcade/Arcade_BSKShooter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basketball/arcade/Arcade_BSKBall.h"
 #include "basketball/arcade/Arcade_BSKGameController.h"
 #include "basketball/arcade/Arcade_Player.h"
+#include "basketball/arcade/NetSlots.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 
@@ -33,6 +36,7 @@ void Arcade_BSKShooter::Start() {
     depth = std::abs(wall->transform()->position().z - camera->transform()->position().z) +
             kDepthMargin;
   }
+  colPair.assign(static_cast<size_t>(std::max(clothSphereColliderPairNum, 0)), {});
   MakeRack();
 }
 
@@ -77,6 +81,7 @@ void Arcade_BSKShooter::shootBtnClickStart() {
   if (!currentBall || !player || player->isShoot()) return;
   power = minPower;
   shootStart = true;
+  NetSlots::Add(colPair, net.get(), currentBall->GetComponent<sv::SphereCollider>());
   player->setCurrentBall(*currentBall);
   player->shootStart();
 }

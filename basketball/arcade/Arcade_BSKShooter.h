@@ -7,6 +7,7 @@
 #include "platform/core/Templates.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Cloth.h"
 
 namespace sv {
 class GameObject;
@@ -18,14 +19,18 @@ class Arcade_BSKBall;
 class Arcade_Player;
 
 // The hold-to-shoot thrower: four balls in a rack; a ball that has come to rest against the
-// front wall waits at the shooter; holding the shoot button charges the power, and the figure
-// throws it with power × throwForce when its throw reaches the release.
+// front wall waits at the shooter; holding the shoot button charges the power, the ball takes
+// a slot of the net, and the figure throws it with power × throwForce when its throw reaches
+// the release.
 class Arcade_BSKShooter : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "Arcade_BSKShooter";
   static constexpr int kRackBalls = 4;
   static sv::Ref<Arcade_BSKShooter> shooter;
 
+  sv::Ref<sv::Cloth> net;
+  int clothSphereColliderPairNum = 10;
+  std::vector<sv::ClothSphereColliderPair> colPair;
   sv::Template ballTemplate;
   std::vector<sv::Ref<Arcade_BSKBall>> balls;
   sv::Ref<Arcade_BSKBall> currentBall;

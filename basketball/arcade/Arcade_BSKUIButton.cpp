@@ -1,13 +1,17 @@
 #include "basketball/arcade/Arcade_BSKUIButton.h"
 
+#include "basketball/arcade/Arcade_BSKEventTriggerListener.h"
 #include "basketball/arcade/Arcade_BSKShooter.h"
 #include "platform/log/Debug.h"
 
 namespace arcade {
 
-void Arcade_BSKUIButton::OnPointerDown(sv::PointerEventData&) { shootBtnDown(); }
-void Arcade_BSKUIButton::OnPointerClick(sv::PointerEventData&) { shootBtnUp(); }
-void Arcade_BSKUIButton::OnPointerExit(sv::PointerEventData&) { shootBtnCancel(); }
+void Arcade_BSKUIButton::Start() {
+  Arcade_BSKEventTriggerListener& listener = Arcade_BSKEventTriggerListener::Get(*gameObject());
+  listener.onDown = [](sv::GameObject&) { shootBtnDown(); };
+  listener.onClick = [](sv::GameObject&) { shootBtnUp(); };
+  listener.onExit = [](sv::GameObject&) { shootBtnCancel(); };
+}
 
 void Arcade_BSKUIButton::shootBtnDown() {
   sv::Debug::Log("shootBtnDown");

@@ -1,23 +1,35 @@
 #include "basketball/arcade/Arcade_BSKUIManager.h"
 
 #include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/Arcade_BSKBmgController.h"
 #include "basketball/arcade/Arcade_BSKGameConfig.h"
 #include "basketball/arcade/Arcade_BSKSoundController.h"
 #include "basketball/arcade/Arcade_GameSDKManager.h"
+#include "basketball/arcade/LayerKit.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/time/Time.h"
 
 namespace arcade {
+namespace {
 
-void Arcade_BSKUIManager::ButtonClick() {
-  if (Arcade_BSKSoundController* sound = Arcade_BSKSoundController::data.get()) sound->playButton();
+// The music or the sound player, switched on (Resume) or off (Pause).
+template <class Player>
+void Turn(Player* player, bool on) {
+  if (!player) return;
+  if (on) {
+    player->Resume();
+  } else {
+    player->Pause();
+  }
 }
+
+}  // namespace
+
+void Arcade_BSKUIManager::ButtonClick() { LayerKit::Click(); }
 
 void Arcade_BSKUIManager::ReplayBtnCallfun() {
   ButtonClick();
-  if (const Arcade_BSKGameConfig* config = Arcade_BSKGameConfig::s_Instance.get()) {
-    sv::Time::SetTimeScale(config->gameTimeScale);
-  }
+  LayerKit::ResumeGame();
   sv::SceneManager::LoadScene(sv::SceneManager::GetActiveScene().name());
 }
 
@@ -34,7 +46,9 @@ void Arcade_BSKUIManager::PlayBtnCallfun() {
 void Arcade_BSKUIManager::MusicSetting(float val) {
   Arcade_BSKGameConfig* config = Arcade_BSKGameConfig::s_Instance.get();
   const int on = static_cast<int>(val);
-  if (config && on != static_cast<int>(config->IsBMGOn())) config->SaveBMGPrefs(on);
+  if (!config || on == static_cast<int>(config->IsBMGOn())) return;
+  config->SaveBMGPrefs(on);
+  Turn(Arcade_BSKBmgController::s_Instance.get(), on == 1);
 }
 
 void Arcade_BSKUIManager::EffectSetting(float val) {
@@ -42,23 +56,11 @@ void Arcade_BSKUIManager::EffectSetting(float val) {
   const int on = static_cast<int>(val);
   if (!config || on == static_cast<int>(config->IsAudioOn())) return;
   config->SaveAudioPrefs(on);
-  if (Arcade_BSKSoundController* sound = Arcade_BSKSoundController::data.get()) {
-    sound->CheckAudioStatus();
-  }
+  Turn(Arcade_BSKSoundController::data.get(), on == 1);
 }
 
-void Arcade_BSKUIManager::MusicSwitch() {
-  ButtonClick();
-  if (const Arcade_BSKGameConfig* config = Arcade_BSKGameConfig::s_Instance.get()) {
-    MusicSetting(config->IsBMGOn() ? 0 : 1);
-  }
-}
-
-void Arcade_BSKUIManager::EffectSwitch() {
-  ButtonClick();
-  if (const Arcade_BSKGameConfig* config = Arcade_BSKGameConfig::s_Instance.get()) {
-    EffectSetting(config->IsAudioOn() ? 0 : 1);
-  }
+void Arcade_BSKUIManager::closeDialog(sv::GameObject* obj) {
+  if (obj) obj->SetActive(false);
 }
 
 void Arcade_BSKUIManager::GetMoreCoinButtonClick() {
@@ -72,8 +74,9 @@ const sv::MethodTable& Arcade_BSKUIManager::Methods() const {
                                            .Add("ReplayBtnCallfun", &M::ReplayBtnCallfun)
                                            .Add("MenuBtnCallfun", &M::MenuBtnCallfun)
                                            .Add("PlayBtnCallfun", &M::PlayBtnCallfun)
-                                           .Add("MusicSwitch", &M::MusicSwitch)
-                                           .Add("EffectSwitch", &M::EffectSwitch)
+                                           .Add("MusicSetting", &M::MusicSetting)
+                                           .Add("EffectSetting", &M::EffectSetting)
+                                           .Add("closeDialog", &M::closeDialog)
                                            .Add("ButtonClick", &M::ButtonClick)
                                            .Add("GetMoreCoinButtonClick", &M::GetMoreCoinButtonClick);
   return table;

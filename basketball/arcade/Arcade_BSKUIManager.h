@@ -3,6 +3,10 @@
 
 #include "platform/core/Component.h"
 
+namespace sv {
+class GameObject;
+}
+
 namespace arcade {
 
 // The shell's common buttons: each plays the click sound first.
@@ -12,12 +16,11 @@ class Arcade_BSKUIManager : public sv::Component {
 
   void ReplayBtnCallfun();
   void MenuBtnCallfun();
-  // val is truncated: only 1 (or more) switches on.
+  // val is truncated: only 1 switches on. Switching the music on starts its tune again from the
+  // beginning.
   void MusicSetting(float val);
   void EffectSetting(float val);
-  // The settings panel's two switches: each turns its setting over.
-  void MusicSwitch();
-  void EffectSwitch();
+  void closeDialog(sv::GameObject* obj);
   void ButtonClick();
   void GetMoreCoinButtonClick();
   // The store's way back to the start screen and on to a stage.

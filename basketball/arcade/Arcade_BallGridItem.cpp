@@ -3,9 +3,9 @@
 #include <string>
 
 #include "basketball/arcade/Arcade_BSKGameConfig.h"
-#include "basketball/arcade/Arcade_BSKSoundController.h"
 #include "basketball/arcade/Arcade_StoreLayerManager.h"
 #include "basketball/arcade/Arcade_StorePageManager.h"
+#include "basketball/arcade/LayerKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -17,10 +17,6 @@ const sv::Color kLeather{0.95f, 0.5f, 0.15f};
 
 void Show(const sv::Ref<sv::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-void Click() {
-  if (Arcade_BSKSoundController* sound = Arcade_BSKSoundController::data.get()) sound->playButton();
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ void Arcade_BallGridItem::OnClick() {
 }
 
 void Arcade_BallGridItem::BuyBall() {
-  Click();
+  LayerKit::Click();
   Arcade_BSKGameConfig* config = Arcade_BSKGameConfig::s_Instance.get();
   if (!config || Owned()) return;
   if (config->GetCoin() < itemData.price) {
@@ -86,7 +82,7 @@ void Arcade_BallGridItem::BuyBall() {
 }
 
 void Arcade_BallGridItem::UseBall() {
-  Click();
+  LayerKit::Click();
   if (!Owned() || isInUsing) return;
   if (Arcade_StorePageManager* pages = Arcade_StorePageManager::s_instance.get()) {
     pages->SetBallInuse(itemData.id);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "basketball/arcade/Arcade_BSKGameConfig.h"
 #include "basketball/arcade/Arcade_BSKGameController.h"
 #include "basketball/arcade/Arcade_BSKSoundController.h"
@@ -34,6 +36,18 @@ void Arcade_GameSDKManager::ShowOffer() {
   Ask(kOffer);
   sv::HostBridge::Call("ShowOffer");
 }
+
+void Arcade_GameSDKManager::ShowNativeAds(int w, float posY) {
+  sv::HostBridge::Call("ShowNativeAds", {w, static_cast<int>(posY)});
+}
+void Arcade_GameSDKManager::HideNativeAds() { sv::HostBridge::Call("HideNativeAds"); }
+void Arcade_GameSDKManager::ShowBanner(bool isShow) { sv::HostBridge::Call("ShowBanner", {isShow}); }
+void Arcade_GameSDKManager::ShowBannerToTop(bool isTop) {
+  sv::HostBridge::Call("ShowBannerToTop", {isTop});
+}
+void Arcade_GameSDKManager::ShowPauseInterstitial() { sv::HostBridge::Call("ShowPauseInterstitial"); }
+void Arcade_GameSDKManager::ShowMore() { sv::HostBridge::Call("ShowMore"); }
+void Arcade_GameSDKManager::ExitGame() { sv::HostBridge::Call("ExitGame"); }
 
 // A host may answer each request once; the count is bounded so that repeated asks the host
 // never answers cannot pile up rewards for later.
@@ -105,6 +119,67 @@ void Arcade_GameSDKManager::OnMessageVideoRelive(std::string str) {
   stage->Relive(ParseNumber(str).value_or(0));
 }
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The root's first value, when the text is a JSON object that has one.
+const Json* FirstValue(const Json& root) {
+  return root.is_object() && !root.empty() ? &root.begin().value() : nullptr;
+}
+
+std::string Text(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void Arcade_GameSDKManager::OnMessageFacebookGetScore(std::string str) {
+  sv::Debug::Log(str);
+  facebookRankList.clear();
+  const Json root = Json::parse(str, nullptr, false);
+  const Json* first = FirstValue(root);
+  const Json* list = first && first->is_object() && first->contains("data") ? &(*first)["data"]
+                                                                           : nullptr;
+  if (!list || !list->is_array()) {
+    sv::Debug::LogWarning("OnMessageFacebookGetScore: no score list in the host's text");
+    return;
+  }
+  for (const Json& entry : *list) {
+    if (!entry.is_object()) continue;
+    FacebookUserInfo info;
+    const auto user = entry.find("user");
+    if (user != entry.end() && user->is_object()) {
+      info.id = Text(*user, "id");
+      info.name = Text(*user, "name");
+    }
+    const auto score = entry.find("score");
+    if (score != entry.end() && score->is_number_integer()) info.score = score->get<int>();
+    facebookRankList.push_back(std::move(info));
+  }
+}
+
+void Arcade_GameSDKManager::OnMessageFacebookGetUserInfo(std::string str) {
+  sv::Debug::Log(str);
+  const Json root = Json::parse(str, nullptr, false);
+  const Json* first = FirstValue(root);
+  if (!first || !first->is_object()) {
+    sv::Debug::LogWarning("OnMessageFacebookGetUserInfo: no user in the host's text");
+    return;
+  }
+  const std::string id = Text(*first, "id");
+  const Json::json_pointer urlAt("/picture/data/url");
+  const std::string url =
+      first->contains(urlAt) && first->at(urlAt).is_string() ? first->at(urlAt).get<std::string>()
+                                                             : std::string();
+  for (FacebookUserInfo& info : facebookRankList) {
+    if (info.id != id) continue;
+    info.imageSource = url;
+    return;
+  }
+}
+
 std::optional<int> Arcade_GameSDKManager::ParseNumber(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
@@ -125,6 +200,9 @@ const sv::MethodTable& Arcade_GameSDKManager::Methods() const {
                                            .Add("OnMessageOfferReward", &M::OnMessageOfferReward)
                                            .Add("OnMessageVideoDoubleUp", &M::OnMessageVideoDoubleUp)
                                            .Add("OnMessageVideoRelive", &M::OnMessageVideoRelive)
+                                           .Add("OnMessageFacebookGetScore", &M::OnMessageFacebookGetScore)
+                                           .Add("OnMessageFacebookGetUserInfo",
+                                                &M::OnMessageFacebookGetUserInfo)
                                            .Add("CheckHasVideo", &M::CheckHasVideo);
   return table;
 }

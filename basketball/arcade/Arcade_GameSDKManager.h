@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "basketball/arcade/FacebookUserInfo.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -32,6 +35,7 @@ class Arcade_GameSDKManager : public sv::Component {
   bool isFacebookLogin = false;
   bool isGoogleLogin = false;
   bool hasVideo = false;  // the host has said a rewarded video can be shown
+  std::vector<FacebookUserInfo> facebookRankList;
 
   void Awake() override;
   void OnDestroy() override;
@@ -39,6 +43,13 @@ class Arcade_GameSDKManager : public sv::Component {
   void ShowVideo(int type, int reward);
   void CheckHasVideo();
   void ShowOffer();
+  void ShowNativeAds(int w, float posY);
+  void HideNativeAds();
+  void ShowBanner(bool isShow);
+  void ShowBannerToTop(bool isTop);
+  void ShowPauseInterstitial();
+  void ShowMore();
+  void ExitGame();
   // How many answers of this kind the host still owes.
   int Pending(int type) const;
   // The largest coin reward accepted: the dearest ball of the store.
@@ -46,6 +57,7 @@ class Arcade_GameSDKManager : public sv::Component {
   bool HasVideo() const { return hasVideo; }
   bool GetGoogleLoginStatus() const { return isGoogleLogin; }
   bool GetFacebookLoginStatus() const { return isFacebookLogin; }
+  const std::vector<FacebookUserInfo>& GetFacebookRankList() const { return facebookRankList; }
 
   void OnMessageCheckVideo(std::string msg);
   void OnMessageGoogleLogin(std::string str);
@@ -54,6 +66,10 @@ class Arcade_GameSDKManager : public sv::Component {
   void OnMessageOfferReward(std::string str);
   void OnMessageVideoDoubleUp(std::string str);
   void OnMessageVideoRelive(std::string str);
+  // The friends' scores: {"<any>": {"data": [{"user": {"id", "name"}, "score"}, ...]}}.
+  void OnMessageFacebookGetScore(std::string str);
+  // A friend's picture: {"<any>": {"id", "picture": {"data": {"url"}}}}.
+  void OnMessageFacebookGetUserInfo(std::string str);
 
   // A whole decimal number (an optional sign and digits, nothing else) that fits an int.
   static std::optional<int> ParseNumber(const std::string& text);

@@ -4,7 +4,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
-#include "platform/time/Routine.h"
 
 namespace sv {
 class Transform;
@@ -14,15 +13,15 @@ namespace arcade {
 
 class Arcade_BSKBall;
 
-// The hold-to-shoot figure: it takes the waiting ball in its hands, aims, fires, and lets the
-// ball go towards the basket at the release with the force charged so far. The throw's two
-// moments (the release and the end of the shot) come at fixed times into it.
+// The hold-to-shoot figure: it takes the waiting ball in its hands and plays its clips "aim"
+// then "fire" on the animation of its object; the clips' events call shootEndEvent, which lets
+// the ball go towards the basket with the force charged so far, and animOver at the end of the
+// shot.
 class Arcade_Player : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "Arcade_Player";
-  static constexpr float kAimSeconds = 0.4f;
-  static constexpr float kFireSeconds = 0.3f;  // from the end of the aim to the release
-  static constexpr float kFollowSeconds = 0.4f;
+  static constexpr const char* kAim = "aim";
+  static constexpr const char* kFire = "fire";
 
   sv::Ref<sv::Transform> ballPoint;
   sv::Ref<sv::Transform> hoopPoint;
@@ -38,8 +37,7 @@ class Arcade_Player : public sv::Component {
   void shootEndEvent();
   void animOver();
 
- private:
-  sv::Routine Throw();
+  const sv::MethodTable& Methods() const override;
 };
 
 }  // namespace arcade

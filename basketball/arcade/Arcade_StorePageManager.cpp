@@ -23,11 +23,13 @@ void Arcade_StorePageManager::Awake() {
 void Arcade_StorePageManager::Start() {
   const Arcade_BSKGameConfig* config = Arcade_BSKGameConfig::s_Instance.get();
   if (!config || !gridItem || !pageView) return;
+  pageView->InitGridPage(defPage, kPerPage);
   for (int id = 1; id <= kBalls; ++id) {
     const BallConfig* row = config->GetBallDataWithId(id);
     sv::GameObject& object = gridItem();
     object.SetName("Ball" + std::to_string(id));
     auto& item = *object.GetComponent<Arcade_BallGridItem>();
+    pageView->AddGrid(object);
     if (row) {
       item.initGrid(*row);
     } else {
@@ -36,7 +38,6 @@ void Arcade_StorePageManager::Start() {
       item.itemData.id = id;
       object.SetActive(false);
     }
-    pageView->AddGrid(object);
     ballList.emplace_back(&item);
   }
   SelectBall(currentInuseBall);

@@ -8,7 +8,8 @@
 
 namespace sv {
 class GameObject;
-}
+class Transform;
+}  // namespace sv
 
 namespace arcade {
 
@@ -21,9 +22,12 @@ class Arcade_StorePageManager : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "Arcade_StorePageManager";
   static constexpr int kBalls = 20;
+  static constexpr int kPerPage = 6;
   static sv::Ref<Arcade_StorePageManager> s_instance;
 
   sv::Ref<Arcade_PageView> pageView;
+  // Makes an empty page under the parent (the page template).
+  std::function<sv::GameObject&(sv::Transform&)> defPage;
   // Makes an empty grid item (the item template).
   std::function<sv::GameObject&()> gridItem;
   std::vector<sv::Ref<Arcade_BallGridItem>> ballList;

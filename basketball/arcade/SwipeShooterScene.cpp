@@ -69,6 +69,8 @@ void SwipeShooterScene::Build() {
   auto& core = *ball.AddComponent<ShootCore>();
   core._ball = &body;
   core._ringTrans = ring.transform();
+  CasualStage::Instruction("Hint", CasualStage::Canvas(), "DRAG UP FROM THE BALL\nTOWARDS THE HOOP",
+                           {420, 90}, {0, 380}, 28);
 }
 
 }  // namespace arcade

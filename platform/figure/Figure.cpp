@@ -14,7 +14,10 @@ const Color kDarkSkin{0.34f, 0.22f, 0.15f};
 }  // namespace
 
 Figure& Figure::Create(const std::string& name, const FigureShape& shape, Transform* parent) {
-  GameObject& object = *GameObject::Create(name, parent);
+  return Build(*GameObject::Create(name, parent), shape);
+}
+
+Figure& Figure::Build(GameObject& object, const FigureShape& shape) {
   Figure& figure = *object.AddComponent<Figure>();
   figure.shape_ = shape;
   FigureBody::Build(figure);

@@ -49,6 +49,8 @@ class Figure : public Component {
   // A new object `name` (under `parent`) carrying a figure of that shape, in the plain kit.
   static Figure& Create(const std::string& name, const FigureShape& shape = {},
                         Transform* parent = nullptr);
+  // The same figure on an object that exists already (an object template's root).
+  static Figure& Build(GameObject& object, const FigureShape& shape = {});
 
   const FigureShape& shape() const { return shape_; }
   Transform* bone(FigureBone bone) const { return bones_[FigureBones::Index(bone)].get(); }

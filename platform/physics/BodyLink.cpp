@@ -193,10 +193,15 @@ void BodyLink::ApplyDetection() {
 
 void BodyLink::ApplySettings() {
   int flags = body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  // Only a kinematic body is driven through its motion state; a dynamic one's pose is read
+  // from the body itself, so Bullet need not write one for it every step.
   if (owner.isKinematic_) {
+    motion->setWorldTransform(body->getWorldTransform());
+    body->setMotionState(motion.get());
     body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body->forceActivationState(DISABLE_DEACTIVATION);
   } else {
+    body->setMotionState(nullptr);
     body->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     body->forceActivationState(ACTIVE_TAG);
     body->activate(true);
@@ -212,7 +217,7 @@ void BodyLink::ApplySettings() {
   ApplyDetection();
 }
 
-void BodyLink::Push(bool forStep) {
+bool BodyLink::Push(bool forStep) {
   const Pose now = TransformPose();
   if (forStep && (movePosition || moveRotation)) {
     const Pose target{movePosition.value_or(now.position), moveRotation.value_or(now.rotation)};
@@ -220,12 +225,13 @@ void BodyLink::Push(bool forStep) {
     // a dynamic one jumps there and simulates on.
     if (owner.isKinematic_) motion->setWorldTransform(ToBt(BulletPose(target)));
     else Teleport(target);
-    return;
+    return true;
   }
-  if (now == pose) return;
+  if (now == pose) return false;
   pose = now;
   Teleport(now);
   if (!owner.isKinematic_) body->activate(true);
+  return true;
 }
 
 void BodyLink::ApplyForces(float step) {
@@ -234,6 +240,11 @@ void BodyLink::ApplyForces(float step) {
   const btVector3 angular = ToBt(torqueImpulse + torque * step);
   const btVector3 spin = ToBt(spinChange + spinRate * step);
   if (!linear.isZero() || !angular.isZero() || !spin.isZero()) body->activate(true);
+  // Nothing pushes a sleeping body and it has no speed to drag or clamp.
+  if (!body->isActive()) {
+    stepVelocity = FromBt(body->getLinearVelocity());
+    return;
+  }
   body->applyCentralImpulse(linear);
   body->applyTorqueImpulse(angular);
   body->setAngularVelocity(body->getAngularVelocity() + spin * body->getAngularFactor());

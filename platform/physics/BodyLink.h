@@ -35,6 +35,7 @@ struct BodyLink {
   Pose pose;
   std::optional<Vector3> movePosition;
   std::optional<Quaternion> moveRotation;
+  bool moving() const { return movePosition || moveRotation; }
   // The velocity the body came into the last step's contacts with: a dynamic body's before the
   // solver stopped it, a kinematic body's as its move gave it.
   Vector3 stepVelocity;
@@ -55,7 +56,8 @@ struct BodyLink {
   void ApplyDetection();
   // Transform to Bullet: a pose set by hand teleports the body; for a step, a MovePosition or
   // MoveRotation target is handed over too.
-  void Push(bool forStep);
+  // Hands the transform's pose (or a pending move) to Bullet; true when the body moved.
+  bool Push(bool forStep);
   void ApplyForces(float step);
   // Bullet to transform, after a step.
   void Pull();

@@ -73,6 +73,20 @@ struct RuledDispatcher : btCollisionDispatcher {
   const LayerMatrix& layers;
 };
 
+// Recomputes at the start of a step only the boxes of awake objects not refreshed since their
+// last move (cloth sets its own bounds as its nodes move). Sleeping objects keep their boxes:
+// the engine refreshes the box of whatever it moves by hand.
+struct SteppedWorld : btSoftRigidDynamicsWorld {
+  using btSoftRigidDynamicsWorld::btSoftRigidDynamicsWorld;
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject& object = *m_collisionObjects[i];
+      const bool fresh = KindOf(object) != BulletKind::Cloth && TakeFreshBox(object);
+      if (object.isActive() && !fresh) updateSingleAabb(&object);
+    }
+  }
+};
+
 }  // namespace
 
 struct BulletScene::Parts {
@@ -85,7 +99,7 @@ struct BulletScene::Parts {
   btDbvtBroadphase broadphase;
   PairFilter filter;
   btSequentialImpulseConstraintSolver solver;
-  btSoftRigidDynamicsWorld world;
+  SteppedWorld world;
 };
 
 BulletScene::BulletScene(const LayerMatrix& layers)

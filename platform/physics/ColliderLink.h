@@ -37,6 +37,9 @@ struct ColliderLink {
   std::vector<Pose> chain;
   // The separate object moved since the last contact pass.
   bool moved = false;
+  // Whether a component of it hears stays, as the contact pass numbered here found.
+  int heardInPass = -1;
+  bool hearsStays = false;
 
   bool standalone() const { return object != nullptr; }
   // Its parent or (for a part of a body) its place on the body changed.

@@ -71,8 +71,12 @@ btScalar BoundingSphere(const btCollisionObject& object, btVector3& center) {
   return radius;
 }
 
-// Two objects whose bounding spheres at the final poses stay apart cannot touch: no exact test.
+// Two objects whose boxes (refreshed for what moved, and wider than the touch slop) or bounding
+// spheres at the final poses stay apart cannot touch: no exact test.
 bool FarApart(const btCollisionObject& x, const btCollisionObject& y) {
+  const btBroadphaseProxy& px = *x.getBroadphaseHandle();
+  const btBroadphaseProxy& py = *y.getBroadphaseHandle();
+  if (!TestAabbAgainstAabb2(px.m_aabbMin, px.m_aabbMax, py.m_aabbMin, py.m_aabbMax)) return true;
   btVector3 cx, cy;
   const btScalar reach = BoundingSphere(x, cx) + BoundingSphere(y, cy) + kTouchSlop;
   return (cx - cy).length2() > reach * reach;
@@ -90,13 +94,21 @@ btManifoldPoint AtFinalPoses(const btPersistentManifold& m, const btManifoldPoin
   return moved;
 }
 
-ContactTracker::ObjectPair PairOf(const btCollisionObject& x, const btCollisionObject& y) {
-  return std::minmax<const void*>(&x, &y);
-}
-
 TouchPoint PointOf(const btManifoldPoint& cp) {
   return {FromBt(cp.getPositionWorldOnA()), FromBt(cp.getPositionWorldOnB()),
           FromBt(cp.m_normalWorldOnB), cp.getDistance()};
+}
+
+// The solver's manifolds for the pair hold points: the pair was read from them.
+bool HasPoints(const btBroadphasePair& pair) {
+  if (!pair.m_algorithm) return false;
+  static thread_local btManifoldArray manifolds;
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i) {
+    if (manifolds[i]->getNumContacts() > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -127,12 +139,17 @@ void ContactTracker::Add(Touches& list, Source source, Collider& x, Collider& y,
 // saw a pair holds it, its entries joined in the order they came (a carried
 // touch takes no new points). The touches are sorted by their keys and places,
 // so none moves more than once.
+uint64_t ContactTracker::Packed(const Key& key) {
+  return (uint64_t{key.trigger} << 62) | (static_cast<uint64_t>(key.first) << 31) |
+         static_cast<uint64_t>(key.second);
+}
+
 void ContactTracker::Settle(Touches& list, std::vector<Slot>& order, Touches& settled) {
   const auto unsorted = std::adjacent_find(
       list.begin(), list.end(), [](const Touch& l, const Touch& r) { return !(l.key < r.key); });
   if (unsorted == list.end()) return std::swap(list, settled);  // as when all rests
   order.clear();
-  for (size_t i = 0; i < list.size(); ++i) order.push_back({list[i].key, i});
+  for (size_t i = 0; i < list.size(); ++i) order.push_back({Packed(list[i].key), i});
   std::sort(order.begin(), order.end());
   for (size_t i = 0; i < order.size();) {
     size_t end = i;
@@ -160,8 +177,22 @@ bool ContactTracker::Holds(const Touches& list, const Key& key) {
   return at != list.end() && at->key == key;
 }
 
+bool ContactTracker::AllRest(btCollisionWorld& world) {
+  const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (!Resting(*objects[i])) return false;
+  }
+  return true;
+}
+
 std::vector<ContactEvent> ContactTracker::Step(btCollisionWorld& world, const LayerMatrix& layers,
                                                float step) {
+  // A step after one that already found everything at rest, with nothing moved, woken or removed
+  // since, sees the same touches and raises nothing.
+  ++pass_;
+  const bool still = AllRest(world);
+  if (still && stillBefore_) return {};
+  stillBefore_ = still;
   next_.clear();
   Carry(seen_);
   ReadManifolds(world, layers, seen_);
@@ -185,7 +216,6 @@ void ContactTracker::Carry(Touches& next) {
 
 void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers,
                                    Touches& next) {
-  withPoints_.clear();
   btDispatcher& dispatcher = *world.getDispatcher();
   auto add = [&](Source source, const btPersistentManifold& m, const btManifoldPoint& cp) {
     Collider* x = ColliderOf(*m.getBody0(), cp.m_index0);
@@ -198,21 +228,29 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
     }
     Add(next, source, *x, *y, PointOf(cp), false);
   };
-  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+  auto addKept = [&](const btPersistentManifold& m) {
     for (int j = 0; j < m.getNumContacts(); ++j) {
       if (m.getContactPoint(j).getAppliedImpulse() > 0) add(Source::Kept, m, m.getContactPoint(j));
     }
-    if (Resting(*m.getBody0()) && Resting(*m.getBody1())) continue;
-    if (m.getNumContacts() > 0) withPoints_.push_back(PairOf(*m.getBody0(), *m.getBody1()));
-    // The points at the final poses replace what the solver's manifolds saw
-    // before them.
+  };
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    if (Resting(*m.getBody0()) && Resting(*m.getBody1())) {
+      addKept(m);
+      continue;
+    }
+    if (m.getNumContacts() == 0) continue;
+    // The points at the final poses replace what the solver saw during the step; the pair counts
+    // as pushed apart only when none of them still touches.
+    bool touches = false;
     for (int j = 0; j < m.getNumContacts(); ++j) {
       const btManifoldPoint moved = AtFinalPoses(m, m.getContactPoint(j));
-      if (moved.getDistance() <= kTouchSlop) add(Source::Refreshed, m, moved);
+      if (moved.getDistance() > kTouchSlop) continue;
+      add(Source::Refreshed, m, moved);
+      touches = true;
     }
+    if (!touches) addKept(m);
   }
-  std::sort(withPoints_.begin(), withPoints_.end());
 }
 
 void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
@@ -242,6 +280,7 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
   for (int i = 0; i < objects.size(); ++i) {
     if (Resting(*objects[i])) continue;
     world.updateSingleAabb(objects[i]);
+    MarkBoxFresh(*objects[i]);
     moving = true;
   }
   if (!moving) return;
@@ -253,34 +292,45 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
     auto* y = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
     if (KindOf(*x) == BulletKind::Cloth || KindOf(*y) == BulletKind::Cloth) continue;
     if (Resting(*x) && Resting(*y)) continue;
-    const bool exact =
-        !x->hasContactResponse() || !y->hasContactResponse() ||
-        (!std::binary_search(withPoints_.begin(), withPoints_.end(), PairOf(*x, *y)) &&
-         MayHaveMet(*x, *y, step));
-    if (exact && !FarApart(*x, *y)) world.contactPairTest(x, y, collector);
+    const bool solid = x->hasContactResponse() && y->hasContactResponse();
+    if (solid && HasPoints(pairs[i])) continue;
+    if (FarApart(*x, *y) || (solid && !MayHaveMet(*x, *y, step))) continue;
+    world.contactPairTest(x, y, collector);
   }
 }
 
-std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) const {
+std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) {
   std::vector<ContactEvent> events;
   auto event = [](ContactEvent::Phase phase, const Touch& t) {
     return ContactEvent{
         phase,    t.key.trigger,     t.a, t.b, t.a->link()->registration, t.b->link()->registration,
         t.points, t.relativeVelocity};
   };
+  auto exit = [&](const Touch& touch) {
+    ContactEvent e = event(ContactEvent::Phase::Exit, touch);
+    e.points.clear();
+    e.relativeVelocity = VelocityOf(*touch.b) - VelocityOf(*touch.a);
+    events.push_back(std::move(e));
+  };
+  // Asked once per collider and pass: the components do not change before the events go out.
+  auto hears = [&](const Collider& c) {
+    ColliderLink& link = *c.link();
+    if (link.heardInPass != pass_) {
+      link.heardInPass = pass_;
+      link.hearsStays = HearsStays(c);
+    }
+    return link.hearsStays;
+  };
+  // Both lists are sorted by key: one walk pairs them up.
+  auto was = touching_.begin();
   for (const Touch& touch : next) {
-    if (touch.carried) continue;
-    const bool known = Holds(touching_, touch.key);
-    if (known && !HearsStays(*touch.a) && !HearsStays(*touch.b)) continue;
+    for (; was != touching_.end() && was->key < touch.key; ++was) exit(*was);
+    const bool known = was != touching_.end() && was->key == touch.key;
+    if (known) ++was;
+    if (touch.carried || (known && !hears(*touch.a) && !hears(*touch.b))) continue;
     events.push_back(event(known ? ContactEvent::Phase::Stay : ContactEvent::Phase::Enter, touch));
   }
-  for (const Touch& touch : touching_) {
-    if (Holds(next, touch.key)) continue;
-    ContactEvent exit = event(ContactEvent::Phase::Exit, touch);
-    exit.points.clear();
-    exit.relativeVelocity = VelocityOf(*touch.b) - VelocityOf(*touch.a);
-    events.push_back(std::move(exit));
-  }
+  for (; was != touching_.end(); ++was) exit(*was);
   // Triggers first, then solid contacts; each as enter, stay, exit.
   std::stable_sort(events.begin(), events.end(), [](const ContactEvent& l, const ContactEvent& r) {
     if (l.trigger != r.trigger) return l.trigger;
@@ -290,6 +340,7 @@ std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) const {
 }
 
 void ContactTracker::Forget(const Collider& collider) {
+  stillBefore_ = false;
   std::erase_if(touching_,
                 [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; });
 }

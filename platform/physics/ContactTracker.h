@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -45,12 +46,14 @@ struct ContactEvent {
 class ContactTracker {
  public:
   std::vector<ContactEvent> Step(btCollisionWorld& world, const LayerMatrix& layers, float step);
-  using ObjectPair = std::pair<const void*, const void*>;
   // Ends every touch of the collider without an exit.
   void Forget(const Collider& collider);
   // Wakes the bodies lying against a collider that was moved by hand.
   void WakeTouching(const Collider& collider) const;
-  void Clear() { touching_.clear(); }
+  void Clear() {
+    touching_.clear();
+    stillBefore_ = false;
+  }
 
  private:
   struct Key {
@@ -72,12 +75,16 @@ class ContactTracker {
   };
   // Touches sorted by key once settled; buffers are cleared, not freed, between steps.
   using Touches = std::vector<Touch>;
+  // A key packed into one number in the key's order (instance ids are positive ints), and the
+  // touch's place in the list being settled: slots sort as two plain integers.
   struct Slot {
-    Key key;
-    size_t place;  // in the list being settled
+    uint64_t key;
+    uint64_t place;
     auto operator<=>(const Slot&) const = default;
   };
+  static uint64_t Packed(const Key& key);
 
+  static bool AllRest(btCollisionWorld& world);
   static Key KeyOf(const Collider& x, const Collider& y, bool trigger);
   static void Add(Touches& list, Source source, Collider& x, Collider& y, const TouchPoint& onXY,
                   bool trigger);
@@ -87,14 +94,15 @@ class ContactTracker {
   void ReadManifolds(btCollisionWorld& world, const LayerMatrix& layers, Touches& next);
   void TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
                  Touches& next) const;
-  std::vector<ContactEvent> Diff(const Touches& next) const;
+  std::vector<ContactEvent> Diff(const Touches& next);
 
   Touches touching_;
   Touches seen_;  // what this step's sources saw, before settling
   Touches next_;
   std::vector<Slot> order_;
-  // The object pairs whose manifolds hold points at the final poses, sorted; kept between steps.
-  std::vector<ObjectPair> withPoints_;
+  // The last step found every object at rest.
+  bool stillBefore_ = false;
+  int pass_ = 0;
 };
 
 }  // namespace sv

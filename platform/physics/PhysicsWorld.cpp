@@ -69,6 +69,8 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (!collider.link_) return;
+  // What rested on it falls once it is gone.
+  contacts_.WakeTouching(collider);
   Detach(collider);
   contacts_.Forget(collider);
   std::erase(colliders_, &collider);
@@ -189,15 +191,17 @@ void PhysicsWorld::Sync(bool forStep) {
     if (c->link_->NeedsPlacing()) Place(*c);
     else if (c->link_->Rescaled()) Rescale(*c);
   }
+  // Bullet recomputes only awake boxes: whatever is moved here while asleep gets its box now.
   for (Rigidbody* b : bodies_) {
-    b->link_->Push(forStep);
-    if (!forStep) world.updateSingleAabb(b->link_->body.get());
+    btRigidBody& body = *b->link_->body;
+    const bool moved = b->link_->Push(forStep);
+    if (!forStep || (moved && !body.isActive())) world.updateSingleAabb(&body);
   }
   for (Collider* c : colliders_) {
     if (!c->link_->SyncPose()) continue;
     contacts_.WakeTouching(*c);
     if (c->isTrigger()) {
-      if (!forStep) world.updateSingleAabb(c->link_->object.get());
+      world.updateSingleAabb(c->link_->object.get());
     } else {
       scene_->WakeAround(*c->link_->object);
     }
@@ -206,6 +210,7 @@ void PhysicsWorld::Sync(bool forStep) {
 
 void PhysicsWorld::PullAfterStep() {
   for (Rigidbody* b : bodies_) {
+    if (!b->link_->body->isActive() && !b->link_->moving()) continue;
     b->link_->Pull();
     b->link_->ClampSpin();
   }

@@ -43,6 +43,7 @@ class ScrollRect : public Component,
   Vector2 normalizedPosition() { return {NormalizedAt(0), NormalizedAt(1)}; }
   float horizontalNormalizedPosition() { return NormalizedAt(0); }
   float verticalNormalizedPosition() { return NormalizedAt(1); }
+  void SetHorizontalNormalizedPosition(float position) { SetNormalizedAt(0, position); }
   void SetVerticalNormalizedPosition(float position) { SetNormalizedAt(1, position); }
 
   void LateUpdate() override;

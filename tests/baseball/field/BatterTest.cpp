@@ -5,6 +5,7 @@
 #include "baseball/field/Batter.h"
 #include "baseball/field/FieldClips.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/PlayBoard.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/core/GameObject.h"
@@ -61,7 +62,7 @@ TEST(Batter, SidesBoxesAndMirroring) {
   };
   for (const auto& c : cases) {
     at.batter->SetHandedness(c.hand, c.pitcher);
-    at.batter->InitPosition();
+    at.batter->InitPosition(0);
     app.Step();
     const bool left = c.side == EHandedness::Left;
     EXPECT_EQ(at.batter->BattingSide(), c.side);
@@ -116,4 +117,37 @@ TEST(Batter, BuntHoldsTheBatAndTheBatDropsWhenHeRuns) {
   EXPECT_FALSE(at.batModel->GetComponent<sv::Rigidbody>()->isKinematic());
   at.batter->SetHandedness(EHandedness::Left);  // the next at-bat takes it back in hand
   EXPECT_EQ(at.batModel->transform()->parent(), at.batter->batters[0].batPivot.get());
+}
+
+TEST(Batter, TheBatFallsJustAfterHeSetsOffOrWhenHeWalksOff) {
+  sv::test::TestApp app;
+  AtThePlate at = Build(app);
+  baseball::PlayBoard::batter = at.batter;
+  auto held = [&] { return at.batModel->transform()->parent() != nullptr; };
+  at.batter->SetHandedness(EHandedness::Right);
+  at.batter->InitPosition(0);
+  // A walk: he waits, then runs to first; the bat goes a tenth of a second into the run.
+  at.batter->QueueDelay(0.5f);
+  at.batter->QueueRunToBase(1, false, false, true);
+  app.StepSeconds(0.5f);
+  EXPECT_TRUE(held());
+  ASSERT_TRUE(app.StepUntil([&] {
+    return at.batter->currentState.state == baseball::Runner::RunnerState::RunToBaseStraight;
+  }, 0.5f));
+  app.StepSeconds(0.05f);
+  EXPECT_TRUE(held());
+  app.StepSeconds(0.1f);
+  EXPECT_FALSE(held());
+  EXPECT_FALSE(at.batModel->GetComponent<sv::Rigidbody>()->isKinematic());
+
+  // Struck out: he keeps the bat until he walks off.
+  at.batter->SetHandedness(EHandedness::Right);
+  at.batter->InitPosition(0);
+  at.batter->QueueDelay(1);
+  at.batter->QueueReturnToBenchBatter();
+  app.StepSeconds(0.9f);
+  EXPECT_TRUE(held());
+  app.StepSeconds(0.2f);
+  EXPECT_FALSE(held());
+  EXPECT_FALSE(at.batter->isBatter);
 }

@@ -104,5 +104,29 @@ TEST_F(BridgeTest, CallbacksWithoutAStageDoNothing) {
   EXPECT_EQ(sv::Prefs::GetInt("Coin", 0), 0) << "no configuration to pay into";
 }
 
+TEST_F(BridgeTest, TheFriendsScoresAndAPictureComeFromTheHostsText) {
+  Enter(ArcadeScene::kStaticGame);
+  const auto& friends = Arcade_GameSDKManager::s_instance->GetFacebookRankList();
+  Host("OnMessageFacebookGetScore",
+       R"({"result": {"data": [{"user": {"id": "7", "name": "Ann"}, "score": 120},
+                               {"user": {"id": "9", "name": "Bo"}, "score": 80}, "junk",
+                               {"score": "high"}]}})");
+  ASSERT_EQ(friends.size(), 3u) << "an entry that is not an object is skipped";
+  EXPECT_EQ(friends[0].name, "Ann");
+  EXPECT_EQ(friends[1].id, "9");
+  EXPECT_EQ(friends[1].score, 80);
+  EXPECT_EQ(friends[2].score, 0) << "a score that is not a number counts 0";
+  Host("OnMessageFacebookGetUserInfo",
+       R"({"user": {"id": "9", "picture": {"data": {"url": "https://pics/bo.png"}}}})");
+  EXPECT_EQ(friends[1].imageSource, "https://pics/bo.png");
+  EXPECT_EQ(friends[0].imageSource, "");
+  for (const char* broken : {"not json", "[1, 2]", R"({"a": {"data": 5}})"}) {
+    Host("OnMessageFacebookGetScore", broken);
+    EXPECT_TRUE(friends.empty()) << broken;
+    Host("OnMessageFacebookGetUserInfo", broken);
+  }
+  EXPECT_TRUE(sv::Debug::Contains("no score list in the host's text"));
+}
+
 }  // namespace
 }  // namespace arcade::test

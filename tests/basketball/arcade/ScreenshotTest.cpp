@@ -2,11 +2,17 @@
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/Arcade_BSKBall.h"
+#include "basketball/arcade/Arcade_BSKShooter.h"
+#include "basketball/arcade/Arcade_BSKUIButton.h"
+#include "basketball/arcade/Arcade_Player.h"
+#include "basketball/arcade/HoldToShootScene.h"
+#include "basketball/arcade/SwipeShooterScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/core/SceneManager.h"
 #include "tests/basketball/arcade/ArcadeFixture.h"
 
 namespace arcade::test {
@@ -69,6 +75,49 @@ TEST_F(ArcadeTest, TheStoreShowsItsPreviewBallAPageOfSixAndTheCoinBar) {
   // Six price badges and the selection frame across the page, below the preview.
   EXPECT_GT(picture.Count({0, 230, kWidth, 520}, Gold), 20000);
   EXPECT_GT(picture.Count({420, 1200, 280, 80}, White), 300) << "the coin count";
+}
+
+// Draws a scene registered by name after `seconds` and names the picture.
+void Draw(sv::test::TestApp& t, hub::test::Picture& picture, std::string_view scene,
+          float seconds, const std::string& file) {
+  sv::Screen::SetSize(kWidth, kHeight);
+  picture.Open(kWidth, kHeight);
+  t.LoadScene(scene);
+  t.StepSeconds(seconds);
+  picture.Shoot(t, file);
+}
+
+TEST_F(ArcadeTest, TheSwipeShooterShowsItsBallBeforeTheHoop) {
+  SwipeShooterScene::Register();
+  hub::test::Picture picture;
+  Draw(t, picture, SwipeShooterScene::kName, 0.5f, "swipe_shooter.png");
+  auto* ball = sv::GameObject::Find("Ball");
+  auto* ring = sv::GameObject::Find("Ring");
+  ASSERT_TRUE(ball && ring);
+  const sv::Vector3 at = sv::Camera::main()->WorldToScreenPoint(ball->transform()->position());
+  EXPECT_GT(picture.Count({at.x - 50, at.y - 50, 100, 100}, Orange), 300) << "the waiting ball";
+  const sv::Vector3 hoop = sv::Camera::main()->WorldToScreenPoint(ring->transform()->position());
+  EXPECT_GT(hoop.y, at.y + 100) << "the hoop stands above the ball";
+  EXPECT_GT(picture.Count({hoop.x - 150, hoop.y, 300, 150}, White), 5000) << "the board";
+}
+
+TEST_F(ArcadeTest, TheHoldToShootFigureRaisesTheBallWhileTheButtonIsHeld) {
+  HoldToShootScene::Register();
+  hub::test::Picture picture;
+  Draw(t, picture, HoldToShootScene::kName, 3, "hold_to_shoot_rest.png");
+  ASSERT_TRUE(Arcade_BSKShooter::shooter->currentBall) << "a ball waits";
+  Arcade_BSKUIButton::shootBtnDown();
+  t.StepSeconds(0.2f);
+  picture.Shoot(t, "hold_to_shoot_aim.png");
+  const sv::Vector3 ball = sv::Camera::main()->WorldToScreenPoint(
+      Arcade_BSKShooter::shooter->player->ballPoint->position());
+  EXPECT_GT(picture.Count({ball.x - 50, ball.y - 50, 100, 100}, Orange), 2500)
+      << "the ball in the figure's hands";
+  EXPECT_GT(picture.Count({0, 0, kWidth, 200}, [](sv::Color32 p) {
+              return p.r > 200 && p.g > 80 && p.g < 140 && p.b < 60;
+            }),
+            20000)
+      << "the shoot button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ArcadePicture,

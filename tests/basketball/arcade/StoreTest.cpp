@@ -5,6 +5,7 @@
 #include "basketball/arcade/Arcade_BallGridItem.h"
 #include "basketball/arcade/Arcade_MessageDialog.h"
 #include "basketball/arcade/Arcade_PageView.h"
+#include "basketball/arcade/Arcade_PageViewMark.h"
 #include "basketball/arcade/Arcade_StoreLayerManager.h"
 #include "basketball/arcade/Arcade_StorePageManager.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +14,10 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "tests/basketball/arcade/ArcadeFixture.h"
 #include "tests/support/ui/UiHelpers.h"
 
@@ -58,6 +62,14 @@ class StoreTest : public ArcadeTest {
   static Arcade_MessageDialog* Dialog() {
     return Arcade_StoreLayerManager::s_instance->gameObject()
         ->GetComponentInChildren<Arcade_MessageDialog>();
+  }
+  bool PressDot(Arcade_PageViewMark& marks, int index) {
+    const std::optional<sv::Vector2> at =
+        sv::test::UiHelpers::ScreenCenter(*marks.toggleList[index]->gameObject());
+    if (!at) return false;
+    t.Tap(*at);
+    t.Step();
+    return true;
   }
   int Coins() const { return sv::Prefs::GetInt(Arcade_BSKGameConfig::kCoinKey, 0); }
 };
@@ -109,19 +121,43 @@ TEST_F(StoreTest, TooFewCoinsShowsTheMessageAndBuysNothing) {
       << "the message goes by itself";
 }
 
-TEST_F(StoreTest, ClickingAnItemSelectsItAndPagesSettleOnTheNearest) {
+TEST_F(StoreTest, ClickingAnItemSelectsItButDoesNotUseIt) {
   OpenStore(0);
   ASSERT_TRUE(PressOn(8, "ItemButton"));
   EXPECT_TRUE(Shown(item(8).selectImage));
   EXPECT_FALSE(Shown(item(1).selectImage));
   EXPECT_EQ(sv::Prefs::GetInt(Arcade_BSKGameConfig::kUsingBallKey, 1), 1) << "selecting is not using";
+}
+
+TEST_F(StoreTest, AFingerDragSettlesOnTheNearerPageAndTheDotsFollow) {
+  OpenStore(0);
+  t.StepSeconds(1);
   Arcade_PageView& pages = *store().pageView;
-  for (auto [at, page] : {std::pair{0.5f, 1}, std::pair{0.6f, 2}, std::pair{1.0f / 6, 0}}) {
-    pages.OnBeginDrag();
-    pages.horizontal = at;
-    pages.OnEndDrag();
-    EXPECT_EQ(pages.currentPageIndex, page) << at;
+  Arcade_PageViewMark& marks = *sv::GameObject::Find("PageMarks")->GetComponent<Arcade_PageViewMark>();
+  ASSERT_EQ(marks.toggleList.size(), 4u);
+  EXPECT_TRUE(marks.toggleList[0]->isOn());
+  // Screen pixels per page, from two neighbouring items of the first page.
+  const sv::Vector2 first = *sv::test::UiHelpers::ScreenCenter(*item(1).gameObject());
+  const sv::Vector2 second = *sv::test::UiHelpers::ScreenCenter(*item(2).gameObject());
+  const float page = (second.x - first.x) / pages.cellSize.x * pages.pageWidth;
+  const sv::Vector2 from = first;
+  for (auto [share, settled] : {std::pair{0.4f, 0}, std::pair{0.6f, 1}}) {
+    t.Swipe(from, {from.x - share * page, from.y}, 0.3f);
+    t.StepSeconds(2);
+    EXPECT_EQ(pages.currentPageIndex, settled) << "dragged " << share << " of a page";
+    EXPECT_NEAR(pages.horizontal(), pages.posList[settled], 0.02f);
+    EXPECT_TRUE(marks.toggleList[settled]->isOn());
   }
+  // Halfway between two pages exactly: the lower one.
+  pages.rect->SetHorizontalNormalizedPosition(0.5f);
+  sv::PointerEventData release;
+  pages.OnEndDrag(release);
+  EXPECT_EQ(pages.currentPageIndex, 1);
+
+  ASSERT_TRUE(PressDot(marks, 3));
+  EXPECT_EQ(pages.currentPageIndex, 3) << "a dot turns to its page";
+  pages.OnPageChanged(4);
+  EXPECT_TRUE(marks.toggleList[3]->isOn()) << "a page without a dot switches none";
 }
 
 TEST_F(StoreTest, AMissingBallRowHidesItsItem) {

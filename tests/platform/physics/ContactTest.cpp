@@ -395,3 +395,33 @@ TEST_P(Landing, EntersInTheStepTheBallReachesTheFloorAndABounceExits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounciness, Landing, ::testing::Values(0.0f, 0.6f, 1.0f));
+
+// A world that has rested for a while skips its contact pass; whatever wakes it must still be
+// seen: a trigger moved onto the sleeping ball by hand, a ball dropped on it, a floor removed.
+TEST(AtRest, AWorldAsleepForAWhileStillSeesWhatWakesIt) {
+  std::vector<std::string> journal;
+  TestApp t;
+  Ref<GameObject> zone, floor, ball;
+  t.LoadScene("rest", [&](Scene&) {
+    floor = MakeFloor();
+    ball = MakeBall("ball", {0, 0.5f, 0});
+    ball->AddComponent<ContactLog>(&journal);
+    ball->AddComponent<StepCounter>();
+    zone = MakeBlock("zone", {10, 0, 0}, {1, 1, 1}, true);
+  });
+  t.StepSeconds(3);
+  ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+  EXPECT_THAT(Changes(journal), ElementsAre(At(1, "ball.OnCollisionEnter floor")));
+  t.StepSeconds(1);
+  zone->transform()->SetPosition({0, 0.5f, 0});
+  t.StepSeconds(0.1f);
+  EXPECT_EQ(Count(journal, "ball.OnTriggerEnter zone"), 1);
+  t.StepSeconds(3);
+  MakeBall("drop", {0, 3, 0});
+  t.StepSeconds(1);
+  EXPECT_EQ(Count(journal, "ball.OnCollisionEnter drop"), 1);
+  t.StepSeconds(3);
+  GameObject::Destroy(floor.get());
+  t.StepSeconds(1);
+  EXPECT_LT(ball->transform()->position().y, 0.0f);
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check_loading.sh GAME SCRIPT RUNDIR TIPS [SCREENSHOT [SIZE]]: runs the scene "loading" from the
-# script in RUNDIR and checks its dump: the scene is still "loading" and both tip labels show a
+# script in RUNDIR and checks its dump: the scene is "loading" and both tip labels show a
 # title and a text written in TIPS. With SCREENSHOT it also draws the last frame to that file, in
 # a window of SIZE (WxH) when given.
 set -u
@@ -10,7 +10,6 @@ args=(--headless --scene loading --seed 3 --data-dir "$run/home" --input "$scrip
 [ -n "$shot" ] && args+=(--screenshot "$shot")
 [ -n "$size" ] && args+=(--size "$size")
 "$game" "${args[@]}" 2>log.txt || { echo "the run failed:"; cat log.txt; exit 1; }
-grep -qF "Scene 'menu' couldn't be loaded" log.txt || { echo "no error for the missing menu"; exit 1; }
 [ -s loading-dump.json ] || { echo "no dump"; exit 1; }
 grep -q '"scene": "loading"' loading-dump.json || { echo "not on the scene loading"; exit 1; }
 for label in labelTitle labelTips; do

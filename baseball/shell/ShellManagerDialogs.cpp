@@ -1,0 +1,174 @@
+#include <algorithm>
+
+#include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/root/Platform.h"
+#include "baseball/foundation/save/MyTeamData.h"
+#include "baseball/foundation/ui/AdjustPositionX.h"
+#include "baseball/shell/DialogAutoLoading.h"
+#include "baseball/shell/DialogExitGame.h"
+#include "baseball/shell/DialogLose.h"
+#include "baseball/shell/DialogRequest.h"
+#include "baseball/shell/DialogSetting.h"
+#include "baseball/shell/DialogVideoReward.h"
+#include "baseball/shell/ShellManager.h"
+#include "baseball/shell/ShellServices.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
+#include "platform/ui2d/UIPanel.h"
+
+namespace baseball {
+
+template <class D>
+void ShellManager::Open(const sv::Template& tmpl, std::optional<SoundIds> sound,
+                        const std::function<void(D&)>& setup) {
+  if (sound) ShellServices::PlaySound(*sound);
+  sv::Transform* root = popupsRoot ? popupsRoot->transform() : nullptr;
+  sv::GameObject* copy = sv::Templates::Instantiate(tmpl.name, root);
+  if (!copy) return;
+  InitPopupObj(*copy, popupsRoot.get());
+  D* dialog = copy->GetComponent<D>();
+  if (!dialog) {
+    sv::Debug::LogWarning("ShellManager: " + tmpl.name + " has no " + std::string(D::kClassName));
+    return;
+  }
+  setup(*dialog);
+  dialog->Show();
+}
+
+void ShellManager::OpenPending(std::string_view dialogClass, std::optional<SoundIds> sound) {
+  if (sound) ShellServices::PlaySound(*sound);
+  sv::Debug::LogWarning("ShellManager: " + std::string(dialogClass) + " is not in this build yet");
+}
+
+void ShellManager::InitPopupObj(sv::GameObject& obj, sv::GameObject* root) {
+  sv::Transform* t = obj.transform();
+  if (root) {
+    t->SetParent(root->transform(), false);
+    RaiseAboveOpenDialogs(obj, *root);
+  }
+  t->SetLocalPosition(sv::Vector3::zero());
+  t->SetLocalRotation(sv::Quaternion::identity());
+  if (auto* adjust = obj.GetComponent<AdjustPositionX>()) {
+    adjust->Adjust();
+  } else {
+    t->SetLocalScale(sv::Vector3::one());
+  }
+}
+
+// Dialogs stack: a new one draws, and takes the touches, above every one already open.
+void ShellManager::RaiseAboveOpenDialogs(sv::GameObject& obj, const sv::GameObject& root) {
+  auto* panel = obj.GetComponent<sv::UIPanel>();
+  if (!panel) return;
+  int depth = panel->depth();
+  for (const sv::Transform* open : root.transform()->children()) {
+    const auto* other = open->gameObject()->GetComponent<sv::UIPanel>();
+    if (other && other != panel) depth = std::max(depth, other->depth() + 1);
+  }
+  panel->SetDepth(depth);
+}
+
+void ShellManager::ShowDialogExitGame() {
+  Open<DialogExitGame>(dialogExitGame, SoundIds::ButtonClick, [](DialogExitGame& d) { d.Setup(); });
+}
+
+void ShellManager::ShowDialogLose() {
+  Open<DialogLose>(dialogLose, std::nullopt, [](DialogLose& d) { d.Setup(); });
+}
+
+void ShellManager::ShowDialogRequest(RequestType type, std::function<void()> yes,
+                                     std::function<void()> no) {
+  Open<DialogRequest>(dialogRequest, SoundIds::ButtonClick,
+                      [&](DialogRequest& d) { d.Setup(type, std::move(yes), std::move(no)); });
+}
+
+void ShellManager::ShowDialogRate(RequestType type, std::function<void()> yes,
+                                  std::function<void()> no) {
+  Open<DialogRequest>(dialogRate, std::nullopt,
+                      [&](DialogRequest& d) { d.Setup(type, std::move(yes), std::move(no)); });
+}
+
+void ShellManager::ShowAutoLoading(std::function<void()> action) {
+  Open<DialogAutoLoading>(dialogAutoLoading, SoundIds::ButtonClick,
+                          [&](DialogAutoLoading& d) { d.Setup(std::move(action)); });
+}
+
+void ShellManager::ShowDialogVideoReward(bool isChips) {
+  Open<DialogVideoReward>(dialogVideoReward, std::nullopt,
+                          [isChips](DialogVideoReward& d) { d.Setup(isChips); });
+}
+
+void ShellManager::ShowDialogSetting() {
+  Open<DialogSetting>(dialogSetting, SoundIds::ButtonClick, [](DialogSetting& d) { d.Setup(); });
+}
+
+void ShellManager::ShowDialogRules() { OpenPending("DialogRules", SoundIds::ButtonClick); }
+
+void ShellManager::ShowDialogSeasonRank() {
+  OpenPending("DialogSeasonRank", SoundIds::ButtonClick);
+}
+
+void ShellManager::ShowDialogTeamMananger() {
+  const MyTeamData* career = ShellServices::Career();
+  if (career && career->levelDataAndDailyTask.levelNum == GlobeData::MaxLevel) {
+    Platform::showMaxLevel();
+    return;
+  }
+  OpenPending("DialogTeamManager", SoundIds::ButtonClick);
+}
+
+void ShellManager::ShowDialogDailyTask() { OpenPending("DialogDailyTask", SoundIds::ButtonClick); }
+
+void ShellManager::ShowDialogDailyBonus() {
+  ShellServices::PlaySound(SoundIds::ButtonClick);
+  if (Platform::GetServerTime() == -1) {
+    Platform::showNotDaily();
+    return;
+  }
+  OpenPending("DialogDailyBonus", std::nullopt);
+}
+
+void ShellManager::ShowField() { OpenPending("DialogField", SoundIds::ButtonClick); }
+
+void ShellManager::ShowDialogFieldLevel() {
+  OpenPending("DialogFieldLevel", SoundIds::ButtonClick);
+}
+
+void ShellManager::ShowDialogDraftSpin(int packId) {
+  OpenPending("DialogDraftSpin for pack " + std::to_string(packId), SoundIds::DraftProceed);
+}
+
+void ShellManager::ShowEndOfGame(const std::array<std::string, 9>& texts) {
+  ShellServices::PlaySound(SoundIds::ButtonClick);
+  // The box score belongs to the match's screens; until they are part of the build the
+  // player moves on at once, as its continue button would.
+  sv::Debug::Log("ShellManager: end of game: " + texts[0]);
+  if (const auto action = EndOfGameAction()) action();
+}
+
+std::function<void()> ShellManager::EndOfGameAction() {
+  sv::Ref<ShellManager> self(this);
+  auto call = [self](void (ShellManager::*handler)()) -> std::function<void()> {
+    return [self, handler] {
+      if (self) (self.get()->*handler)();
+    };
+  };
+  const MyTeamData* career = ShellServices::Career();
+  if (career && career->matchResult) return call(&ShellManager::ResultPressed);
+  if (AppManager::instance && AppManager::instance->ShouldLevelUp()) {
+    return call(&ShellManager::SetLevelUp);
+  }
+  switch (static_cast<int>(gameMatchType_)) {
+    case static_cast<int>(EMatchType::QuickGame): return call(&ShellManager::KickPressed);
+    case static_cast<int>(EMatchType::LeagueGame): return call(&ShellManager::SeasonPressed);
+    case static_cast<int>(EMatchType::CupGame): return call(&ShellManager::CupPressed);
+    default:
+      sv::Debug::LogWarning("ShellManager: unknown match type " +
+                            std::to_string(static_cast<int>(gameMatchType_)) +
+                            " after a game; the main menu opens");
+      return call(&ShellManager::SetMain);
+  }
+}
+
+}  // namespace baseball
