@@ -229,9 +229,7 @@ void MatchScreenDemo::ShowPause() { screen->ShowPause({}, LeaveForLoading, {}); 
 
 PitchShown MatchScreenDemo::LastPitch() const {
   const EPitchType type = sim_->pitch();
-  const float speed =
-      sim_->sim().CalculatePitchSpeedForPitchTypeAndArmRating(type, Pitcher().ArmRating);
-  return {PitchName(type), static_cast<int>(speed), sim_->targetX(), sim_->targetY()};
+  return {PitchName(type), PitchSpeed(type), sim_->targetX(), sim_->targetY()};
 }
 
 }  // namespace baseball

@@ -1,7 +1,9 @@
 #include "baseball/match/screen/PlayerCard.h"
 
 #include "baseball/foundation/common/Utils.h"
-#include "baseball/foundation/root/AppManager.h"
+#include "baseball/field/TrajectoryManager.h"
+#include "baseball/foundation/tables/PlayerData.h"
+#include "baseball/foundation/save/TeamData.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/screen/DialogParts.h"
 
@@ -32,13 +34,15 @@ std::string Hand(const PlayerData& player) {
 }
 
 std::string PitchName(EPitchType type) {
-  const AppManager* app = AppManager::instance.get();
   const auto index = static_cast<size_t>(type);
-  if (app && app->StorageManager) {
-    const auto& rows = app->StorageManager->PitchTypeDataList.PitchTypeData;
-    if (index < rows.size()) return rows[index].pitchTypeName;
-  }
-  return "Pitch " + std::to_string(index + 1);
+  const auto& table = TrajectoryManager::pitchData();
+  return index < table.size() ? table[index].name : "Pitch " + std::to_string(index + 1);
+}
+
+int PitchSpeed(EPitchType type) {
+  const auto index = static_cast<size_t>(type);
+  const auto& table = TrajectoryManager::pitchData();
+  return index < table.size() ? static_cast<int>(table[index].speed) : 0;
 }
 
 std::string PitchTypeNames(const PlayerData& pitcher) {

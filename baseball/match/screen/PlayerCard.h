@@ -31,8 +31,10 @@ std::string RatingAfterFatigue(int base, int modified);
 // The three pitcher ratings after fatigue: arm, control, stuff.
 std::vector<std::string> PitcherRatings(const PlayerData& pitcher, const BaseballSim* sim);
 std::string Hand(const PlayerData& player);
-// The pitch types' names from the pitch table, joined by ",".
+// The pitch types' names, joined by ",".
 std::string PitchTypeNames(const PlayerData& pitcher);
+// The pitch's name and speed from the ball flight's pitch table.
 std::string PitchName(EPitchType type);
+int PitchSpeed(EPitchType type);
 
 }  // namespace baseball
