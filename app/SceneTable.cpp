@@ -4,6 +4,7 @@
 #include "baseball/field/FieldViewScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/match/screen/MatchScreenScene.h"
 #include "baseball/shell/ShellSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
@@ -102,6 +103,8 @@ void RegisterScenes() {
   baseball::FieldViewScene::Register();
   // The baseball root's game creation and statistics booking.
   baseball::GameManager::Install();
+  // The baseball in-match screen playing a rules-engine game, until the match scene exists.
+  baseball::MatchScreenScene::Register();
 }
 
 }  // namespace slugvane
