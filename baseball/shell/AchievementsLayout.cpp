@@ -11,7 +11,6 @@
 #include "platform/core/Transform.h"
 #include "platform/ui2d/UIForwardEvents.h"
 #include "platform/ui2d/UILabel.h"
-#include "platform/ui2d/UIPanel.h"
 #include "platform/ui2d/UISprite.h"
 
 namespace baseball {
@@ -100,16 +99,7 @@ StatsAchievementsMenu* AchievementsLayout::Build(sv::Transform* parent) {
   menu->achievementItemPrefab = {kItem};
   menu->achievementItemSlimPrefab = {kSlim};
   menu->draftPicksHeaderPrefab = {kHeader};
-  sv::GameObject* list = W::Node("table", root->transform(), {0, -52});
-  auto* clip = list->AddComponent<sv::UIPanel>();
-  clip->SetDepth(2);
-  clip->SetClipping(sv::UIPanel::Clipping::SoftClip);
-  clip->SetRect(0, 0, 780, 352);
-  W::Block(*list, {780, 352});
-  auto* table = list->AddComponent<UIVTable>();
-  table->top = W::Node("Top", list->transform(), {0, 176})->transform();
-  table->bottom = W::Node("Bottom", list->transform(), {0, -176})->transform();
-  menu->table = table;
+  menu->table = W::ScrollList(root->transform(), {0, -52}, {780, 352}, 2);
   return menu;
 }
 

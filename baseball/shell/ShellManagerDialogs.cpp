@@ -9,6 +9,7 @@
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/DialogRequest.h"
+#include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/DialogSetting.h"
 #include "baseball/shell/DialogVideoReward.h"
 #include "baseball/shell/ShellManager.h"
@@ -107,7 +108,7 @@ void ShellManager::ShowDialogSetting() {
 void ShellManager::ShowDialogRules() { OpenPending("DialogRules", SoundIds::ButtonClick); }
 
 void ShellManager::ShowDialogSeasonRank() {
-  OpenPending("DialogSeasonRank", SoundIds::ButtonClick);
+  Open<DialogSeasonRank>(dialogSeasonRank, SoundIds::ButtonClick, [](DialogSeasonRank& d) { d.Set(); });
 }
 
 void ShellManager::ShowDialogTeamMananger() {

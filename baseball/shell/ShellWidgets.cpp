@@ -1,5 +1,6 @@
 #include "baseball/shell/ShellWidgets.h"
 
+#include "baseball/foundation/ui/UIVTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui2d/TweenAlpha.h"
@@ -8,6 +9,7 @@
 #include "platform/ui2d/UIButton.h"
 #include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UILabel.h"
+#include "platform/ui2d/UIPanel.h"
 #include "platform/ui2d/UISprite.h"
 
 namespace baseball {
@@ -140,6 +142,20 @@ void ShellWidgets::AddFades(sv::GameObject& screen, float seconds) {
     fade->to = to;
     fade->duration = seconds;
   }
+}
+
+UIVTable* ShellWidgets::ScrollList(sv::Transform* parent, sv::Vector2 at, sv::Vector2 size,
+                                   int depth) {
+  sv::GameObject* list = Node("table", parent, at);
+  auto* clip = list->AddComponent<sv::UIPanel>();
+  clip->SetDepth(depth);
+  clip->SetClipping(sv::UIPanel::Clipping::SoftClip);
+  clip->SetRect(0, 0, size.x, size.y);
+  Block(*list, size);
+  auto* table = list->AddComponent<UIVTable>();
+  table->top = Node("Top", list->transform(), {0, size.y / 2})->transform();
+  table->bottom = Node("Bottom", list->transform(), {0, -size.y / 2})->transform();
+  return table;
 }
 
 }  // namespace baseball

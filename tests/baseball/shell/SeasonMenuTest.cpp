@@ -3,6 +3,7 @@
 #include "baseball/foundation/common/Utils.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/ReadyMenu.h"
 #include "baseball/shell/SeasonMenu.h"
 #include "tests/baseball/shell/ShellFixture.h"
@@ -91,6 +92,53 @@ TEST_F(SeasonMenuTest, ThePlayOffsShowTheSeriesAndTheFinalRecords) {
   EXPECT_EQ(Text(season().labelType), std::to_string(career().seasonYears) + " Playoffs");
   EXPECT_FALSE(season().regularObj->activeSelf());
   EXPECT_FALSE(season().buttonRank->activeSelf());
+}
+
+}  // namespace
+}  // namespace baseball::testing
+
+namespace baseball::testing {
+namespace {
+
+TEST_F(SeasonMenuTest, TheStandingsListEachDistrictBestFirstWithTheUsersRowMarked) {
+  career().tutorialsData.firstSeasonPlay = true;
+  career().seasonData = AppManager::instance->StorageManager->GetMySeasonData(1, SeasonType::SHORT);
+  MySeasonData& data = *career().seasonData;
+  data.gameNum = 5;
+  for (size_t t = 0; t < data.victory.size(); ++t) data.victory[t] = static_cast<int>(t % 5);
+  data.SetRegularRank();
+  Wait(1.1f);
+  shell().SeasonPressed();
+  Wait(0.5f);
+  Tap(season().buttonRank.get());
+  Wait(0.5f);
+  auto* dialog = Dialog<DialogSeasonRank>();
+  ASSERT_TRUE(dialog);
+  for (bool states : {true, false}) {
+    if (!states) Tap(dialog->usBlack.get());
+    EXPECT_EQ(dialog->stateYellow->activeSelf(), states);
+    EXPECT_EQ(dialog->usYellow->activeSelf(), !states);
+    EXPECT_EQ(Text(dialog->titleArry[0]->name), states ? "STATES.EAST" : "US.EAST");
+    for (int d = 0; d < 3; ++d) {
+      const std::vector<int> teams = data.GetRankByDistrict(d + (states ? 0 : 3));
+      ASSERT_EQ(teams.size(), 3u);
+      for (size_t k = 0; k < 3; ++k) {
+        const RankItem& row = *dialog->itemArry[static_cast<size_t>(d) * 3 + k];
+        const int team = teams[k];
+        const int wins = data.victory[static_cast<size_t>(team)];
+        EXPECT_EQ(Text(row.labelNum), std::to_string(wins) + " - " + std::to_string(4 - wins));
+        EXPECT_EQ(Text(row.labelPct), RankItem::Pct(wins, 4));
+        EXPECT_EQ(Text(row.labelGb), std::to_string(data.GetGb(team)) + ".000");
+        EXPECT_EQ(row.spriteYellow->activeSelf(), team == 0);
+        if (k > 0) EXPECT_GE(data.victory[static_cast<size_t>(teams[k - 1])], wins);
+      }
+      EXPECT_EQ(data.GetGb(teams[0]), 0);
+    }
+  }
+  EXPECT_EQ(RankItem::Pct(0, 0), "0.000");
+  EXPECT_EQ(RankItem::Pct(1, 2), "0.500");
+  EXPECT_EQ(RankItem::Pct(8, 8), "1.000");
+  EXPECT_EQ(RankItem::Pct(2, 3), "0.667");
 }
 
 }  // namespace

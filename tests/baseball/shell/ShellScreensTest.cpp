@@ -4,6 +4,7 @@
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/game/GameManager.h"
 #include "baseball/shell/CupMenu.h"
+#include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/ReadyMenu.h"
 #include "platform/render/Window.h"
 #include "tests/baseball/shell/ShellFixture.h"
@@ -110,6 +111,12 @@ TEST_F(ShellScreensTest, TheCareerScreensDrawAtBothSizes) {
     shell().SeasonPressed();
     Wait(0.5f);
     shot("shell-season");
+    Wait(1.1f);
+    shell().ShowDialogSeasonRank();
+    Wait(0.5f);
+    shot("shell-standings");
+    if (auto* standings = Dialog<DialogSeasonRank>()) standings->Close();
+    Wait(0.5f);
     ASSERT_TRUE(career().seasonData);
     career().seasonData->finalNum = 1;
     AppManager::instance->SetResult(MatchResultData::Playoffs, 1, 0, true, false);
