@@ -19,6 +19,10 @@ class MatchDriver {
   bool didHitByPitch = false;
   bool isStealing = false;
   bool isPickOff = false;
+  bool isBunting = false;
+  bool isHitByPitch = false;
+  bool flagWildPitch = false;
+  bool flagPassedBall = false;
   // The fielders' report of the ball: -1 when no fielder has it or touches a base with it.
   int iFieldingPlayerWithBall = -1;
   int iBaseTouchedByFielder = -1;

@@ -16,6 +16,8 @@ class MatchRules {
   virtual void ForceHitResultToWalk() = 0;
   // Clears what the last batted ball left for the fielders: the pop-up and pulled-ball flags.
   virtual void ClearBattedBallFlags() = 0;
+  // The same batter stays at the plate: no outcome yet, or a foul.
+  virtual bool IsHitResult() const = 0;
 
   // A grounder's first landing next to home plate: called foul though fair, or fair though foul.
   virtual bool ShouldWeOverrideAFairLandingSpotOnAGrounder() const = 0;

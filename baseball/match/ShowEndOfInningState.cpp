@@ -3,6 +3,7 @@
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/GameControl.h"
+#include "baseball/match/MatchFlow.h"
 
 namespace baseball {
 
@@ -13,11 +14,7 @@ void ShowEndOfInningState::DoBeforeEntering() {
 
 void ShowEndOfInningState::EndHalfInning() {
   rules().CreditTeamPitcherWithInningPitchedForFatigueComputation();
-  ScoreboardData& board = Board();
-  board.Outs = 0;
-  board.PlayerOnFirst = board.PlayerOnSecond = board.PlayerOnThird = -1;
-  board.EarnedRunOuts = 0;
-  board.EarnedRunPlayerOnFirst = board.EarnedRunPlayerOnSecond = board.EarnedRunPlayerOnThird = -1;
+  MatchFlow::ClearBasesAndOuts(Board());
   driver().ShowEndOfInning();
 }
 

@@ -242,7 +242,7 @@ class BaseballSim : public MonoInstance<BaseballSim>, public MatchRules {
   bool IsGoodHitResult() const;
   // The same batter stays at the plate: no outcome yet, or a foul (a foul bunt too: it counts a
   // strike like any foul and ends nothing).
-  bool IsHitResult() const;
+  bool IsHitResult() const override;
   std::string DetermineHitResultStringToShow() const override;
   // The extra caption line's text, beginning with a line break; empty for None.
   static std::string_view SpecialPostPlayInfoText(ESpecialPostPlayInfoToShow info);

@@ -110,6 +110,9 @@ class FakeMatch : public sv::Component,
     hitResult = EHitResult::Walk;
   }
   void ClearBattedBallFlags() override { Record("ClearBattedBallFlags"); }
+  bool IsHitResult() const override {
+    return hitResult == EHitResult::None || hitResult == EHitResult::Foul;
+  }
   bool ShouldWeOverrideAFairLandingSpotOnAGrounder() const override {
     return answer.overrideFairLanding;
   }
@@ -206,6 +209,7 @@ class FakeMatch : public sv::Component,
   void HideSpeedAndBox() override { Record("HideSpeedAndBox"); }
   void UpdateScoreBoard() override { Record("UpdateScoreBoard"); }
   void HideBattingBox() override { Record("HideBattingBox"); }
+  void HideBaseRun() override { Record("HideBaseRun"); }
   void ShowEndOfTutorials() override { Record("ShowEndOfTutorials"); }
 
   void Record(std::string call) const { calls.push_back(std::move(call)); }
