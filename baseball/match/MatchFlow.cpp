@@ -4,6 +4,7 @@
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/save/StoreManager.h"
+#include "baseball/foundation/tables/PlayerData.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/GameControl.h"
 #include "platform/core/SceneManager.h"
@@ -21,6 +22,12 @@ constexpr int kPlayMenu = 1;
 constexpr int kSeasonMenu = 2;
 constexpr int kCupMenu = 3;
 constexpr float kStayBaseDelay = 1;
+constexpr int kLastEarlyInning = 5;
+constexpr float kTiredEarly = 0.2f;
+constexpr float kTiredLate = 0.4f;
+constexpr int kPinchHitMargin = 90;
+
+bool IsTutorial() { return AppManager::instance->isTutorials; }
 
 GameData& Game() { return *AppManager::instance->ActiveGame; }
 MyTeamData& Career() { return *AppManager::instance->StoreManager->myTeamData; }
@@ -44,6 +51,27 @@ int InningsCount(EMatchInnings innings) {
 
 }  // namespace
 
+bool MatchFlow::ShouldPickOff(const GameData& game) {
+  return !IsTutorial() && game.ManOnBase(1) && !game.ManOnBase(2);
+}
+
+bool MatchFlow::ShouldChangePitcher(const GameData& game, int pitcherId, int relieverId) {
+  if (IsTutorial() || relieverId == 0) return false;
+  const int full = AppManager::instance->GetVitality(pitcherId);
+  // A pitcher without a known full vitality cannot be judged tired.
+  if (full <= 0) return false;
+  const float left = static_cast<float>(game.PitchingTeam()->CurrentPitcherVitality) / full;
+  return left < (game.Scoreboard->Inning <= kLastEarlyInning ? kTiredEarly : kTiredLate);
+}
+
+bool MatchFlow::ShouldChangeBatter(const PlayerData& pitcher, const PlayerData& batter,
+                                   int pinchHitterId) {
+  if (IsTutorial() || pinchHitterId == 0) return false;
+  const int margin = pitcher.ControlRating + pitcher.StuffRating + pitcher.ArmRating -
+                     batter.HittingRating - batter.PowerRating - batter.SpeedRating;
+  return margin >= kPinchHitMargin;
+}
+
 void MatchFlow::ClearBasesAndOuts(ScoreboardData& board) {
   board.Outs = 0;
   board.PlayerOnFirst = board.PlayerOnSecond = board.PlayerOnThird = -1;
@@ -56,7 +84,7 @@ void MatchFlow::HandleHitBallPlayEnd(MatchContext& match) {
   GameData& game = Game();
   ScoreboardData& board = *game.Scoreboard;
   MatchDriver& driver = *match.driver;
-  if (AppManager::instance->isTutorials) {
+  if (IsTutorial()) {
     const int pitches = game.PitchingTeam()->pitchesNum;
     const bool userBats = driver.gameStyle == EGameStyle::HitBall;
     if (userBats && pitches == kTutorialSwitchPitches) {

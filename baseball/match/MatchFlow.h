@@ -7,6 +7,7 @@
 namespace baseball {
 
 class GameData;
+class PlayerData;
 class ScoreboardData;
 
 // What comes after a play and how a match is left: the at-bat driver's end-of-play decision,
@@ -21,6 +22,15 @@ class MatchFlow {
     int runnerId = -1;
   };
 
+  // The choices the user's dialogs offer; none in the tutorial. A pick-off with a runner on
+  // first and second base free.
+  static bool ShouldPickOff(const GameData& game);
+  // The fielding team's pitcher (the figure's player id) is tired and a reliever exists (a
+  // non-zero id): below a fifth of his full vitality through the fifth inning, two fifths after.
+  static bool ShouldChangePitcher(const GameData& game, int pitcherId, int relieverId);
+  // The pitcher outclasses the batter by 90 rating points or more and a pinch hitter exists.
+  static bool ShouldChangeBatter(const PlayerData& pitcher, const PlayerData& batter,
+                                 int pinchHitterId);
   // A half inning ends: no outs, the bases and the earned-run record cleared.
   static void ClearBasesAndOuts(ScoreboardData& board);
   // The same batter again, the next one, or the end of the half inning, the game or a tutorial

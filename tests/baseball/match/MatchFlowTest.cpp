@@ -4,6 +4,7 @@
 
 #include "MatchFixture.h"
 #include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/career/StorageManager.h"
 #include "baseball/match/MatchFlow.h"
 
 namespace baseball::testing {
@@ -160,6 +161,58 @@ TEST_F(MatchFlowTest, AFinishedGameIsBookedAsAWinOrALossAndThePauseMenuBooksNoth
     EXPECT_TRUE(root->isGame);
     EXPECT_EQ(root->isLose, !userAhead);
   }
+}
+
+// A starter of vitality 5 has 16 full points: below 3.2 is tired through the fifth inning,
+// below 6.4 after it.
+TEST_F(MatchFlowTest, APitcherIsOfferedForReliefBelowHisShareOfVitality) {
+  struct Case {
+    int inning, left, reliever;
+    bool tutorial, offered;
+  };
+  const std::vector<Case> cases = {
+      {5, 3, 40, false, true},  {5, 4, 40, false, false}, {6, 6, 40, false, true},
+      {6, 7, 40, false, false}, {6, 0, 0, false, false},  {6, 0, 40, true, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(::testing::Message() << row.inning << " " << row.left << " " << row.reliever);
+    StartAtFinish({.tutorial = row.tutorial});
+    PlayerData starter;
+    starter.ID = 30;
+    starter.PlayerPosition = EPlayerPosition::Starter;
+    starter.Vitality = 5;
+    root->StorageManager->PitcherDataList.SetRows({starter});
+    board().Inning = row.inning;
+    game().HomeTeam->CurrentPitcherVitality = row.left;
+    EXPECT_EQ(MatchFlow::ShouldChangePitcher(game(), 30, row.reliever), row.offered);
+  }
+  EXPECT_FALSE(MatchFlow::ShouldChangePitcher(game(), 99, 40));
+}
+
+TEST_F(MatchFlowTest, APinchHitterAndAPickOffAreOfferedWhereTheyCanHelp) {
+  StartAtFinish();
+  PlayerData pitcher;
+  pitcher.ControlRating = pitcher.StuffRating = pitcher.ArmRating = 60;
+  PlayerData batter;
+  batter.HittingRating = batter.PowerRating = 30;
+  batter.SpeedRating = 30;
+  EXPECT_TRUE(MatchFlow::ShouldChangeBatter(pitcher, batter, 12));
+  EXPECT_FALSE(MatchFlow::ShouldChangeBatter(pitcher, batter, 0));
+  batter.SpeedRating = 31;
+  EXPECT_FALSE(MatchFlow::ShouldChangeBatter(pitcher, batter, 12));
+
+  board().PlayerOnFirst = 5;
+  board().PlayerOnSecond = -1;
+  EXPECT_TRUE(MatchFlow::ShouldPickOff(game()));
+  board().PlayerOnSecond = 6;
+  EXPECT_FALSE(MatchFlow::ShouldPickOff(game()));
+  board().PlayerOnFirst = board().PlayerOnSecond = -1;
+  EXPECT_FALSE(MatchFlow::ShouldPickOff(game()));
+  root->isTutorials = true;
+  board().PlayerOnFirst = 5;
+  EXPECT_FALSE(MatchFlow::ShouldPickOff(game()));
+  batter.SpeedRating = 0;
+  EXPECT_FALSE(MatchFlow::ShouldChangeBatter(pitcher, batter, 12));
 }
 
 TEST_F(MatchFlowTest, TheBoxScoresButtonGoesToTheMenuOfTheGamesKind) {
