@@ -117,7 +117,7 @@ class CameraManagerBaseBall : public MonoInstance<CameraManagerBaseBall>, public
                                     bool bAllowLongerPullBackOnRotation);
   static float GetWallWeightForFollowingBallCamera(const sv::Vector3& v3BallPos,
                                                    const sv::Vector3& v3WallPos);
-  void SwitchToFreeze() { state = State::Freeze; }
+  void SwitchToFreeze() override { state = State::Freeze; }
   void FollowBall(Ball* ball);
   // The match ball toward a point on the wall: the throw of a steal or a pick-off.
   void FollowBall(sv::Vector3 wallPoint) override { FollowBall(links.ball.get(), wallPoint); }

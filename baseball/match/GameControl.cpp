@@ -2,6 +2,7 @@
 
 #include "baseball/match/MatchTable.h"
 #include "baseball/match/PitchStates.h"
+#include "baseball/match/PlayStates.h"
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
 
@@ -37,7 +38,7 @@ void GameControl::MakeFSM() {
   fsm = FSMSystem();
   for (StateID id : kStateOrder) {
     std::shared_ptr<FSMState> state = MakePitchState(id, context);
-    if (!state && playStates) state = playStates(id, context);
+    if (!state) state = playStates ? playStates(id, context) : MakePlayState(id, context);
     if (!state) {
       sv::Debug::LogError("GameControl: no state is made for " + StateIDName(id));
       continue;

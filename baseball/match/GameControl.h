@@ -16,8 +16,8 @@ class GameControl : public MonoInstance<GameControl> {
  public:
   static constexpr std::string_view kClassName = "GameControl";
 
-  // Makes the state of an identity: the match scene gives the states of the play after contact,
-  // its finish and the ends of the half inning, the game and the tutorial.
+  // Makes the state of an identity that is not a pitch state (the play after contact, its
+  // finish, the ends of the half inning, the game and the tutorial); unset: the match's own.
   using StateMaker = std::function<std::shared_ptr<FSMState>(StateID, MatchContext&)>;
 
   FSMSystem fsm;

@@ -12,6 +12,8 @@ class MatchCamera {
   virtual void SetHit() = 0;
   // Follows the match ball toward a point on the wall.
   virtual void FollowBall(sv::Vector3 wallPoint) = 0;
+  // Holds the view where it is.
+  virtual void SwitchToFreeze() = 0;
 };
 
 }  // namespace baseball

@@ -19,10 +19,20 @@ class MatchDriver {
   bool didHitByPitch = false;
   bool isStealing = false;
   bool isPickOff = false;
+  bool isBunting = false;
+  bool isHitByPitch = false;
+  bool flagWildPitch = false;
+  bool flagPassedBall = false;
   // The fielders' report of the ball: -1 when no fielder has it or touches a base with it.
   int iFieldingPlayerWithBall = -1;
   int iBaseTouchedByFielder = -1;
   bool bFielderTouchingBaseWithBall = false;
+  // A fielder has caught or fielded the batted ball; the state that reacts clears it.
+  bool bBallFieldedOrCaught = false;
+  // The fielder muffed the ball.
+  bool bBallErrored = false;
+  // A play is finishing or an end dialog is pending: the pause dialog stays shut.
+  bool isFinish = false;
 
   virtual ~MatchDriver() = default;
 
@@ -55,6 +65,19 @@ class MatchDriver {
   // Runners advance and fielders cover after a wild pitch or passed ball.
   virtual void UpdateStatesAfterWildPitchOrPassedBall() = 0;
   virtual void StartHitByPitch() = 0;
+
+  // The base-running map of a batted ball.
+  virtual void ShowBaseRun() = 0;
+  // Launches the batted ball and starts the fielders and runners.
+  virtual void StartHitBall() = 0;
+  // After a play: the same batter, the next one, or the end of the half inning, the game or
+  // the tutorial. Requests the next transition at once.
+  virtual void HandleHitBallPlayEnd() = 0;
+  // The user's choice of sending a runner for an extra base.
+  virtual void ShowGoExtraBase() = 0;
+  virtual void ShowEndOfInning() = 0;
+  // Books the game and opens the box score.
+  virtual void ShowEndOfGame() = 0;
 };
 
 }  // namespace baseball

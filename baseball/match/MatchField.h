@@ -28,6 +28,25 @@ class MatchField {
   virtual void HaveCatcherThrowBallOnStealAttempt() = 0;
   virtual void StartBaserunnersAfterStrikeout() = 0;
   virtual void StartBaserunnersAfterWalk(bool waitForBatter, float batterDelay) = 0;
+
+  // The batted ball has come down (on the ground or in a glove).
+  virtual bool BallHasLanded() const = 0;
+  virtual bool IsLandingPositionFair() const = 0;
+  virtual void LetRunnersKnowThatHitBallWasCaughtOnTheFly() = 0;
+  virtual void LetRunnersKnowThatHitBallLanded() = 0;
+  virtual void StopAllFieldersImmediately() = 0;
+  virtual void RestartFieldersAfteError(int iFielder) = 0;
+  // The infielder with the ball throws to a base.
+  virtual void StartFieldersAfterGrounderFielded(int iFielder) = 0;
+  // The next throw after a fielder touched a base with the ball.
+  virtual void RestartFieldersWhenBallAtBase(int iBase, int iFielder) = 0;
+  // The defending player throws to the base (0 home); nothing when there is no such player.
+  virtual void ThrowBallToBaseAfterDelay(int iFielder, int iBase, float fThrowSpeed,
+                                         float fThrowDelay, bool bForceBad) = 0;
+  // The batter has finished running (a home run's trot).
+  virtual bool IsBatterRunningOver() const = 0;
+  // The batting side in the first kit, the fielders in the second.
+  virtual void TransitionClothes(int battingKit, int fieldingKit) = 0;
 };
 
 }  // namespace baseball

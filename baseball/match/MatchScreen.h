@@ -21,6 +21,12 @@ class MatchScreen {
   virtual void ShowBallSpeed() = 0;
   virtual void HideSpeedAndBox() = 0;
   virtual void UpdateScoreBoard() = 0;
+  // The batting box goes once the ball is hit.
+  virtual void HideBattingBox() = 0;
+  // The base-running map of a batted ball goes once the play is over.
+  virtual void HideBaseRun() = 0;
+  // The tutorial's last panel with its one-time reward.
+  virtual void ShowEndOfTutorials() = 0;
 };
 
 }  // namespace baseball

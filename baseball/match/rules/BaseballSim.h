@@ -188,8 +188,8 @@ class BaseballSim : public MonoInstance<BaseballSim>, public MatchRules {
   // 0..8.
   void InitAngleAndDistanceFromHomeToFielder(int iFielder, const sv::Vector3& v3Location);
   // A grounder's first landing next to home plate: called foul though fair, or fair though foul.
-  bool ShouldWeOverrideAFairLandingSpotOnAGrounder() const;
-  bool ShouldWeOverrideAFoulLandingSpotOnAGrounder() const;
+  bool ShouldWeOverrideAFairLandingSpotOnAGrounder() const override;
+  bool ShouldWeOverrideAFoulLandingSpotOnAGrounder() const override;
 
   // --- The rules as the match states reach them ---
   EHitResult CurrentHitResult() const override { return hitResult; }
@@ -234,7 +234,7 @@ class BaseballSim : public MonoInstance<BaseballSim>, public MatchRules {
   bool IsCurrentHitAngleAndBatterEligibleForAnInfieldHitInHole(const PlayerData& batterData,
                                                                float fHitAngle) const;
   bool DoesCurrentBatterHaveAverageOrWorseSpeed() const;
-  void ForceHitResultToFoul() { hitResult = EHitResult::Foul; }
+  void ForceHitResultToFoul() override { hitResult = EHitResult::Foul; }
   void ForceHitResultToStrikeout() override { hitResult = EHitResult::Strikeout; }
   void ForceHitResultToWalk() override { hitResult = EHitResult::Walk; }
   void ForceHitResultToHitByPitch() { hitResult = EHitResult::HitByPitch; }
@@ -242,8 +242,8 @@ class BaseballSim : public MonoInstance<BaseballSim>, public MatchRules {
   bool IsGoodHitResult() const;
   // The same batter stays at the plate: no outcome yet, or a foul (a foul bunt too: it counts a
   // strike like any foul and ends nothing).
-  bool IsHitResult() const;
-  std::string DetermineHitResultStringToShow() const;
+  bool IsHitResult() const override;
+  std::string DetermineHitResultStringToShow() const override;
   // The extra caption line's text, beginning with a line break; empty for None.
   static std::string_view SpecialPostPlayInfoText(ESpecialPostPlayInfoToShow info);
 
@@ -257,7 +257,7 @@ class BaseballSim : public MonoInstance<BaseballSim>, public MatchRules {
   bool ShouldBatterBeHitByAPitch(const PlayerData& pitcher, const PlayerData& batter, bool bSim);
   bool ShouldUserGetChoiceForBunt() const;
   bool ShouldUserGetChoiceForSteal();
-  bool ShouldUserGetChoiceForExtraBase(bool bDidRunsScore) const;
+  bool ShouldUserGetChoiceForExtraBase(bool bDidRunsScore) const override;
   void DetermineIfRunnerStealsSafely();
   void DetermineIfRunnerPickOffSafely();
   // ballPosition: the match ball's position, or null when there is no ball.
@@ -274,13 +274,13 @@ class BaseballSim : public MonoInstance<BaseballSim>, public MatchRules {
   void ManualPutInPinchHitter(bool bFirst);
 
   // --- End-of-play bookkeeping ---
-  void UpdateGameStatusAtEndOfPlay();
+  void UpdateGameStatusAtEndOfPlay() override;
   void UpdatePotentialWinningLosingAndSavePitcherStatusForScoreChange(int iIncomingVisScore,
                                                                      int iIncomingHomeScore);
-  void CreditTeamPitcherWithInningPitchedForFatigueComputation();
+  void CreditTeamPitcherWithInningPitchedForFatigueComputation() override;
   void ReducePitcherVitality(int iRuns);
-  bool IsPlayOverHitFieldedInInfield() const;
-  bool IsPlayOverWhenBallAtBase(int iBase) const;
+  bool IsPlayOverHitFieldedInInfield() const override;
+  bool IsPlayOverWhenBallAtBase(int iBase) const override;
 
   // --- Play statistics and level counters ---
   // A runner out on the bases (caught stealing, picked off, out stretching) is no at-bat.

@@ -13,6 +13,7 @@
 #include "baseball/match/screen/DialogGoExtraBase.h"
 #include "baseball/match/screen/DialogPitcherInfo.h"
 #include "baseball/match/screen/DialogText.h"
+#include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
 
@@ -94,6 +95,12 @@ void UIPlaying::ShowChoicePitch() {
 }
 
 void UIPlaying::HideChoicePitch() { Hide(dialogGame.pitchButtons); }
+
+void UIPlaying::HideBattingBox() { Hide(dialogGame.spriteBoxInHit); }
+
+void UIPlaying::ShowEndOfTutorials() {
+  sv::Debug::LogWarning("UIPlaying: the tutorial's last panel is not in this build");
+}
 
 void UIPlaying::ShowChoicePosition() {
   HideChoicePitch();

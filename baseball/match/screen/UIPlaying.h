@@ -112,11 +112,14 @@ class UIPlaying : public MonoInstance<UIPlaying>,
   void ShowTapHit() override;
   void SetInAir(bool inAir) override { isInAir = inAir; }
   void UpdateScoreBoard() override;
+  void HideBattingBox() override;
+  // The tutorial's last panel is not built yet: logged.
+  void ShowEndOfTutorials() override;
 
   // The base-running mini-map: a runner on each base whose flag is set, with the speeds.
   void ShowBaseRun(bool flag1, bool flag2, bool flag3, int speed1, int speed2, int speed3,
                    int speed4);
-  void HideBaseRun();
+  void HideBaseRun() override;
   // Places a marker from a field position; hidden when it falls off the map.
   void SetBaseRunPosition(sv::GameObject& marker, const sv::Vector3& pos);
 

@@ -35,7 +35,16 @@ class FakeMatch : public sv::Component,
     bool isHitByPitch = false;
     bool didHitByPitch = false;
     bool wasPitchAStrike = false;
+    bool overrideFairLanding = false;
+    bool overrideFoulLanding = false;
+    bool playOverFieldedInInfield = false;
+    bool playOverAtBase = false;
+    bool extraBaseChoice = false;
+    bool ballHasLanded = false;
+    bool landingFair = true;
+    bool batterRunningOver = false;
   } answer;
+  std::string caption = "Single!";
   EHitResult hitResult = EHitResult::None;
   EHandedness handedness = EHandedness::Right;
   sv::Vector2 pitchTarget{2, 2};
@@ -83,6 +92,12 @@ class FakeMatch : public sv::Component,
     Record("UpdateStatesAfterWildPitchOrPassedBall");
   }
   void StartHitByPitch() override { Record("StartHitByPitch"); }
+  void ShowBaseRun() override { Record("ShowBaseRun"); }
+  void StartHitBall() override { Record("StartHitBall"); }
+  void HandleHitBallPlayEnd() override { Record("HandleHitBallPlayEnd"); }
+  void ShowGoExtraBase() override { Record("ShowGoExtraBase"); }
+  void ShowEndOfInning() override { Record("ShowEndOfInning"); }
+  void ShowEndOfGame() override { Record("ShowEndOfGame"); }
 
   // MatchRules
   EHitResult CurrentHitResult() const override { return hitResult; }
@@ -95,6 +110,32 @@ class FakeMatch : public sv::Component,
     hitResult = EHitResult::Walk;
   }
   void ClearBattedBallFlags() override { Record("ClearBattedBallFlags"); }
+  bool IsHitResult() const override {
+    return hitResult == EHitResult::None || hitResult == EHitResult::Foul;
+  }
+  bool ShouldWeOverrideAFairLandingSpotOnAGrounder() const override {
+    return answer.overrideFairLanding;
+  }
+  bool ShouldWeOverrideAFoulLandingSpotOnAGrounder() const override {
+    return answer.overrideFoulLanding;
+  }
+  void ForceHitResultToFoul() override {
+    Record("ForceHitResultToFoul");
+    hitResult = EHitResult::Foul;
+  }
+  bool IsPlayOverHitFieldedInInfield() const override {
+    return answer.playOverFieldedInInfield;
+  }
+  bool IsPlayOverWhenBallAtBase(int base) const override {
+    Record("IsPlayOverWhenBallAtBase(" + std::to_string(base) + ")");
+    return answer.playOverAtBase;
+  }
+  void UpdateGameStatusAtEndOfPlay() override { Record("UpdateGameStatusAtEndOfPlay"); }
+  std::string DetermineHitResultStringToShow() const override { return caption; }
+  bool ShouldUserGetChoiceForExtraBase(bool) const override { return answer.extraBaseChoice; }
+  void CreditTeamPitcherWithInningPitchedForFatigueComputation() override {
+    Record("CreditTeamPitcherWithInningPitchedForFatigueComputation");
+  }
 
   // MatchField
   void Init(EGameStyle style) override {
@@ -119,12 +160,39 @@ class FakeMatch : public sv::Component,
   void StartBaserunnersAfterWalk(bool wait, float delay) override {
     Record("StartBaserunnersAfterWalk(" + Flag(wait) + "," + Number(delay) + ")");
   }
+  bool BallHasLanded() const override { return answer.ballHasLanded; }
+  bool IsLandingPositionFair() const override { return answer.landingFair; }
+  void LetRunnersKnowThatHitBallWasCaughtOnTheFly() override {
+    Record("LetRunnersKnowThatHitBallWasCaughtOnTheFly");
+  }
+  void LetRunnersKnowThatHitBallLanded() override { Record("LetRunnersKnowThatHitBallLanded"); }
+  void StopAllFieldersImmediately() override { Record("StopAllFieldersImmediately"); }
+  void RestartFieldersAfteError(int fielder) override {
+    Record("RestartFieldersAfteError(" + std::to_string(fielder) + ")");
+  }
+  void StartFieldersAfterGrounderFielded(int fielder) override {
+    Record("StartFieldersAfterGrounderFielded(" + std::to_string(fielder) + ")");
+  }
+  void RestartFieldersWhenBallAtBase(int base, int fielder) override {
+    Record("RestartFieldersWhenBallAtBase(" + std::to_string(base) + "," +
+           std::to_string(fielder) + ")");
+  }
+  void ThrowBallToBaseAfterDelay(int fielder, int base, float speed, float delay,
+                                 bool bad) override {
+    Record("ThrowBallToBaseAfterDelay(" + std::to_string(fielder) + "," + std::to_string(base) +
+           "," + Number(speed) + "," + Number(delay) + "," + Flag(bad) + ")");
+  }
+  bool IsBatterRunningOver() const override { return answer.batterRunningOver; }
+  void TransitionClothes(int batting, int fielding) override {
+    Record("TransitionClothes(" + std::to_string(batting) + "," + std::to_string(fielding) + ")");
+  }
 
   // MatchCamera
   void SetHit() override { Record("SetHit"); }
   void FollowBall(sv::Vector3 p) override {
     Record("FollowBall(" + Number(p.x) + "," + Number(p.y) + "," + Number(p.z) + ")");
   }
+  void SwitchToFreeze() override { Record("SwitchToFreeze"); }
 
   // MatchScreen
   void ShowWarmUp() override { Record("ShowWarmUp"); }
@@ -140,6 +208,9 @@ class FakeMatch : public sv::Component,
   void ShowBallSpeed() override { Record("ShowBallSpeed"); }
   void HideSpeedAndBox() override { Record("HideSpeedAndBox"); }
   void UpdateScoreBoard() override { Record("UpdateScoreBoard"); }
+  void HideBattingBox() override { Record("HideBattingBox"); }
+  void HideBaseRun() override { Record("HideBaseRun"); }
+  void ShowEndOfTutorials() override { Record("ShowEndOfTutorials"); }
 
   void Record(std::string call) const { calls.push_back(std::move(call)); }
 

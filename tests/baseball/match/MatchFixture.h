@@ -43,6 +43,8 @@ struct MatchSetup {
   EMatchType type = EMatchType::QuickGame;
   EMatchInnings innings = EMatchInnings::nine;
   bool tutorial = false;
+  // The match's own states after contact, in place of ones that only record their entering.
+  bool playStates = false;
 };
 
 // A headless match scene: the baseball root with a new career, the crowd sounds, one fake for
@@ -61,7 +63,8 @@ class MatchTest : public ::testing::Test {
       root->isTutorials = setup.tutorial;
       audio = sv::GameObject::Create("Audio")->AddComponent<AudioManager>();
       for (SoundIds id : {SoundIds::CrowdNormal, SoundIds::BgmBegin, SoundIds::CrowdHit,
-                          SoundIds::CrowdBooShort}) {
+                          SoundIds::CrowdBooShort, SoundIds::CrowdBigHit2, SoundIds::CrowdBoo2,
+                          SoundIds::HomeRun, SoundIds::Hit}) {
         audio->AddSound(id);
       }
       fake = sv::GameObject::Create("Match")->AddComponent<FakeMatch>();
@@ -71,9 +74,11 @@ class MatchTest : public ::testing::Test {
       control->context.field = fake;
       control->context.camera = fake;
       control->context.screen = fake;
-      control->playStates = [this](StateID id, MatchContext&) {
-        return std::make_shared<FakePlayState>(id, *fake);
-      };
+      if (!setup.playStates) {
+        control->playStates = [this](StateID id, MatchContext&) {
+          return std::make_shared<FakePlayState>(id, *fake);
+        };
+      }
     });
   }
 

@@ -81,7 +81,7 @@ const std::map<S, std::pair<std::string_view, std::vector<std::pair<T, S>>>> kMa
 using MatchMachineTest = MatchTest;
 
 TEST_F(MatchMachineTest, EveryStateIsMadeWithItsClassNameAndOnlyItsTransitions) {
-  StartMatch();
+  StartMatch({.playStates = true});
   app->Step();
   const FSMSystem& fsm = control->fsm;
   EXPECT_EQ(fsm.Find(S::ShowChooseStrategy), nullptr);
@@ -149,11 +149,11 @@ TEST_F(MatchMachineTest, ListedTransitionsReachTheirTargetsAndOthersAreLoggedAnd
   EXPECT_TRUE(sv::Debug::Contains("Now state is: HitLandState"));
 }
 
-// Until the match scene gives the states after contact, the machine runs the pitch states alone
-// and names each state it lacks.
+// A state maker that gives no state after contact: the machine runs the pitch states alone and
+// names each state it lacks.
 TEST_F(MatchMachineTest, AMachineWithoutThePlayStatesNamesEachOneItLacks) {
   StartMatch();
-  control->playStates = nullptr;
+  control->playStates = [](StateID, MatchContext&) { return nullptr; };
   app->Step();
   for (S id : {S::HitInAirState, S::FinishState, S::ShowEndOfTutorials}) {
     EXPECT_TRUE(sv::Debug::Contains("GameControl: no state is made for " + StateIDName(id)));
