@@ -16,6 +16,7 @@ class Frontend {
   virtual bool Poll() = 0;
   // Draws the frame and shows it.
   virtual void Present() = 0;
+  virtual void SetDrawing(bool on) = 0;
   virtual bool Screenshot(const std::string& file) = 0;
   // True for a real window: frames then follow the clock instead of a fixed step.
   virtual bool realTime() const = 0;

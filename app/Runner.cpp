@@ -112,6 +112,7 @@ int Runner::Run(const sv::SceneInfo& first) {
     sv::SceneManager::LoadNow(first);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    bool drawn = true;
     for (long frame = 0;; ++frame) {
       if (frontend_ && !frontend_->Poll()) break;
       if (script_) {
@@ -124,13 +125,21 @@ int Runner::Run(const sv::SceneInfo& first) {
         auto now = Clock::now();
         delta = std::chrono::duration<float>(now - last).count();
         last = now;
+      } else if (frontend_) {
+        drawn = DrawsFrame(frame, sv::Time::unscaledTimeAsDouble() + delta, app.quitRequested());
+        frontend_->SetDrawing(drawn);
       }
       app.Frame(delta);
       if (frontend_) frontend_->Present();
       if (app.quitRequested() || Done(frame + 1, sv::Time::unscaledTimeAsDouble())) break;
     }
-    if (frontend_ && options_.screenshot && !frontend_->Screenshot(*options_.screenshot)) {
-      exitCode = 1;
+    if (frontend_ && options_.screenshot) {
+      // The game ended the run in a frame not drawn: one more frame, standing still, is.
+      if (!drawn) {
+        frontend_->SetDrawing(true);
+        app.Frame(0);
+      }
+      if (!frontend_->Screenshot(*options_.screenshot)) exitCode = 1;
     }
     app.Shutdown();
   }
@@ -159,6 +168,14 @@ bool Runner::RunCommand(const sv::InputScript::Command& command) {
                         command.verb + " " + command.argument + ": " + failure);
   }
   return true;
+}
+
+// A run at the fixed frame time draws only the frames a picture is taken of: the one before a
+// script's screenshot and the last one.
+bool Runner::DrawsFrame(long frame, double after, bool quitting) const {
+  if (quitting) return true;
+  if (script_ && script_->PictureDue(after)) return true;
+  return options_.screenshot && Done(frame + 1, after);
 }
 
 bool Runner::Done(long frame, double elapsed) const {

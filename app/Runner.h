@@ -24,6 +24,7 @@ class Runner {
   int Run(const sv::SceneInfo& first);
   bool RunCommand(const sv::InputScript::Command& command);
   bool Done(long frame, double elapsed) const;
+  bool DrawsFrame(long frame, double after, bool quitting) const;
   void SetUpStores() const;
 
   const Options& options_;

@@ -21,6 +21,7 @@ class WindowFrontend : public Frontend {
   explicit WindowFrontend(std::unique_ptr<sv::Window> window) : window_(std::move(window)) {}
   bool Poll() override { return window_->Poll(); }
   void Present() override { window_->Present(); }
+  void SetDrawing(bool on) override { window_->SetDrawing(on); }
   bool Screenshot(const std::string& file) override { return window_->Screenshot(file); }
   bool realTime() const override { return !window_->offscreen(); }
 

@@ -99,6 +99,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   return script;
 }
 
+bool InputScript::PictureDue(double time) const {
+  for (size_t i = next_; i < steps_.size() && steps_[i].time <= time + kSlack; ++i) {
+    const Step& s = steps_[i];
+    if (s.kind == Kind::Command && commands_[size_t(s.key)].verb == "screenshot") return true;
+  }
+  return false;
+}
+
 std::vector<InputScript::Command> InputScript::Advance(double now) {
   std::vector<Command> due;
   for (; next_ < steps_.size() && steps_[next_].time <= now + kSlack; ++next_) {

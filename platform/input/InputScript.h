@@ -31,6 +31,8 @@ class InputScript {
   std::vector<Command> Advance(double now);
   bool finished() const;
   double endTime() const;
+  // A screenshot command comes due by `time` at the next Advance.
+  bool PictureDue(double time) const;
 
  private:
   enum class Kind { Down, Move, Up, Swipe, KeyDown, KeyUp, Command };

@@ -10,6 +10,7 @@
 #include "platform/render/GLBackend.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenDraw.h"
 #include "platform/render/WindowDisplay.h"
 
 namespace sv {
@@ -230,7 +231,15 @@ void Window::Resize(int width, int height) {
   UpdateScreenSize();
 }
 
+void Window::SetDrawing(bool on) {
+  if (drawing_ == on) return;
+  drawing_ = on;
+  RenderBackend::SetCurrent(on ? backend_.get() : nullptr);
+  ScreenDraw::SetRecording(on);
+}
+
 void Window::Present() {
+  if (!drawing_) return;
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   backend_->Present(w, h);

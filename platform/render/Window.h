@@ -41,6 +41,9 @@ class Window {
   bool Poll();
   // Shows the frame the drawing system drew this frame.
   void Present();
+  // Whether frames are drawn at all: a run that only takes pictures now and then need not draw
+  // the frames between them.
+  void SetDrawing(bool on);
   bool Screenshot(const std::string& file);
   bool offscreen() const { return settings_.offscreen; }
 
@@ -68,6 +71,7 @@ class Window {
   std::map<long long, int> fingers_;
   int sceneIndex_ = -2;
   bool open_ = true;
+  bool drawing_ = true;
   bool keepVideo_ = false;
 };
 
