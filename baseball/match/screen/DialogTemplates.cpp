@@ -18,7 +18,7 @@ namespace {
 using parts::Box;
 using parts::Text;
 
-const sv::Color kPanel(0.06f, 0.13f, 0.28f, 0.95f);
+const sv::Color kPanel(0.06f, 0.13f, 0.28f);
 const sv::Color kGold(0.98f, 0.78f, 0.25f);
 constexpr int kDepth = 40;
 

@@ -43,8 +43,6 @@ void TextBringInComplete(ControlStateController& entryController) { entryControl
 
 }  // namespace
 
-void UIPlaying::Awake() { MonoInstance<UIPlaying>::Awake(); }
-
 void UIPlaying::Start() {
   for (const auto* object : {&dialogGame.pitchAll, &dialogGame.spriteBoxInHit}) {
     if (*object && (*object)->transform()->parent()) {

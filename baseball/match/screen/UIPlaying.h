@@ -72,7 +72,6 @@ class UIPlaying : public MonoInstance<UIPlaying>,
   // The rules engine of the match: the ratings after fatigue on the cards.
   const BaseballSim* sim = nullptr;
 
-  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
