@@ -15,6 +15,7 @@
 #include "baseball/shell/ShellHeader.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellWidgets.h"
+#include "baseball/shell/StatsMenusLayout.h"
 #include "baseball/shell/TopMenu.h"
 #include "baseball/shell/TutorialsManager.h"
 #include "platform/core/GameObject.h"
@@ -218,9 +219,7 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   shell.storeUniformMenu = Pending("UNIFORM SHOP", t, store, 3);
   shell.storeUpgradeMenu = Pending("UPGRADE SHOP", t, store, 4);
   shell.statsAchievement = Pending("ACHIEVEMENTS", t, stats, 0);
-  shell.statsTeams = Pending("TEAM STATISTICS", t, stats, 1);
-  shell.statsBatters = Pending("BATTER STATISTICS", t, stats, 2);
-  shell.statsPitchers = Pending("PITCHER STATISTICS", t, stats, 3);
+  StatsMenusLayout::Build(t, shell, stats);
   // The lowest quality tier skips positions 4, 8-11 and 14-17: the team and statistics menus,
   // which that tier never opens, and one empty place.
   shell.allMenu = {shell.mainMenu,        shell.kickMenu,        shell.readyMenu,
