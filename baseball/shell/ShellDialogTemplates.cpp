@@ -162,6 +162,11 @@ void Setting(sv::GameObject& root) {
 
 }  // namespace
 
+sv::Transform* ShellDialogTemplates::Frame(sv::GameObject& root, sv::Vector2 size,
+                                          const std::string& title) {
+  return baseball::Frame(root, size, title);
+}
+
 void ShellDialogTemplates::Register() {
   sv::Templates::Register(kRequest, Request);
   sv::Templates::Register(kRate, Rate);

@@ -6,6 +6,10 @@
 #include "baseball/foundation/save/MyTeamData.h"
 #include "baseball/foundation/ui/AdjustPositionX.h"
 #include "baseball/shell/DialogAutoLoading.h"
+#include "baseball/shell/DialogDailyBonus.h"
+#include "baseball/shell/DialogDailyTask.h"
+#include "baseball/shell/DialogField.h"
+#include "baseball/shell/DialogFieldLevel.h"
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/DialogRequest.h"
@@ -118,7 +122,9 @@ void ShellManager::ShowDialogTeamMananger() {
   OpenPending("DialogTeamManager", SoundIds::ButtonClick);
 }
 
-void ShellManager::ShowDialogDailyTask() { OpenPending("DialogDailyTask", SoundIds::ButtonClick); }
+void ShellManager::ShowDialogDailyTask() {
+  Open<DialogDailyTask>(dialogDailyTask, SoundIds::ButtonClick, [](DialogDailyTask& d) { d.Setup(); });
+}
 
 void ShellManager::ShowDialogDailyBonus() {
   ShellServices::PlaySound(SoundIds::ButtonClick);
@@ -126,13 +132,16 @@ void ShellManager::ShowDialogDailyBonus() {
     Platform::showNotDaily();
     return;
   }
-  OpenPending("DialogDailyBonus", std::nullopt);
+  Open<DialogDailyBonus>(dialogDailyBonus, std::nullopt, [](DialogDailyBonus& d) { d.Setup(); });
 }
 
-void ShellManager::ShowField() { OpenPending("DialogField", SoundIds::ButtonClick); }
+void ShellManager::ShowField() {
+  Open<DialogField>(dialogField, SoundIds::ButtonClick, [](DialogField& d) { d.Setup(); });
+}
 
 void ShellManager::ShowDialogFieldLevel() {
-  OpenPending("DialogFieldLevel", SoundIds::ButtonClick);
+  Open<DialogFieldLevel>(dialogFieldLevel, SoundIds::ButtonClick,
+                         [](DialogFieldLevel& d) { d.Setup(); });
 }
 
 void ShellManager::ShowDialogDraftSpin(int packId) {

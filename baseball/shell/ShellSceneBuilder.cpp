@@ -7,6 +7,7 @@
 #include "baseball/foundation/root/AudioManager.h"
 #include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/ui/UIRootFit.h"
+#include "baseball/shell/DailyDialogTemplates.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/KickMenuLayout.h"
 #include "baseball/shell/MainMenu.h"
@@ -251,11 +252,13 @@ void ShellSceneBuilder::Build(sv::Scene&) {
   sv::GameObject::Create("Platform")->AddComponent<Platform>();
   Sounds();
   ShellDialogTemplates::Register();
+  DailyDialogTemplates::Register();
   sv::UIRoot* ui = sv::UIRoot::Create("UI Root", 480);
   ui->gameObject()->AddComponent<UIRootFit>()->designWidth = 800;
   sv::Transform* root = ui->transform();
   auto* shell = sv::GameObject::Create("ShellManager")->AddComponent<ShellManager>();
   ShellDialogTemplates::Assign(*shell);
+  DailyDialogTemplates::Assign(*shell);
   Background(root);
   TutorialsManager* tutorials = Tutorials(root);
   Menus(*shell, root, *tutorials);

@@ -12,13 +12,12 @@
 #include "baseball/shell/StatsTeamItem.h"
 #include "baseball/shell/StatsTeamMenu.h"
 #include "platform/math/Random.h"
-#include "tests/baseball/shell/ShellFixture.h"
-#include "tests/platform/render/Offscreen.h"
+#include "tests/baseball/shell/ShellScreens.h"
 
 namespace baseball::testing {
 namespace {
 
-class StatsMenusTest : public ShellTest {
+class StatsMenusTest : public ShellScreensTest {
  protected:
   void SetUp() override {
     GameManager::Install();
@@ -185,20 +184,11 @@ TEST_F(StatsMenusTest, TheClubListStartsAtTheTopOnEntryAndAfterARefresh) {
 // The three menus after three games, drawn at the two screen sizes, for a person to look at:
 // every text fits its cell and nothing overlaps.
 TEST_F(StatsMenusTest, ScreenshotsOfTheTablesAfterThreeGames) {
-  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
-    app.reset();
-    sv::test::Offscreen view(width, height);
-    ASSERT_TRUE(view.window);
-    for (int load = 0; load < 2; ++load) {
-      view.app.LoadScene(ShellSceneBuilder::SceneName, &ShellSceneBuilder::Build);
-      view.app.Step(2);
-      career().tutorialsData.firstMain = true;
-    }
+  AtBothSizes([this](sv::test::Offscreen& view, const std::string& size) {
     PlayGames(3);
     for (ShellMenu* menu : {shell().statsTeams.get(), shell().statsBatters.get(), shell().statsPitchers.get()}) {
       menu->Refresh();
     }
-    const std::string size = std::to_string(width) + "x" + std::to_string(height);
     for (const auto& [pressed, name] : {std::pair{&ShellManager::StatsTeamsPressed, "team"},
                                         std::pair{&ShellManager::StatsBattersPressed, "batters"},
                                         std::pair{&ShellManager::StatsPitchersPressed, "pitchers"}}) {
@@ -207,8 +197,7 @@ TEST_F(StatsMenusTest, ScreenshotsOfTheTablesAfterThreeGames) {
       view.app.StepSeconds(0.6f);
       EXPECT_TRUE(view.window->Screenshot(std::string("stats-") + name + "-" + size + ".png"));
     }
-  }
-  app = std::make_unique<sv::test::TestApp>();
+  });
 }
 
 }  // namespace
