@@ -9,11 +9,13 @@
 #include "basketball/arcade/ArcadeShell.h"
 #include "basketball/arcade/HoldToShootScene.h"
 #include "basketball/arcade/SwipeShooterScene.h"
+#include "basketball/suite/CourtScenes.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
 #include "devscenes/SuiteCourtScene.h"
+#include "devscenes/SuiteModes.h"
 #include "devscenes/SwingMixScene.h"
 #include "devscenes/TestUIScene.h"
 #include "hub/HomeScene.h"
@@ -80,10 +82,13 @@ void RegisterScenes() {
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
   // The baseball career shell, by name: "loading" opens it.
   baseball::ShellSceneBuilder::Register();
+  // The basketball suite's courts "S1" to "S5", by name.
+  suite::CourtScenes::Register();
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();
   devscenes::SuiteCourtScene::Register();
+  devscenes::SuiteModes::Register();
   devscenes::AgentKitScene::Register();
   devscenes::ProbesScene::Register();
   devscenes::SwingMixScene::Register();

@@ -11,11 +11,9 @@ namespace devscenes {
 class SuiteCourtScene {
  public:
   static constexpr const char* kName = "SuiteCourt";
-  static constexpr const char* kThrower = "SuiteThrower";
 
   static void Register();
   static void Build(sv::Scene& scene);
-  static void RegisterThrower();
 };
 
 }  // namespace devscenes

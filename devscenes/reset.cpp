@@ -10,8 +10,12 @@
 namespace devscenes {
 
 void reset::Start() {
-  sv::Debug::Log("reset: screen " + std::to_string(sv::Screen::width()) + " x " +
-                 std::to_string(sv::Screen::height()));
+  sv::Screen::SetResolution(1280, 720, true, 120);
+  std::string modes;
+  for (const sv::Resolution& mode : sv::Screen::resolutions()) {
+    modes += (modes.empty() ? "" : ", ") + mode.ToString();
+  }
+  sv::Debug::Log("reset: resolutions [" + modes + "]");
 }
 
 void reset::Update() {

@@ -1,5 +1,8 @@
 #include "basketball/arcade/ArcadeShell.h"
 
+#include <string>
+#include <utility>
+
 #include "basketball/arcade/ArcadeKeepAlive.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeServices.h"
@@ -126,6 +129,17 @@ void ArcadeShell::BuildStart() {
                         "ballsBtnCallback");
   CanvasKit::MakeButton("SettingButton", canvas, "SETTINGS", kBlue, {320, 80}, {0, -290},
                         start, "settingBtnCallback");
+  const std::pair<const char*, const char*> extras[] = {{"MORE", "moreGameBtnCallback"},
+                                                        {"SPIN", "spinBtnCallback"},
+                                                        {"SHARE", "shareBtnCallback"},
+                                                        {"LIKE", "likeBtnCallback"},
+                                                        {"RANK", "rankBtnCallback"}};
+  float x = -208;
+  for (const auto& [caption, method] : extras) {
+    CanvasKit::MakeButton(std::string(caption) + "Button", canvas, caption, kBlue, {96, 56},
+                          {x, -390}, start, method);
+    x += 104;
+  }
   Settings(canvas, start);
 }
 

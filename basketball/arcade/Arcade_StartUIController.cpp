@@ -51,13 +51,24 @@ void Arcade_StartUIController::closeSettingCallback() {
   if (settingLayer) settingLayer->SetActive(false);
 }
 
+void Arcade_StartUIController::moreGameBtnCallback() { LayerKit::Click(); }
+void Arcade_StartUIController::spinBtnCallback() { LayerKit::Click(); }
+void Arcade_StartUIController::shareBtnCallback() { LayerKit::Click(); }
+void Arcade_StartUIController::likeBtnCallback() { LayerKit::Click(); }
+void Arcade_StartUIController::rankBtnCallback() { LayerKit::Click(); }
+
 const sv::MethodTable& Arcade_StartUIController::Methods() const {
   using M = Arcade_StartUIController;
   static const sv::MethodTable table = sv::MethodTable::Of<M>()
                                            .Add("playBtnCallback", &M::playBtnCallback)
                                            .Add("ballsBtnCallback", &M::ballsBtnCallback)
                                            .Add("settingBtnCallback", &M::settingBtnCallback)
-                                           .Add("closeSettingCallback", &M::closeSettingCallback);
+                                           .Add("closeSettingCallback", &M::closeSettingCallback)
+                                           .Add("moreGameBtnCallback", &M::moreGameBtnCallback)
+                                           .Add("spinBtnCallback", &M::spinBtnCallback)
+                                           .Add("shareBtnCallback", &M::shareBtnCallback)
+                                           .Add("likeBtnCallback", &M::likeBtnCallback)
+                                           .Add("rankBtnCallback", &M::rankBtnCallback);
   return table;
 }
 

@@ -11,7 +11,8 @@ class GameObject;
 namespace arcade {
 
 // The start screen's buttons: play (through the loading screen), the ball store and the
-// settings panel. It puts the game's time scale back, starts the menu music (when the music is
+// settings panel; more games, spin, share, like and rank only click (the host is not asked for
+// them). It puts the game's time scale back, starts the menu music (when the music is
 // on) and shows the host's banner; the back key asks the host for its pause advertisement.
 class Arcade_StartUIController : public sv::Component {
  public:
@@ -27,6 +28,11 @@ class Arcade_StartUIController : public sv::Component {
   void ballsBtnCallback();
   void settingBtnCallback();
   void closeSettingCallback();
+  void moreGameBtnCallback();
+  void spinBtnCallback();
+  void shareBtnCallback();
+  void likeBtnCallback();
+  void rankBtnCallback();
 
   const sv::MethodTable& Methods() const override;
 };

@@ -1,6 +1,9 @@
 #include "basketball/suite/BallCore.h"
 
+#include "basketball/suite/GlobalData.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/Random.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,7 +16,11 @@ sv::Event<BallCore*, const sv::Collision&> BallCore::EventOnHit;
 sv::Event<BallCore*, const sv::Collision&> BallCore::EventOnTouch;
 sv::Event<BallCore*, sv::Collider&> BallCore::EventOnPass;
 
-void BallCore::Awake() { thisBody = gameObject()->GetComponent<sv::Rigidbody>(); }
+void BallCore::Awake() {
+  thisBody = gameObject()->GetComponent<sv::Rigidbody>();
+  audioSource = gameObject()->GetComponent<sv::AudioSource>();
+  if (audioSource) audioSource->volume = GlobalData::IsAudioOn() ? 1 : 0;
+}
 
 void BallCore::OnEnable() { ShowMesh(false); }
 
@@ -51,6 +58,12 @@ void BallCore::SetDropDown() {
 void BallCore::ResetBall() {
   delayTimer = 0;
   dropDown = false;
+}
+
+void BallCore::PlayRandomClip(const std::vector<std::shared_ptr<const sv::AudioClip>>& clips,
+                              float volume) {
+  if (!audioSource || clips.empty()) return;
+  audioSource->PlayOneShot(clips[sv::Random::Range(0, static_cast<int>(clips.size()))], volume);
 }
 
 void BallCore::ShowMesh(bool shown) {

@@ -1,11 +1,15 @@
 #pragma once
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 namespace sv {
+class AudioClip;
+class AudioSource;
 class Collider;
 class MeshRenderer;
 class Rigidbody;
@@ -30,6 +34,7 @@ class BallCore : public sv::Component {
   float delayTimer = 0;
   bool dropDown = false;
   sv::Ref<sv::Rigidbody> thisBody;
+  sv::Ref<sv::AudioSource> audioSource;
 
   void Awake() override;
   void OnEnable() override;
@@ -43,6 +48,8 @@ class BallCore : public sv::Component {
   void SetDropDown();
   void ResetBall();
   void ShowMesh(bool shown);
+  // One clip of the array, chosen at random, once on the ball's own source.
+  void PlayRandomClip(const std::vector<std::shared_ptr<const sv::AudioClip>>& clips, float volume);
 };
 
 }  // namespace suite

@@ -1,6 +1,7 @@
 #include "basketball/suite/BasketBall_ShootAI.h"
 
 #include "basketball/suite/BallCore.h"
+#include "basketball/suite/GameController.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Random.h"
 #include "platform/time/Time.h"
@@ -17,7 +18,8 @@ void BasketBall_ShootAI::Update() {
   waited_ += sv::Time::deltaTime();
   if (waited_ < _shootDelayTime) return;
   waiting_ = false;
-  if (_gameStart && !BallIsShooting()) AutoShoot();
+  const GameController* controller = _controller.get();
+  if (_gameStart && !(controller && controller->IsTimeOut()) && !BallIsShooting()) AutoShoot();
 }
 
 void BasketBall_ShootAI::Init() {

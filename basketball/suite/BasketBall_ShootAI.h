@@ -24,7 +24,7 @@ class BasketBall_ShootAI : public ShootBase {
   void OnGoal(GoalType type) override;
   void OnFail() override;
   // A start while already started keeps the one wait that runs.
-  void OnGameStart(bool on);
+  void OnGameStart(bool on) override;
   bool IsWaiting() const { return waiting_; }
 
  private:

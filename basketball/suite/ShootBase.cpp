@@ -1,6 +1,8 @@
 #include "basketball/suite/ShootBase.h"
 
 #include "basketball/suite/BallCore.h"
+#include "basketball/suite/GameController.h"
+#include "basketball/suite/GameSoundController.h"
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/NetCore.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace suite {
 
@@ -20,6 +23,7 @@ sv::Event<ShootBase*> ShootBase::EventOnFail;
 sv::Event<ShootBase*> ShootBase::EventShoot;
 
 void ShootBase::OnEnable() {
+  GameController::EventGameStart.Subscribe(this, [this](bool on) { OnGameStart(on); });
   BallCore::EventOnHit.Subscribe(this, [this](BallCore* b, const sv::Collision& c) { OnHit(b, c); });
   BallCore::EventOnTouch.Subscribe(this,
                                    [this](BallCore* b, const sv::Collision& c) { OnTouch(b, c); });
@@ -27,12 +31,13 @@ void ShootBase::OnEnable() {
 }
 
 void ShootBase::OnDisable() {
+  GameController::EventGameStart.Unsubscribe(this);
   BallCore::EventOnHit.Unsubscribe(this);
   BallCore::EventOnTouch.Unsubscribe(this);
   BallCore::EventOnPass.Unsubscribe(this);
 }
 
-void ShootBase::Init() {}
+void ShootBase::Init() { _controller = GameController::share; }
 
 void ShootBase::ResetPos(float angle, float z, PositionDirection dir) {
   _flyTime = ShotArc::FlyTime(arc, z);
@@ -78,6 +83,9 @@ void ShootBase::addBall() {
   }
   ball->SetActive(false);
   _balls.emplace_back(ball);
+  if (_ballMat) {
+    if (auto* mesh = ball->GetComponentInChildren<sv::MeshRenderer>()) mesh->SetSharedMaterial(_ballMat);
+  }
   if (NetCore::share) NetCore::share->addBallCollider2Net(ball->GetComponent<sv::SphereCollider>());
   PoolBall();
 }
@@ -108,7 +116,12 @@ void ShootBase::OnHit(BallCore* ball, const sv::Collision& collision) {
   if (ball != _currentBall.get() || !collision.gameObject) return;
   const std::string& tag = collision.gameObject->tag();
   const auto outcome = decision_.OnCollision(tag);
-  if (tag == "Board" && HoopCore::share) HoopCore::share->PlayHitEffect();
+  if (tag == "Floor") Impact(&GameSoundController::ballImpactFloor, 1);
+  if (tag == "ring") Impact(&GameSoundController::ballImpactRing, 0.2f);
+  if (tag == "Board") {
+    Impact(&GameSoundController::ballImpactHoop, 1);
+    if (HoopCore::share) HoopCore::share->PlayHitEffect();
+  }
   Resolve(outcome);
 }
 
@@ -124,7 +137,13 @@ void ShootBase::OnPass(BallCore* ball, sv::Collider& other) {
   bool slow = false;
   const auto outcome = decision_.OnTrigger(other.gameObject()->name(), slow);
   if (slow) _ballBody->SetVelocity(_ballBody->velocity() / 3);
+  if (outcome == GoalDecision::Outcome::GOAL) Impact(&GameSoundController::ballImpactNet, 1);
   Resolve(outcome);
+}
+
+void ShootBase::Impact(std::vector<Clip> GameSoundController::*clips, float volume) {
+  const GameSoundController* sound = GameSoundController::share.get();
+  if (sound && _currentBall) _currentBall->PlayRandomClip(sound->*clips, volume);
 }
 
 void ShootBase::Resolve(GoalDecision::Outcome outcome) {

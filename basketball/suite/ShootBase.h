@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basketball/suite/GameSoundController.h"
 #include "basketball/suite/GoalDecision.h"
 #include "basketball/suite/ShotArc.h"
 #include "basketball/suite/ShotTypes.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/Material.h"
 
 namespace sv {
 class Collider;
@@ -21,6 +23,7 @@ struct Collision;
 namespace suite {
 
 class BallCore;
+class GameController;
 
 // A shooter standing at the hoop's shooting origin: it keeps a pool of balls, places itself at
 // an angle and distance around the origin, launches the current ball on the arc that reaches
@@ -37,9 +40,13 @@ class ShootBase : public sv::Component {
   bool _ballFire = false;
   sv::Vector3 _shootPoint;
   std::vector<sv::Ref<sv::GameObject>> _balls;
+  // The match controller, taken by Init.
+  sv::Ref<GameController> _controller;
   sv::Ref<BallCore> _currentBall;
   sv::Ref<sv::Rigidbody> _ballBody;
   std::string _ballTemplate;
+  // Put on every new ball when set: the look of the ball in use.
+  sv::MaterialPtr _ballMat;
   sv::Ref<sv::Transform> _ringTrans;
   float _zVelocity = 10;
   float _yVelocity = 10;
@@ -60,9 +67,11 @@ class ShootBase : public sv::Component {
 
   ShootorType SType() const { return _shootorType; }
   bool BallIsShooting() const { return decision_.isShooting(); }
+  // A shot is in the air or on its way there.
+  virtual bool ShotPending() const { return BallIsShooting(); }
   bool BallFire() const { return _ballFire; }
   void SetBallFire(bool on);
-  void OnGameStart(bool on) { _gameStart = on; }
+  virtual void OnGameStart(bool on) { _gameStart = on; }
   void ShootReset() { decision_.ShootReset(); }
   const GoalDecision& decision() const { return decision_; }
   void PoolBall();
@@ -79,6 +88,8 @@ class ShootBase : public sv::Component {
   void OnTouch(BallCore* ball, const sv::Collision& collision);
   void OnPass(BallCore* ball, sv::Collider& other);
   void Resolve(GoalDecision::Outcome outcome);
+  // One of the sound controller's impact clips on the current ball.
+  void Impact(std::vector<Clip> GameSoundController::*clips, float volume);
 
   GoalDecision decision_;
 };

@@ -1,8 +1,10 @@
 #include "basketball/suite/ShootTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basketball/suite/BallCore.h"
+#include "basketball/suite/GameController.h"
 #include "basketball/suite/MainCameraCore.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -194,7 +196,7 @@ void ShootTest::mouseEnd(const sv::Vector3& p) {
     return;
   }
   const float v = SwipeFraction(_beginPos, _curPos);
-  if (v > kShootSwipe && _gameStart && !IsThrowing()) {
+  if (v > kShootSwipe && _gameStart && GameController::LetsShoot() && !IsThrowing()) {
     _zVelocity += (v - kArcSwipe) * _forceFactor;
     ShootWithAnim();
     return;
@@ -231,6 +233,7 @@ void ShootTest::Shoot() {
   }
   if (!_currentBall) return;
   _currentBall->ShowMesh(true);
+  if (GameSoundController* sound = GameSoundController::share.get()) sound->PlayShootBall();
   ShootReset();
   EventShoot.Raise(this);
   _ballIsReady = false;
@@ -255,6 +258,7 @@ void ShootTest::OnGoal(GoalType type) {
   TellCameraBall();
   EventOnGoal.Raise(type, this);
   ++comb;
+  if (GameSoundController* sound = GameSoundController::share.get()) sound->PlayCheers(std::clamp(comb, 0, 3));
   if (type == GoalType::CLEAR && MainCameraCore::share) MainCameraCore::share->Shake();
 }
 

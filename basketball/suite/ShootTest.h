@@ -56,6 +56,7 @@ class ShootTest : public ShootBase {
   void BallResetPos();
   // A throw is on its way (the figure's wind-up before the launch).
   bool IsThrowing() const { return throwTimer_ >= 0; }
+  bool ShotPending() const override { return BallIsShooting() || IsThrowing(); }
 
  private:
   void ResetCamera(float angle, float z, PositionDirection dir);

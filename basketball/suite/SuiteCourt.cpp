@@ -9,6 +9,7 @@
 #include "basketball/suite/NetCore.h"
 #include "hub/ballpump/BallLooks.h"
 #include "hub/ballpump/CasualStage.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -139,6 +140,7 @@ void BuildBall(sv::GameObject& root) {
   body.SetMass(0.6f);
   body.SetAngularDrag(0.3f);
   body.SetCollisionDetectionMode(sv::CollisionDetectionMode::Continuous);
+  root.AddComponent<sv::AudioSource>();
   root.AddComponent<BallCore>()->mesh = &mesh;
 }
 

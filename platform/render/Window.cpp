@@ -10,6 +10,7 @@
 #include "platform/render/GLBackend.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/WindowDisplay.h"
 
 namespace sv {
 namespace {
@@ -80,6 +81,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
   SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
   window->UpdateScreenSize();
   window->backend_ = std::make_unique<GLBackend>();
+  window->display_ = std::make_unique<WindowDisplay>(window->window_);
   // Mesa keeps process-wide state in the GL driver that unloading would orphan (and the next
   // window would load it all again), so once a window has opened, SDL's video and the driver
   // stay loaded until the process ends.
@@ -89,6 +91,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
 }
 
 Window::~Window() {
+  display_.reset();
   backend_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
@@ -204,7 +207,8 @@ int Window::FingerPointer(long long finger, bool make) {
 }
 
 void Window::FollowScene() {
-  if (!settings_.followSceneShape || !Application::Current()) return;
+  // A full-screen display keeps the mode it was given.
+  if (!settings_.followSceneShape || Screen::fullScreen() || !Application::Current()) return;
   const Scene& active = SceneManager::GetActiveScene();
   const int index = active.buildIndex();
   if (index == sceneIndex_) return;

@@ -13,6 +13,7 @@ union SDL_Event;
 namespace sv {
 
 class GLBackend;
+class WindowDisplay;
 
 // The game's window (or an offscreen GL surface of the same pixels, SDL's "offscreen" video
 // driver on Mesa) with an OpenGL 3.3 core context and the GL backend drawing into it. Poll feeds
@@ -63,6 +64,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::unique_ptr<GLBackend> backend_;
+  std::unique_ptr<WindowDisplay> display_;
   std::map<long long, int> fingers_;
   int sceneIndex_ = -2;
   bool open_ = true;

@@ -5,6 +5,7 @@
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/KeeperMath.h"
 #include "sports/soccer/Shoot.h"
+#include "sports/soccer/ShootAI.h"
 
 namespace soccer {
 
@@ -27,8 +28,11 @@ sv::Vector3 BallTarget::Target() const {
 void BallTarget::FixedUpdate() {
   if (!_isShoot || !_ball || !_ballTarget || !_endPoint) return;
   const sv::Vector3 ball = _ball->position();
+  const auto steered = ShootAI::shareAI ? ShootAI::shareAI->SteeredLine() : std::nullopt;
+  const sv::Vector3 from = steered ? steered->point : ball;
+  const sv::Vector3 along = steered ? steered->direction : _ball->velocity();
   _ballTarget->SetPosition(
-      KeeperMath::PredictTarget(ball, _ball->velocity(), _endPoint->position(), _endPoint->up()));
+      KeeperMath::PredictTarget(from, along, _endPoint->position(), _endPoint->up()));
   if (_ballTargetPrevious) _ballTargetPrevious->SetPosition(ball);
 }
 

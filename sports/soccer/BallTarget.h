@@ -14,6 +14,9 @@ namespace soccer {
 
 // Tracks where a live shot will cross the goal: every physics step from the kick until the
 // judge decides, its marker moves to the point the ball's line of flight meets the goal plane.
+// A computer kick curls along its path until its last waypoint, so while it is steered its
+// line of flight is the path's last leg, not the ball's passing direction (which would send
+// the keeper the wrong way on every curling kick).
 class BallTarget : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "BallTarget";

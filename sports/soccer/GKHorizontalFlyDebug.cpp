@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
+#include "sports/soccer/TuningText.h"
 
 namespace soccer {
 
@@ -42,12 +43,20 @@ void GKHorizontalFlyDebug::OnChangeIsAIControl(bool ai) {
   if (ai) StopMove();
 }
 
+void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float value) {
+  const float distance = 4 * value;
+  if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setFlyDistance(distance);
+  ShowValue(_labelGKDeltaDistance, "%.2f", distance);
+}
+
 const sv::MethodTable& GKHorizontalFlyDebug::Methods() const {
   static const sv::MethodTable table =
       sv::MethodTable::Of<GKHorizontalFlyDebug>()
           .Add("OnClick_GKMoveLeft", &GKHorizontalFlyDebug::OnClick_GKMoveLeft)
           .Add("OnClick_GKMoveRight", &GKHorizontalFlyDebug::OnClick_GKMoveRight)
-          .Add("StopMove", &GKHorizontalFlyDebug::StopMove);
+          .Add("StopMove", &GKHorizontalFlyDebug::StopMove)
+          .Add("onValueChange_GKDeltaDistance",
+               &GKHorizontalFlyDebug::onValueChange_GKDeltaDistance);
   return table;
 }
 

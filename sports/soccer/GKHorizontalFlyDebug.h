@@ -23,6 +23,7 @@ class GKHorizontalFlyDebug : public sv::Component {
 
   sv::Ref<sv::Text> tutorial;
   sv::Ref<sv::GameObject> _buttonGKLeft, _buttonGKRight;
+  sv::Ref<sv::Text> _labelGKDeltaDistance;  // of the tuning panel's flying-distance slider
 
   void Awake() override { share = this; }
   void Start() override;
@@ -33,6 +34,8 @@ class GKHorizontalFlyDebug : public sv::Component {
   void OnClick_GKMoveRight();
   void StopMove();
   void OnChangeIsAIControl(bool ai);
+  // The keeper's extra flying reach: 4 x `value` (0 to 1).
+  void onValueChange_GKDeltaDistance(float value);
 
   const sv::MethodTable& Methods() const override;
 };

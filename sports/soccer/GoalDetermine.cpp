@@ -14,8 +14,7 @@
 namespace soccer {
 namespace {
 constexpr float kIconSmall = 0.6f, kIconLarge = 0.9f, kIconTime = 1;
-}  // namespace
-namespace {
+constexpr float kFaintFlash = 0.196f, kFlashDelay = 0.5f, kFlashFade = 1.5f;
 
 constexpr float kWideCorridor = 10;
 constexpr float kSlowCorridor = 4;
@@ -107,8 +106,34 @@ void GoalDetermine::PastLine() {
   if (_count1 > kPatience) Finish(false, Area::None);
 }
 
+std::array<sv::Renderer*, 5> GoalDetermine::Effects() const {
+  return {_effectTop.get(), _effectLeft.get(), _effectRight.get(), _effectCornerLeft.get(),
+          _effectCornerRight.get()};
+}
+
+// Every area lights up with a goal, the top and top-left ones faintly; the top one fades out
+// after half a second and then all go dark.
+void GoalDetermine::FlashAreas() {
+  for (sv::Renderer* effect : Effects()) {
+    if (effect) effect->gameObject()->SetActive(true);
+  }
+  for (sv::Renderer* faint : {_effectTop.get(), _effectCornerLeft.get()}) {
+    if (faint) faint->material()->color.a = kFaintFlash;
+  }
+  if (!_effectTop) return;
+  sv::Tweens::Fade(_effectTop->material(), 0, kFlashFade, _effectTop->gameObject())
+      .SetDelay(kFlashDelay)
+      .OnComplete([judge = sv::Ref<GoalDetermine>(this)] {
+        if (!judge) return;
+        for (sv::Renderer* effect : judge->Effects()) {
+          if (effect) effect->gameObject()->SetActive(false);
+        }
+      });
+}
+
 // The marker grows from 0.6 to 0.9 over a second, fading in and out, then hides.
 void GoalDetermine::setGoalSuccesIcon(Area area, const sv::Vector3& position) {
+  FlashAreas();
   if (!_successIcon) return;
   sv::Transform& icon = *_successIcon->transform();
   icon.SetPosition(position);

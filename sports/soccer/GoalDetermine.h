@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string_view>
 
 #include "platform/core/Component.h"
@@ -32,6 +33,9 @@ class GoalDetermine : public sv::Component {
   sv::Ref<sv::Transform> _pointLeft, _pointRight, _pointUp, _pointDown, _pointBack;
   sv::Ref<sv::Transform> _poleLeft, _poleRight;  // the posts, where the keeper stands between
   sv::Ref<sv::Renderer> _areaTop, _areaLeft, _areaRight, _areaCornerLeft, _areaCornerRight;
+  // What lights up over the areas with each goal (optional; kept off between goals).
+  sv::Ref<sv::Renderer> _effectTop, _effectLeft, _effectRight, _effectCornerLeft,
+      _effectCornerRight;
   // The success marker shown where a goal went in (optional): plain for a goal in the middle,
   // the critical colour for one in an area.
   sv::Ref<sv::Renderer> _successIcon;
@@ -62,6 +66,8 @@ class GoalDetermine : public sv::Component {
   void Finish(bool isGoal, Area area);
   Area AreaOf(const sv::Vector3& at) const;
   void setGoalSuccesIcon(Area area, const sv::Vector3& position);
+  void FlashAreas();
+  std::array<sv::Renderer*, 5> Effects() const;
 };
 
 }  // namespace soccer

@@ -92,14 +92,20 @@ void GoalKeeper::FixedUpdate() {
   BallTarget* target = BallTarget::share.get();
   if (_isShootEnd || !target || !isEvaluateTarget) return;
   const Vector3 aim = target->Target();
-  if (!Diving()) _blend = KeeperMath::Evaluate(aim, transform()->position(), _reach);
+  const KeeperMath::Blend blend = KeeperMath::Evaluate(aim, transform()->position(), _reach);
+  if (!Diving()) {
+    _blend = blend;
+  } else if (_isTouchedTheBall == 1) {
+    _blend.height = blend.height;  // the side is chosen; the reach still follows the ball up
+  }
   if (!_isJumped) checkJump();
 }
 
 void GoalKeeper::checkJump() {
   const BallTarget& target = *BallTarget::share;
   if (!_animation || !target._ball) return;
-  const sv::AnimationState* save = _animation->GetState(kSave);
+  // The dive is timed by the length of the one the keeper will play.
+  const sv::AnimationState* save = _animation->GetState(KeeperMath::DiveState(_blend.distance));
   if (!save) return;
   const float jumpDuration = save->length() / save->speed * _delayFactor;
   const Vector3 ball = target._ball->position();
@@ -130,7 +136,9 @@ void GoalKeeper::Reach() {
   if (dive && target && target->_ball && target->Target().y < KeeperMath::kHighestReach) {
     aim = target->Target();
     const float depthLeft = std::abs(aim.z - target->_ball->position().z);
-    const float curve = std::sin(kPi * Mathf::Clamp01(dive->normalizedTime()));
+    // The dive is timed to end as the ball arrives: the hands go out over its first half and
+    // stay on the ball until it is there.
+    const float curve = Mathf::Clamp01(dive->normalizedTime() * 2);
     hitWeight = curve * static_cast<float>(_isTouchedTheBall) *
                 (1 - Mathf::Clamp01(depthLeft / kReachDepth));
   }

@@ -22,8 +22,14 @@ sv::Event<float> GoalKeeperHorizontalFly::EventChangeFlyDistance;
 sv::Event<bool> GoalKeeperHorizontalFly::EventChangeIsAIControl;
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kSideYaw = 90;  // the dive clip falls forward: face the side to fall sideways
+// The hands' height above the feet at the end of each dive: stretched out flat to the side, and
+// raised overhead in the jump of a save in the middle; and how high each takes the keeper.
+constexpr float kHandsFlatHeight = 0.15f;
+constexpr float kMaxLift = 1.7f;
+constexpr float kHandsUpHeight = 2.1f;
+constexpr float kMaxJump = 0.6f;
+constexpr float kFallRate = 3;  // back on the grass a third of a dive after it ends
 }  // namespace
 
 void GoalKeeperHorizontalFly::SetIsAIControl(bool ai) {
@@ -84,7 +90,8 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
   const float reach = kArmReach + _deltaDistance;
   const float d = std::abs(toTarget);
   if (_isAIControl) move = reach - 0.7f * _deltaDistance < d ? static_cast<int>(-_sign) : 0;
-  deltaX = Mathf::Clamp(d, 0.0f, reach) - kArmReach;
+  // A ball within the arms' reach needs no flight, and never one away from it.
+  deltaX = Mathf::Max(Mathf::Clamp(d, 0.0f, reach) - kArmReach, 0.0f);
   beginX = ownX;
   endX = ownX + deltaX * _sign;
   _postSaveMoveSpeed = 2 * deltaX;
@@ -105,7 +112,7 @@ void GoalKeeperHorizontalFly::Update() {
       const float t = dive->normalizedTime();
       const bool centre = dive->name() == GoalKeeper::kSaveCenter;
       if (t < 0.5f && _superGoalKeeper) calculateFlyingDistance();
-      Dive(*keeper, t, centre);
+      Dive(t, centre);
     }
     if (previousIsSaving && !isSaving) justFinishSaving = true;
     previousIsSaving = isSaving;
@@ -114,13 +121,19 @@ void GoalKeeperHorizontalFly::Update() {
   if (!ispressed) move = 0;
 }
 
-// Flies from beginX toward endX along the dive, leaping for a high ball, body turned to the side.
-void GoalKeeperHorizontalFly::Dive(const GoalKeeper& keeper, float normalizedTime, bool centre) {
+// Flies from beginX toward endX along the dive, body turned to the side, rising so that the
+// stretched hands meet the ball's height as the dive ends (when the ball arrives), then falling
+// back to the grass.
+void GoalKeeperHorizontalFly::Dive(float normalizedTime, bool centre) {
   const float t = Mathf::Clamp01(normalizedTime);
   const float x = Mathf::LerpUnclamped(beginX, endX, sv::Easing::Evaluate(sv::Ease::OutCubic, t));
-  const float lift = kDiveLift * keeper._blend.height * std::sin(kPi * Mathf::Clamp01(t * 1.6f));
+  const float fall = Mathf::Clamp01(1 - (normalizedTime - 1) * kFallRate);
+  const float rise = sv::Easing::Evaluate(sv::Ease::OutQuad, t) * fall;
+  const float height = BallTarget::share ? BallTarget::share->Target().y : 0;
+  const float lift = Mathf::Clamp(height - (centre ? kHandsUpHeight : kHandsFlatHeight), 0.0f,
+                                  centre ? kMaxJump : kMaxLift);
   const sv::Vector3 at = transform()->position();
-  transform()->SetPosition({x, Mathf::Max(lift, 0.0f), at.z});
+  transform()->SetPosition({x, lift * rise, at.z});
   if (!centre) transform()->SetEulerAngles({0, _sign > 0 ? kSideYaw : -kSideYaw, 0});
 }
 

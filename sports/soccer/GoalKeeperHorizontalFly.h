@@ -7,8 +7,6 @@
 
 namespace soccer {
 
-class GoalKeeper;
-
 // Moves the goalkeeper sideways: the planned dive toward the shot's target (as far as the
 // level's flying distance reaches), the slide after a save, and the walk on the move buttons.
 // The computer keeps goal unless the player takes it over.
@@ -17,7 +15,6 @@ class GoalKeeperHorizontalFly : public sv::Component {
   static constexpr std::string_view kClassName = "GoalKeeperHorizontalFly";
   // The sideways reach of the keeper's hands from its body.
   static constexpr float kArmReach = 0.8f;
-  static constexpr float kDiveLift = 1.1f;  // how high a dive for a top-corner ball leaps
 
   static sv::Ref<GoalKeeperHorizontalFly> share;
   static sv::Event<float> EventChangeFlyDistance;
@@ -54,7 +51,7 @@ class GoalKeeperHorizontalFly : public sv::Component {
 
  private:
   void calculateFlyingDistance();
-  void Dive(const GoalKeeper& keeper, float normalizedTime, bool centre);
+  void Dive(float normalizedTime, bool centre);
   void SlideAfterSave();
 
   bool _isAIControl = true;

@@ -62,6 +62,13 @@ void ShootAI::shoot(Direction direction, float curveLevel, float difficulty) {
   _index = static_cast<int>(_ballPath.size()) - 1;
 }
 
+std::optional<ShootAI::Line> ShootAI::SteeredLine() const {
+  if (!_isShootByAI || _ballPath.empty()) return std::nullopt;
+  const sv::Vector3& last = _ballPath.front();
+  const sv::Vector3 before = _ballPath.size() > 1 ? _ballPath[1] : transform()->position();
+  return Line{last, last - before};
+}
+
 // Aims the ball's velocity at the next waypoint, blending toward it as the waypoint nears.
 void ShootAI::SteerAlongPath() {
   const sv::Vector3 ball = transform()->position();

@@ -1,6 +1,6 @@
 #pragma once
+#include <optional>
 #include <string_view>
-
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -41,6 +41,13 @@ class ShootAI : public Shoot {
   float _curveLevel = 0;
   float _difficulty = 0.5f;
   Direction _shootDirection = Direction::Both;
+
+  // The line the computer's kick steers the ball onto: its last leg, through the last waypoint
+  // and on past it into the goal. None while no computer kick steers the ball.
+  struct Line {
+    sv::Vector3 point, direction;
+  };
+  std::optional<Line> SteeredLine() const;
 
   // The computer kicks the ball on its spot.
   void shoot() { shoot(_shootDirection, _curveLevel, _difficulty); }

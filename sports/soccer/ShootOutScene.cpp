@@ -13,6 +13,8 @@
 #include "platform/core/Transform.h"
 #include "platform/figure/ClipLibrary.h"
 #include "platform/figure/Figure.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,9 +27,12 @@
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
 #include "sports/soccer/GoalKeeperLevel.h"
+#include "sports/soccer/GoalKeeperRecord.h"
 #include "sports/soccer/GoalKeeperRootMotion.h"
 #include "sports/soccer/MainMenuManager.h"
 #include "sports/soccer/ShootAI.h"
+#include "sports/soccer/ShootOutTuning.h"
+#include "sports/soccer/ShootRecord.h"
 #include "sports/soccer/SimpleMatchLogic.h"
 #include "sports/soccer/SimpleSoundLogic.h"
 #include "sports/soccer/SlowMotion.h"
@@ -47,6 +52,10 @@ const Color kSky{0.5f, 0.62f, 0.85f};
 const Color kPanel{0, 0, 0, 0.55f};
 const Color kMoveButton{0.15f, 0.45f, 0.85f};
 constexpr float kHandRadius = 0.16f;
+constexpr float kParry = 0.6f;
+constexpr float kCornerWidth = 1.2f;
+constexpr float kTopStrip = 0.7f;
+const Color kFlash{1, 0.85f, 0.2f, 0.35f};
 // A kick crosses the box in well under a second: the keeper's dives are played fast to match.
 constexpr float kDiveSpeed = 4;
 
@@ -64,14 +73,73 @@ sv::GameObject& MakeKeeper() {
   dive(sv::ClipLibrary::kCatchHigh, GoalKeeper::kSaveCenter);
   keeper.AddComponent<GoalKeeperRootMotion>();
   keeper.AddComponent<GoalKeeperLevel>();
+  // A ball the keeper gets to is parried back out, not stopped dead to trickle over the line.
+  sv::PhysicMaterial parry;
+  parry.bounciness = kParry;
+  parry.bounceCombine = sv::PhysicMaterialCombine::Maximum;
+  keeper.transform()->Find("Body")->gameObject()->GetComponent<sv::Collider>()->SetMaterial(parry);
   auto& figure = *keeper.GetComponent<sv::Figure>();
   for (sv::FigurePoint hand : {sv::FigurePoint::GripL, sv::FigurePoint::GripR}) {
     auto& glove = *sv::GameObject::Create("Glove", figure.point(hand));
     glove.transform()->SetLocalPosition({});
-    glove.AddComponent<sv::SphereCollider>()->SetRadius(kHandRadius);
+    auto& collider = *glove.AddComponent<sv::SphereCollider>();
+    collider.SetRadius(kHandRadius);
+    collider.SetMaterial(parry);
     glove.SetTag("Player");
   }
   return keeper;
+}
+
+// The scoring areas of the goal mouth (a strip under the bar, a strip by each post, the two top
+// corners), each an unseen box through the net's depth the judge reads, with its light: a
+// see-through pane in the mouth that flashes with a goal.
+void MakeAreas(GoalDetermine& judge) {
+  constexpr float kHalf = SoccerStage::kHalfGoal, kTop = SoccerStage::kGoalHeight;
+  constexpr float kNetDepth = SoccerStage::kNetDepth;
+  constexpr float kInner = kHalf - kCornerWidth, kLow = kTop - kTopStrip;
+  struct Spot {
+    const char* name;
+    float x0, x1, y0, y1;
+    sv::Ref<sv::Renderer>& area;
+    sv::Ref<sv::Renderer>& effect;
+  };
+  const Spot spots[] = {
+      {"AreaTop", -kInner, kInner, kLow, kTop, judge._areaTop, judge._effectTop},
+      {"AreaLeft", -kHalf, -kInner, 0, kLow, judge._areaLeft, judge._effectLeft},
+      {"AreaRight", kInner, kHalf, 0, kLow, judge._areaRight, judge._effectRight},
+      {"AreaCornerLeft", -kHalf, -kInner, kLow, kTop, judge._areaCornerLeft,
+       judge._effectCornerLeft},
+      {"AreaCornerRight", kInner, kHalf, kLow, kTop, judge._areaCornerRight,
+       judge._effectCornerRight},
+  };
+  for (const Spot& spot : spots) {
+    const Vector3 middle{(spot.x0 + spot.x1) / 2, (spot.y0 + spot.y1) / 2, 0};
+    const Vector3 size{spot.x1 - spot.x0, spot.y1 - spot.y0, 0};
+    auto& area = CasualStage::Shape(sv::PrimitiveType::Cube, spot.name, nullptr,
+                                    middle + Vector3{0, 0, kNetDepth / 2},
+                                    size + Vector3{0, 0, kNetDepth}, Color::white());
+    spot.area = area.GetComponent<sv::MeshRenderer>();
+    spot.area->SetEnabled(false);
+    auto& light = CasualStage::Shape(sv::PrimitiveType::Quad, std::string(spot.name) + "Flash",
+                                     nullptr, middle + Vector3{0, 0, 0.05f}, size + Vector3{0, 0, 1},
+                                     kFlash);
+    SoccerStage::SeeThrough(light);
+    spot.effect = light.GetComponent<sv::MeshRenderer>();
+    light.SetActive(false);
+  }
+}
+
+// The developer replays of the last kick, the ball's and the keeper's, and their controls.
+void MakeRecorders(sv::GameObject& keeper) {
+  auto& recorders = *sv::GameObject::Create("Recorders");
+  recorders.AddComponent<ShootRecord>();
+  auto& keeperRecord = *recorders.AddComponent<GoalKeeperRecord>();
+  keeperRecord._transGK = keeper.transform();
+  keeperRecord._animatorGK = keeper.GetComponent<sv::Animation>();
+  const sv::Figure& figure = *keeper.GetComponent<sv::Figure>();
+  using B = sv::FigureBone;
+  keeperRecord.armLeft = {figure.bone(B::UpperArmL), figure.bone(B::ForearmL), figure.bone(B::HandL)};
+  keeperRecord.armRight = {figure.bone(B::UpperArmR), figure.bone(B::ForearmR), figure.bone(B::HandR)};
 }
 
 void MakeTarget(ShootAI& kicker) {
@@ -92,7 +160,7 @@ sv::Text& ScoreLine(const std::string& name, sv::Transform& board, const std::st
 }
 
 // The score board on top, the result box, the hint, and the two move buttons at the bottom.
-void MakeCanvas(SimpleMatchLogic& match, GKHorizontalFlyDebug& panel) {
+void MakeCanvas(SimpleMatchLogic& match, GKHorizontalFlyDebug& panel, const ShootAI& kicker) {
   sv::Transform& canvas = CasualStage::Canvas();
   auto& board = CanvasKit::Box("ScoreBoard", canvas, {420, 110});
   board.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -120,6 +188,7 @@ void MakeCanvas(SimpleMatchLogic& match, GKHorizontalFlyDebug& panel) {
   };
   panel._buttonGKLeft = moveButton("ButtonGKLeft", "<", -170, "OnClick_GKMoveLeft");
   panel._buttonGKRight = moveButton("ButtonGKRight", ">", 170, "OnClick_GKMoveRight");
+  ShootOutTuning::Make(canvas, kicker, panel);
 }
 
 }  // namespace
@@ -139,6 +208,7 @@ void ShootOutScene::Build(sv::Scene&) {
   SoccerStage::MakePitch();
   auto& judge = *sv::GameObject::Create("GoalDetermine")->AddComponent<GoalDetermine>();
   SoccerStage::MakeGoal(judge);
+  MakeAreas(judge);
   judge._poleLeft = sv::GameObject::Find("PoleLeft")->transform();
   judge._poleRight = sv::GameObject::Find("PoleRight")->transform();
   auto& icon = CasualStage::Shape(sv::PrimitiveType::Quad, "GoalSuccessIcon", nullptr, {},
@@ -161,11 +231,12 @@ void ShootOutScene::Build(sv::Scene&) {
   sv::GameObject::Create("MainMenuManager")->AddComponent<MainMenuManager>()->currentscene =
       kGame - 1;
   auto& sounds = *sv::GameObject::Create("SoundManager");
-  sounds.AddComponent<SoundManager>();
+  sounds.AddComponent<SoundManager>()->themeAtStart = SOUND_NAME::BG_Crowd;
   sounds.AddComponent<SimpleSoundLogic>();
+  MakeRecorders(keeper);
   auto& match = *sv::GameObject::Create("SimpleMatchLogic")->AddComponent<SimpleMatchLogic>();
   auto& panel = *sv::GameObject::Create("GKHorizontalFlyDebug")->AddComponent<GKHorizontalFlyDebug>();
-  MakeCanvas(match, panel);
+  MakeCanvas(match, panel, kicker);
   CasualStage::Celebration(chain, {0, 1.5f, 0.5f});
 }
 

@@ -33,7 +33,7 @@ using sv::Vector3;
 namespace {
 constexpr float kHalfGoal = SoccerStage::kHalfGoal;
 constexpr float kGoalHeight = SoccerStage::kGoalHeight;
-constexpr float kNetDepth = 2;
+constexpr float kNetDepth = SoccerStage::kNetDepth;
 constexpr float kPostRadius = 0.06f;
 constexpr float kBallDiameter = 0.22f;
 constexpr float kBallMass = 0.43f;

@@ -22,6 +22,7 @@ class SoccerStage {
  public:
   static constexpr float kHalfGoal = 3.66f;
   static constexpr float kGoalHeight = 2.44f;
+  static constexpr float kNetDepth = 2;
 
   static sv::GameObject& Solid(sv::PrimitiveType type, const std::string& name,
                                sv::Transform* parent, const sv::Vector3& at,

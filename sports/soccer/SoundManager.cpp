@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
 
 namespace soccer {
 
@@ -27,23 +28,80 @@ std::shared_ptr<const sv::AudioClip> SoundManager::getSound(SOUND_NAME name) {
   return sv::AudioClip::Load(PathOf(name));
 }
 
-void SoundManager::playSoundSFX(SOUND_NAME name) {
-  sv::Ref<sv::AudioSource>& stored = soundSFX[name];
+sv::AudioSource& SoundManager::SourceFor(Sources& sources, SOUND_NAME name) {
+  sv::Ref<sv::AudioSource>& stored = sources[name];
   if (!stored) {
     auto& holder = *sv::GameObject::Create("AudioSource", transform());
     holder.SetName("Sound" + std::to_string(static_cast<int>(name)));
     stored = holder.AddComponent<sv::AudioSource>();
     stored->clip = getSound(name);
   }
-  stored->Play();
+  return *stored;
+}
+
+void SoundManager::playSoundSFX(SOUND_NAME name) {
+  SourceFor(soundSFX, name).Play();
   recheckAllSound();
+}
+
+void SoundManager::playSoundBackGround(SOUND_NAME name) {
+  if (name == currentThemeSound) return;
+  if (auto it = soundBG.find(currentThemeSound); it != soundBG.end() && it->second) {
+    it->second->Stop();
+  }
+  currentThemeSound = name;
+  if (name == SOUND_NAME::None) return;
+  sv::AudioSource& source = SourceFor(soundBG, name);
+  source.loop = true;
+  source.Play();
+  recheckAllSound();
+}
+
+void SoundManager::Mute(Sources& sources, bool mute) {
+  for (auto& [name, source] : sources) {
+    if (source) source->mute = mute;
+  }
 }
 
 void SoundManager::recheckAllSound() {
   EventRecheckAllSound.Raise(isBGMusicOn, isSFXOn);
-  for (auto& [name, source] : soundSFX) {
-    if (source) source->mute = !isSFXOn;
+  Mute(soundBG, !isBGMusicOn);
+  Mute(soundSFX, !isSFXOn);
+}
+
+void SoundManager::muteAllBGMusic() { Mute(soundBG, true); }
+void SoundManager::unMuteAllCurrentBGMusic() { Mute(soundBG, !isBGMusicOn); }
+void SoundManager::muteAllSFXMusic() { Mute(soundSFX, true); }
+void SoundManager::unMuteAllCurrentSFX() { Mute(soundSFX, !isSFXOn); }
+
+void SoundManager::turnOffSoundTemporary() {
+  _backUpStateSFX = isSFXOn;
+  isSFXOn = false;
+  recheckAllSound();
+}
+
+void SoundManager::recoverSoundState() {
+  isSFXOn = _backUpStateSFX;
+  recheckAllSound();
+}
+
+void SoundManager::OnApplicationPause(bool paused) {
+  sv::Debug::Log("Pause : " + std::string(paused ? "True" : "False"));
+  if (paused) {
+    _backUpStateSFX = isSFXOn;
+    _backUpStateBG = isBGMusicOn;
+    isSFXOn = isBGMusicOn = false;
+  } else {
+    isSFXOn = _backUpStateSFX;
+    isBGMusicOn = _backUpStateBG;
   }
+  recheckAllSound();
+}
+
+const sv::MethodTable& SoundManager::Methods() const {
+  static const sv::MethodTable table =
+      sv::MethodTable::Of<SoundManager>().Add("onClick_Button", &SoundManager::onClick_Button);
+  return table;
 }
 
 }  // namespace soccer

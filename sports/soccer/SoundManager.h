@@ -19,8 +19,9 @@ enum class SOUND_NAME {
   Ball_Hit_Player_Wall, Ball_Hit_Goal, Ball_Hit_Goal_Extra, BG_Crowd, BG_Menu, BG_Menu1, None
 };
 
-// The soccer scenes' effects: one sound object per name, made on first use and reused, muted
-// when effects are off.
+// The soccer scenes' sounds: one sound object per name, made on first use and reused; the
+// background tunes loop. Effects and background are muted by their own switches, and both go
+// quiet while the application is paused.
 class SoundManager : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "SoundManager";
@@ -29,16 +30,38 @@ class SoundManager : public sv::Component {
 
   bool isSFXOn = true;
   bool isBGMusicOn = true;
+  SOUND_NAME currentThemeSound = SOUND_NAME::None;
+  SOUND_NAME themeAtStart = SOUND_NAME::None;  // scene setting: the background from the start
 
   void Awake() override { share = this; }
+  void Start() override { playSoundBackGround(themeAtStart); }
+  void OnApplicationPause(bool paused) override;
+
   void playSoundSFX(SOUND_NAME name);
+  // Plays `name` looping as the background (the one before it stops).
+  void playSoundBackGround(SOUND_NAME name);
   // The clip stored for the name (none for None).
   static std::shared_ptr<const sv::AudioClip> getSound(SOUND_NAME name);
   static const char* PathOf(SOUND_NAME name);
   void recheckAllSound();
+  void muteAllBGMusic();
+  void unMuteAllCurrentBGMusic();
+  void muteAllSFXMusic();
+  void unMuteAllCurrentSFX();
+  // Effects off for a while (the flags are kept), and back as they were.
+  void turnOffSoundTemporary();
+  void recoverSoundState();
+  void onClick_Button() { playSoundSFX(SOUND_NAME::Button); }
+
+  const sv::MethodTable& Methods() const override;
 
  private:
-  std::map<SOUND_NAME, sv::Ref<sv::AudioSource>> soundSFX;
+  using Sources = std::map<SOUND_NAME, sv::Ref<sv::AudioSource>>;
+  sv::AudioSource& SourceFor(Sources& sources, SOUND_NAME name);
+  static void Mute(Sources& sources, bool mute);
+
+  Sources soundSFX, soundBG;
+  bool _backUpStateSFX = true, _backUpStateBG = true;
 };
 
 }  // namespace soccer

@@ -30,6 +30,7 @@ class Probes : public ::testing::Test {
     EXPECT_TRUE(t.LoadScene(devscenes::ProbesScene::kName));
     t.Step();
   }
+  ~Probes() override { Screen::SetResolution(1280, 720, false); }
   Vector3 At(const char* name) const { return GameObject::Find(name)->transform()->position(); }
   Vector2 ScreenOf(const char* name) const {
     const Vector3 s = Camera::main()->WorldToScreenPoint(At(name));
@@ -116,6 +117,14 @@ TEST_F(Probes, TheRateBoxKeepsTheFirstCopyAndSkipsPausedFrames) {
   first->frames = 0;
   first->Measure();
   EXPECT_EQ(first->sFPS, "60.0") << "no frames: the last reading stays";
+}
+
+TEST_F(Probes, TheResetProbeAsksForAFullScreenModeAndLogsTheModesOffered) {
+  EXPECT_EQ(Screen::requested(), (Resolution{1280, 720, 120}));
+  EXPECT_TRUE(Screen::fullScreen());
+  EXPECT_TRUE(Debug::Contains(
+      "reset: resolutions [540 x 960 @ 60Hz, 960 x 540 @ 60Hz, 1280 x 720 @ 60Hz, "
+      "1920 x 1080 @ 60Hz]"));
 }
 
 TEST_F(Probes, KeyAClearsOnlyTheProbesStoredValuesAndSpaceLogs) {

@@ -1,20 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "hub/HandOffs.h"
 #include "hub/MainCanvasScript.h"
 #include "hub/ballpump/ChainResult.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Random.h"
+#include "platform/math/Color32.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Window.h"
+#include "platform/time/Time.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "sports/soccer/BallTarget.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/GoalKeeperLevel.h"
+#include "sports/soccer/GoalKeeperRecord.h"
+#include "sports/soccer/KeeperMath.h"
 #include "sports/soccer/MainMenuManager.h"
+#include "sports/soccer/ShootRecord.h"
 #include "sports/soccer/ShootOutScene.h"
 #include "sports/soccer/SimpleMatchLogic.h"
 #include "sports/soccer/SoundManager.h"
@@ -44,6 +64,41 @@ class ShootOutTest : public FreeKickTest {
   static bool Active(const char* name) {
     const sv::GameObject* object = sv::GameObject::Find(name);
     return object && object->activeInHierarchy();
+  }
+  static constexpr int kKickFrames = 600;
+  // Enters the shoot-out, misses the player's first kick and lets the computer's first kick go
+  // from (0, -18) with the generator seeded `seed`.
+  bool PrepareComputerKick(int seed) {
+    EnterShootOut();
+    Miss();
+    if (!UntilKicks(1)) return false;
+    t.StepSeconds(SimpleMatchLogic::kTurnDelay + 0.1f);
+    kicker().reset(0, -18);
+    GoalKeeper::share->reset();
+    sv::Random::InitState(seed);
+    return t.StepUntil([&] { return kicker()._isShootByAI; }, 3);
+  }
+  // Plays the computer's kick out (or `until` holds) with the player's keeper standing or, with
+  // `walk`, walked on the move buttons toward the ball until it is in front of him; true when
+  // it was kept out.
+  bool ComputerKickKept(bool walk, const std::function<bool()>& until = [] { return false; }) {
+    const GoalKeeper& keeper = *GoalKeeper::share;
+    const char* held = nullptr;
+    for (int frame = 0; frame < kKickFrames && match().match().Count() < 2 && !until();
+         ++frame, t.Step()) {
+      const float dx = BallTarget::share->Target().x - keeper.transform()->position().x;
+      const char* want = !walk || keeper.Diving() || std::abs(dx) < 0.3f ? nullptr
+                         : dx > 0                                        ? "ButtonGKLeft"
+                                                                         : "ButtonGKRight";
+      if (want != held) Hold(held, want);
+      held = want;
+    }
+    return match().match().Count() == 2 && match().match().GoalsAI() == 0;
+  }
+  // Lets go of the move button `from` and holds `to` (either may be none).
+  void Hold(const char* from, const char* to) {
+    if (from) t.Release(*sv::test::UiHelpers::ScreenCenter(*sv::GameObject::Find(from)));
+    if (to) t.Press(*sv::test::UiHelpers::ScreenCenter(*sv::GameObject::Find(to)));
   }
   // Steps until the match has counted `kicks` kicks.
   bool UntilKicks(int kicks, float maxSeconds = 12) {
@@ -109,6 +164,191 @@ TEST_F(ShootOutTest, AMatchWithoutAPlayersGoalEndsWithTheFailPanel) {
   EXPECT_FALSE(WinShown());
   EXPECT_EQ(match().textResult->text(), match().match().GoalsAI() > 0 ? "You Lose" : "Duel");
   EXPECT_TRUE(match().panelResult->activeSelf());
+}
+
+// The keeper reads a curling kick by its path: a third of a second out, the target it dives
+// for is where the ball will cross, where the line of the ball's passing flight is far off.
+TEST_F(ShootOutTest, TheKeeperReadsWhereACurlingKickWillCross) {
+  for (int seed : {1, 4, 7, 11}) {
+    SCOPED_TRACE(seed);
+    sv::Vector3 read, line, crossed;
+    ASSERT_TRUE(PrepareComputerKick(seed));
+    GoalKeeper::share->gameObject()->SetActive(false);  // nothing stops the ball
+    const sv::Transform& ball = *kicker().transform();
+    const sv::Rigidbody& body = *kicker()._ball;
+    for (int frame = 0; frame < kKickFrames && crossed == sv::Vector3{}; ++frame, t.Step()) {
+      if (read == sv::Vector3{} && ball.position().z > -10) {
+        read = BallTarget::share->Target();
+        line = KeeperMath::PredictTarget(ball.position(), body.velocity(), {0, 0, -0.5f},
+                                         {0, 0, 1});
+      }
+      if (ball.position().z > -0.5f) crossed = ball.position();
+    }
+    ASSERT_NE(crossed, sv::Vector3{}) << "the kick reached the goal";
+    EXPECT_NEAR(read.x, crossed.x, 0.25f);
+    EXPECT_NEAR(read.y, crossed.y, 0.3f);
+    EXPECT_GT((line - crossed).magnitude(), (read - crossed).magnitude() + 0.3f);
+  }
+}
+
+// The player's keeper dives by itself; walking it toward the ball on the buttons saves a kick
+// into the corner that it concedes when left standing.
+TEST_F(ShootOutTest, AKeeperWalkedTowardTheKickSavesWhatAKeeperLeftStandingConcedes) {
+  constexpr int kCornerKick = 16;
+  ASSERT_TRUE(PrepareComputerKick(kCornerKick));
+  EXPECT_FALSE(ComputerKickKept(false)) << "too far from the keeper in the middle";
+  ASSERT_TRUE(PrepareComputerKick(kCornerKick));
+  bool touched = false;
+  GoalKeeper::EventBallHitGK.Subscribe(this, [&] { touched = true; });
+  EXPECT_TRUE(ComputerKickKept(true));
+  GoalKeeper::EventBallHitGK.Unsubscribe(this);
+  EXPECT_TRUE(touched) << "the keeper got to it";
+  EXPECT_EQ(match().textCountGoalAI->text(), "0");
+}
+
+// A goal is told by the area it went in through, and lights every area's pane (the top and
+// top-left ones faintly) until the top one has faded out.
+TEST_F(ShootOutTest, AGoalIsToldByItsAreaAndLightsTheAreas) {
+  EnterShootOut();
+  GoalDetermine& judge = *GoalDetermine::share;
+  Area told = Area::None;
+  GoalDetermine::EventFinishShoot.Subscribe(this, [&](bool isGoal, Area area) {
+    if (isGoal) told = area;
+  });
+  const struct {
+    sv::Vector3 at;
+    Area area;
+  } cases[] = {
+      {{0, 2.2f, 0.5f}, Area::Top},          {{-3.2f, 1, 0.5f}, Area::Left},
+      {{3.2f, 1, 0.5f}, Area::Right},        {{-3.2f, 2.2f, 0.5f}, Area::CornerLeft},
+      {{3.2f, 2.2f, 0.5f}, Area::CornerRight}, {{0.5f, 1, 0.5f}, Area::Normal},
+  };
+  for (const auto& c : cases) {
+    told = Area::None;
+    judge.eventShoot();
+    kicker()._ball->SetPosition(c.at);
+    kicker()._ball->SetVelocity({0, 0, 1});
+    t.Step();
+    EXPECT_EQ(told, c.area) << c.at.x << ", " << c.at.y;
+  }
+  GoalDetermine::EventFinishShoot.Unsubscribe(this);
+  const char* panes[] = {"AreaTopFlash", "AreaLeftFlash", "AreaRightFlash",
+                         "AreaCornerLeftFlash", "AreaCornerRightFlash"};
+  for (const char* pane : panes) EXPECT_TRUE(Active(pane)) << pane;
+  EXPECT_NEAR(judge._effectCornerLeft->material()->color.a, 0.196f, 1e-4f);
+  t.StepSeconds(2.1f);
+  for (const char* pane : panes) EXPECT_FALSE(Active(pane)) << pane;
+}
+
+// The crowd plays under the match from the start, looping, and goes quiet while the game is
+// paused.
+TEST_F(ShootOutTest, TheCrowdPlaysUnderTheMatchAndPausesWithTheGame) {
+  EnterShootOut();
+  const auto* crowd = sv::GameObject::Find(
+      "Sound" + std::to_string(static_cast<int>(SOUND_NAME::BG_Crowd)));
+  ASSERT_NE(crowd, nullptr);
+  const auto& source = *crowd->GetComponent<sv::AudioSource>();
+  EXPECT_TRUE(source.loop);
+  EXPECT_TRUE(source.isPlaying());
+  sv::Application::Current()->SetPaused(true);
+  EXPECT_TRUE(source.mute);
+  EXPECT_TRUE(sv::Debug::Contains("Pause : True"));
+  sv::Application::Current()->SetPaused(false);
+  EXPECT_FALSE(source.mute);
+  EXPECT_TRUE(SoundManager::share->isSFXOn) << "the switches come back as they were";
+}
+
+// The developer replay: the last kick's ball and keeper are kept from the kick on, and played
+// back frame by frame with the keeper's own control off until the replay ends.
+TEST_F(ShootOutTest, TheLastKickReplaysBallAndKeeperFrameByFrame) {
+  ASSERT_TRUE(PrepareComputerKick(16));
+  EXPECT_TRUE(sv::Debug::Contains("Start Record time : "));
+  ComputerKickKept(false);
+  t.StepSeconds(SimpleMatchLogic::kTurnDelay + 0.1f);
+  EXPECT_TRUE(sv::Debug::Contains("End Record time : ")) << "the next turn ends the keeper's";
+  ShootRecord& ball = *ShootRecord::share;
+  GoalKeeperRecord& keeper = *GoalKeeperRecord::share;
+  ASSERT_GT(ball.ballRecordPosRot.size(), 10u);
+  EXPECT_GT(ball.ballRecordPosRot.back().first.z, -kicker()._ballControlLimit / 2 - 1)
+      << "kept until the ball nears the goal";
+  ASSERT_GT(keeper.positionGK.size(), ball.ballRecordPosRot.size()) << "the keeper to the end";
+  const sv::Vector3 dived = keeper.positionGK.back();
+
+  t.PressKey(sv::KeyCode::F1);
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "ButtonReplay"));
+  EXPECT_NEAR((kicker().transform()->position() - ball.ballRecordPosRot[0].first).magnitude(), 0,
+              0.05f);
+  EXPECT_FALSE(GoalKeeper::share->isActiveAndEnabled()) << "the keeper does not play itself";
+  EXPECT_FALSE(GoalKeeperHorizontalFly::share->isActiveAndEnabled());
+  ASSERT_TRUE(t.StepUntil([&] { return !keeper.shouldReplay; }, 5));
+  EXPECT_NEAR((GoalKeeper::share->transform()->position() - dived).magnitude(), 0, 1e-3f);
+  EXPECT_TRUE(GoalKeeper::share->isActiveAndEnabled()) << "back in control";
+  EXPECT_FALSE(ball.shouldReplay);
+}
+
+// Drawn as the ball comes, the saving keeper is a figure flying across the goal, off the
+// ground: the pixels that the keeper makes (those that change when it is hidden) lie in a wide,
+// flat band well above the goal line.
+TEST_F(ShootOutTest, ASaveIsDrawnAsTheKeeperFlyingAcrossTheGoal) {
+  constexpr int kWidth = 540, kHeight = 960;
+  constexpr int kGoalLineRow = 338;  // from the bottom, seen from behind the goal
+  std::string error;
+  auto window = sv::Window::Open({"shootout", kWidth, kHeight, true, false}, error);
+  ASSERT_TRUE(window) << error;
+  ASSERT_TRUE(PrepareComputerKick(16));
+  const auto handsOut = [] {
+    const sv::AnimationState* dive = GoalKeeper::share->Diving();
+    return dive && dive->normalizedTime() > 0.85f;
+  };
+  ComputerKickKept(true, handsOut);
+  ASSERT_TRUE(handsOut());
+  sv::Time::SetTimeScale(0);  // the moment held while it is drawn twice
+  t.Step(2);
+  EXPECT_TRUE(window->Screenshot((std::filesystem::current_path() / "shootout_save.png").string()));
+  const std::vector<sv::Color32> with = window->ReadPixels();
+  GoalKeeper::share->gameObject()->SetActive(false);
+  t.Step(2);
+  const std::vector<sv::Color32> without = window->ReadPixels();
+  sv::Time::SetTimeScale(1);
+  int lowest = kHeight, highest = 0, left = kWidth, right = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const sv::Color32 a = with[static_cast<size_t>(y * kWidth + x)];
+      const sv::Color32 b = without[static_cast<size_t>(y * kWidth + x)];
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40) continue;
+      lowest = std::min(lowest, y), highest = std::max(highest, y);
+      left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  ASSERT_GT(right, left) << "the keeper is drawn";
+  EXPECT_GT(right - left, 2 * (highest - lowest)) << "stretched out across, not standing";
+  EXPECT_GT(lowest, kGoalLineRow + 60) << "off the ground";
+}
+
+// F1 shows the developer's tuning panel over the match: its sliders set the keeper and the
+// computer's kick, and its button kicks for the computer at once.
+TEST_F(ShootOutTest, TheTuningPanelSetsKeeperAndComputerKick) {
+  EnterShootOut();
+  EXPECT_FALSE(Active("TuningPanel"));
+  t.PressKey(sv::KeyCode::F1);
+  ASSERT_TRUE(Active("TuningPanel"));
+  const auto slider = [](const char* name) {
+    return sv::GameObject::Find(name)->GetComponent<sv::Slider>();
+  };
+  slider("KEEPER LEVEL")->SetValue(5.4f);
+  EXPECT_EQ(GoalKeeperLevel::share->level(), 5);
+  EXPECT_EQ(sv::GameObject::Find("KEEPER LEVELValue")->GetComponentInChildren<sv::Text>()->text(),
+            "5");
+  slider("CPU SIDE")->SetValue(0);
+  slider("CPU AIM")->SetValue(1);
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "ButtonShootAI"));
+  EXPECT_TRUE(kicker()._isShootByAI);
+  EXPECT_LT(kicker()._ballPath.front().x, -2) << "toward the left post, as aimed";
+  const std::string offset =
+      sv::GameObject::Find("CurveRange")->GetComponentInChildren<sv::Text>()->text();
+  EXPECT_EQ(offset.size() - offset.find('.'), 5u) << offset << ": four decimals";
+  t.PressKey(sv::KeyCode::F1);
+  EXPECT_FALSE(Active("TuningPanel"));
 }
 
 // The chain's next-level action leaves the shoot-out through its MainMenuManager; with none in

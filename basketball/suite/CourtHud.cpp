@@ -1,0 +1,143 @@
+#include "basketball/suite/CourtHud.h"
+
+#include "basketball/suite/ChallengeController.h"
+#include "basketball/suite/GlobalData.h"
+#include "basketball/suite/HoopCore.h"
+#include "basketball/suite/ShootBase.h"
+#include "basketball/suite/SingleModelController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Text.h"
+
+namespace suite {
+namespace {
+
+SingleModelController* Current() {
+  return dynamic_cast<SingleModelController*>(GameController::share.get());
+}
+
+}  // namespace
+
+sv::Ref<CourtHud> CourtHud::share;
+std::string CourtHud::menuScene = "MenuScene";
+
+void CourtHud::Awake() { share = this; }
+
+// The hint to swipe goes with the first shot.
+void CourtHud::OnEnable() {
+  ShootBase::EventShoot.Subscribe(this, [this](ShootBase*) {
+    if (tutorialText) tutorialText->gameObject()->SetActive(false);
+  });
+}
+
+void CourtHud::OnDisable() { ShootBase::EventShoot.Unsubscribe(this); }
+
+void CourtHud::Wire(SingleModelController& c) {
+  c._menuManager = menuManager;
+  c._mainMenu = mainMenu;
+  c._extraMenu = extraMenu;
+  c._gameOverMenu = gameOverMenu;
+  c._missionDisplay = missionDisplay;
+  c._missionSucceed = missionSucceed;
+  c._countDownText = countDownText;
+  c._plusScoreText = plusScoreText;
+  c._timeText = timeText;
+  c._ballText = ballText;
+  c._bonusActiveTip = bonusActiveTip;
+  c._bonusGetTip = bonusGetTip;
+  c._player.scoreText = scoreText;
+  c._player.energyBar = energyBar;
+  auto* challenge = dynamic_cast<ChallengeController*>(&c);
+  if (!challenge) return;
+  challenge->_challengeMenu = challengeMenu;
+  challenge->_targetText = targetText;
+  challenge->_targetTextForMenu = targetMenuText;
+  challenge->_ChallengeTimeForMenu = timeMenuText;
+  challenge->_levelTextForMenu = levelMenuText;
+  challenge->_TutorialForMenu = tutorialText;
+}
+
+void CourtHud::Update() {
+  if (const SingleModelController* c = Current()) ShowCounters(*c);
+  if (gameOverMenu && gameOverMenu->activeSelf()) ShowResult();
+  if (bonusActiveTip && bonusActiveTip->activeSelf()) ShowBonus();
+  if (extraMenu && extraMenu->activeSelf() && extraText) {
+    const SingleModelController* c = Current();
+    const bool timed = c && c->_gameModel == GameModel::TIME;
+    extraText->SetText(timed ? "Extra Time: +" + std::to_string(extraTime) + " Sec"
+                             : "Extra Ball: +" + std::to_string(extraBall) + " Ball");
+  }
+}
+
+void CourtHud::ShowCounters(const SingleModelController& c) {
+  const bool timed = c._gameModel == GameModel::TIME;
+  if (timeText) timeText->gameObject()->SetActive(timed);
+  if (ballText) ballText->gameObject()->SetActive(!timed);
+  if (targetText) targetText->gameObject()->SetActive(dynamic_cast<const ChallengeController*>(&c));
+}
+
+void CourtHud::ShowBonus() {
+  const HoopCore* hoop = HoopCore::share.get();
+  auto* text = bonusActiveTip->GetComponent<sv::Text>();
+  if (!hoop || !text) return;
+  const int value = hoop->BonusValue();
+  std::string prize = "+" + std::to_string(value) + " points";
+  if (hoop->BonusType() == HoopBonusType::BALL) prize = "+" + std::to_string(value) + " ball";
+  if (hoop->BonusType() == HoopBonusType::TIME) prize = "+" + std::to_string(value) + " seconds";
+  text->SetText("Bonus " + prize + ": bank it off the board!");
+}
+
+void CourtHud::ShowResult() {
+  const SingleModelController* c = Current();
+  const GlobalData* data = GlobalData::share.get();
+  if (!resultText || !c || !data) return;
+  resultText->SetText("Score " + std::to_string(c->GetScore()) + "\nBest " +
+                      std::to_string(data->GetSingleRecord(c->_singleType)) + "\n+" +
+                      std::to_string(c->GetReward()) + " coins");
+}
+
+void CourtHud::Again() {
+  if (GameController* c = GameController::share.get()) c->StartGame();
+}
+
+void CourtHud::Revive() {
+  SingleModelController* c = Current();
+  if (!c || !c->ReliveOffered()) return;
+  c->Relive(c->_gameModel == GameModel::TIME ? extraTime : extraBall);
+}
+
+void CourtHud::Decline() {
+  SingleModelController* c = Current();
+  if (c && c->ReliveOffered()) c->GameOver();
+}
+
+void CourtHud::ChallengePlay() {
+  if (auto* c = dynamic_cast<ChallengeController*>(GameController::share.get())) c->PlayFromMenu();
+}
+
+void CourtHud::NextLevel() {
+  if (auto* c = dynamic_cast<ChallengeController*>(GameController::share.get())) c->NextLevel();
+}
+
+void CourtHud::MissionPlay() {
+  if (SingleModelController* c = Current()) c->PlayImmediate();
+}
+
+void CourtHud::Menu() {
+  if (sv::SceneManager::Find(menuScene)) sv::SceneManager::LoadScene(menuScene);
+}
+
+const sv::MethodTable& CourtHud::Methods() const {
+  using M = CourtHud;
+  static const sv::MethodTable table = sv::MethodTable::Of<M>()
+                                           .Add("Again", &M::Again)
+                                           .Add("Revive", &M::Revive)
+                                           .Add("Decline", &M::Decline)
+                                           .Add("ChallengePlay", &M::ChallengePlay)
+                                           .Add("NextLevel", &M::NextLevel)
+                                           .Add("MissionPlay", &M::MissionPlay)
+                                           .Add("Menu", &M::Menu);
+  return table;
+}
+
+}  // namespace suite

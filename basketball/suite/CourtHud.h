@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace sv {
+class Text;
+}
+
+namespace suite {
+
+class EnergyBar;
+class PanelManager;
+class PlusScoreText;
+class SingleModelController;
+
+// A court's screen pieces for the single-player modes: the in-game HUD, the count-down, the
+// goal label, the game-over panel, the relive offer, the mission panels and the challenge menu.
+// The controller a court creates takes them from here when it starts (`Wire`), and their
+// buttons call the court's controller through here.
+class CourtHud : public sv::Component {
+ public:
+  static constexpr std::string_view kClassName = "CourtHud";
+  static sv::Ref<CourtHud> share;
+  // Where the menu button goes; whoever sends the player to a court sets it.
+  static std::string menuScene;
+
+  sv::Ref<PanelManager> menuManager;
+  sv::Ref<sv::GameObject> mainMenu, extraMenu, gameOverMenu, missionDisplay, missionSucceed,
+      challengeMenu;
+  sv::Ref<sv::Text> countDownText, timeText, ballText, scoreText, resultText,
+      extraText, targetText, targetMenuText, timeMenuText, levelMenuText, tutorialText;
+  sv::Ref<PlusScoreText> plusScoreText;
+  sv::Ref<EnergyBar> energyBar;
+  sv::Ref<sv::GameObject> bonusActiveTip, bonusGetTip;
+  // What the relive offer gives back.
+  int extraBall = 3;
+  int extraTime = 15;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  void Wire(SingleModelController& controller);
+
+  void Again();
+  void Revive();
+  void Decline();
+  void ChallengePlay();
+  void NextLevel();
+  void MissionPlay();
+  void Menu();
+
+  const sv::MethodTable& Methods() const override;
+
+ private:
+  // The clock for a timed game, the balls for a counted one, the target in the challenge.
+  void ShowCounters(const SingleModelController& c);
+  void ShowResult();
+  // What the bonus on the hoop gives.
+  void ShowBonus();
+};
+
+}  // namespace suite

@@ -1,0 +1,188 @@
+#include "basketball/suite/CourtScenes.h"
+
+#include <array>
+
+#include "basketball/suite/ControllerCreator.h"
+#include "basketball/suite/CourtHud.h"
+#include "basketball/suite/EnergyBar.h"
+#include "basketball/suite/GlobalData.h"
+#include "basketball/suite/MainCameraCore.h"
+#include "basketball/suite/PanelManager.h"
+#include "basketball/suite/PlusScoreText.h"
+#include "basketball/suite/SuiteCourt.h"
+#include "basketball/suite/SuiteGlobal.h"
+#include "basketball/suite/SuiteTemplates.h"
+#include "hub/CanvasKit.h"
+#include "hub/ChainCanvas.h"
+#include "hub/ballpump/CasualStage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace suite {
+namespace {
+
+using hub::CanvasKit;
+using hub::CasualStage;
+using sv::Color;
+using sv::Vector2;
+
+// Each court has a sky of its own.
+constexpr std::array<Color, CourtScenes::kCourts> kSkies{{{0.55f, 0.68f, 0.85f},
+                                                          {0.85f, 0.62f, 0.45f},
+                                                          {0.35f, 0.4f, 0.6f},
+                                                          {0.6f, 0.8f, 0.7f},
+                                                          {0.2f, 0.22f, 0.3f}}};
+const Color kGo{0.2f, 0.65f, 0.3f};
+const Color kAgain{0.25f, 0.45f, 0.8f};
+const Color kQuit{0.45f, 0.45f, 0.5f};
+const Color kGold{1, 0.85f, 0.3f};
+
+sv::Text& Label(const char* name, sv::Transform& parent, const char* text, Vector2 size, Vector2 at,
+                int fontSize, const Color& color = Color::white()) {
+  return CanvasKit::Label(CanvasKit::Box(name, parent, size, at), text, fontSize, color);
+}
+
+// A dimmed full-screen panel with a window and a title; answers the window.
+sv::Transform& Panel(const char* name, sv::Transform& canvas, const char* title,
+                     sv::Ref<sv::GameObject>& slot) {
+  sv::RectTransform& cover = CanvasKit::Cover(name, canvas);
+  CanvasKit::Fill(cover, {0, 0, 0, 0.55f}, true);
+  sv::RectTransform& window = CanvasKit::Box("Window", *cover.transform(), {460, 520});
+  CanvasKit::Fill(window, {0.12f, 0.14f, 0.2f, 0.95f}, true);
+  Label("Title", *window.transform(), title, {440, 70}, {0, 200}, 44, kGold);
+  cover.gameObject()->SetActive(false);
+  slot = cover.gameObject();
+  return *window.transform();
+}
+
+void Button(const char* name, sv::Transform& parent, const char* caption, const Color& color,
+            Vector2 at, CourtHud& hud, const char* method) {
+  CanvasKit::MakeButton(name, parent, caption, color, {300, 72}, at, hud, method);
+}
+
+// A number at the top of the screen with what it counts written under it.
+sv::Text& Counter(const char* name, sv::Transform& hud, const char* caption, float x, const Color& color) {
+  sv::Text& number = Label(name, hud, "", {160, 60}, {x, 340}, 40, color);
+  Label("Caption", *number.transform(), caption, {160, 30}, {0, -38}, 20, color);
+  return number;
+}
+
+EnergyBar& Energy(sv::Transform& hud) {
+  sv::RectTransform& box = CanvasKit::Box("EnergyBar", hud, {300, 26}, {0, 250});
+  auto& bar = *box.gameObject()->AddComponent<EnergyBar>();
+  bar._barBg = &CanvasKit::Fill(box, {0, 0, 0, 0.5f}, false);
+  sv::Image& fill = CanvasKit::Fill(CanvasKit::Cover("Fill", *box.transform()), {1, 0.55f, 0.1f}, false);
+  fill.type = sv::Image::Type::Filled;
+  fill.SetFillAmount(0);
+  bar._bar = &fill;
+  bar._text = &Label("Factor", *box.transform(), "X1", {80, 30}, {190, 0}, 24);
+  bar._textColors[1] = {1, 0.45f, 0.1f};
+  return bar;
+}
+
+PlusScoreText& PlusLabel(sv::Transform& canvas) {
+  sv::RectTransform& box = CanvasKit::Box("PlusScore", canvas, {420, 140}, {0, 130});
+  auto& plus = *box.gameObject()->AddComponent<PlusScoreText>();
+  plus._scoreText = &Label("Points", *box.transform(), "", {420, 80}, {0, 30}, 56);
+  plus._descText = &Label("Kind", *box.transform(), "", {420, 50}, {0, -40}, 30);
+  box.gameObject()->SetActive(false);
+  return plus;
+}
+
+void GameHud(CourtHud& hud, sv::Transform& canvas) {
+  sv::RectTransform& cover = CanvasKit::Cover("GameHud", canvas);
+  sv::Transform& on = *cover.transform();
+  hud.mainMenu = cover.gameObject();
+  hud.scoreText = &Label("Score", on, "0", {240, 80}, {0, 340}, 64);
+  hud.timeText = &Counter("Time", on, "TIME", 190, Color::white());
+  hud.ballText = &Counter("Balls", on, "BALLS", 190, Color::white());
+  hud.targetText = &Counter("Target", on, "TARGET", -190, kGold);
+  hud.energyBar = &Energy(on);
+  hud.countDownText = &Label("CountDown", on, "", {300, 200}, {0, 60}, 150, kGold);
+  hud.countDownText->gameObject()->SetActive(false);
+  hud.tutorialText = &Label("Tutorial", on, "Swipe up to shoot", {440, 50}, {0, -300}, 30);
+  auto tip = [&](const char* name, const char* text, float y) {
+    sv::Text& label = Label(name, on, text, {460, 44}, {0, y}, 28, kGold);
+    label.gameObject()->SetActive(false);
+    return label.gameObject();
+  };
+  hud.bonusActiveTip = tip("BonusActive", "", -200);
+  hud.bonusGetTip = tip("BonusGet", "Bonus collected!", -240);
+  cover.gameObject()->SetActive(false);
+}
+
+void Screens(CourtHud& hud, sv::Transform& canvas) {
+  sv::Transform& over = Panel("GameOverPanel", canvas, "GAME OVER", hud.gameOverMenu);
+  hud.resultText = &Label("Result", over, "", {420, 200}, {0, 40}, 36);
+  Button("AgainButton", over, "PLAY AGAIN", kAgain, {0, -120}, hud, "Again");
+  Button("MenuButton", over, "MENU", kQuit, {0, -205}, hud, "Menu");
+
+  sv::Transform& extra = Panel("ExtraPanel", canvas, "OUT!", hud.extraMenu);
+  hud.extraText = &Label("Offer", extra, "", {420, 60}, {0, 60}, 34);
+  Button("ReviveButton", extra, "REVIVE", kGo, {0, -80}, hud, "Revive");
+  Button("DeclineButton", extra, "NO THANKS", kQuit, {0, -165}, hud, "Decline");
+
+  sv::Transform& menu = Panel("ChallengePanel", canvas, "CHALLENGE", hud.challengeMenu);
+  Label("LevelCaption", menu, "Level", {200, 50}, {-100, 110}, 32);
+  hud.levelMenuText = &Label("Level", menu, "", {200, 50}, {100, 110}, 36, kGold);
+  Label("TargetCaption", menu, "Target", {200, 50}, {-100, 50}, 32);
+  hud.targetMenuText = &Label("Target", menu, "", {200, 50}, {100, 50}, 36, kGold);
+  Label("TimeCaption", menu, "Seconds", {200, 50}, {-100, -10}, 32);
+  hud.timeMenuText = &Label("Time", menu, "", {200, 50}, {100, -10}, 36, kGold);
+  Button("PlayButton", menu, "PLAY", kGo, {0, -120}, hud, "ChallengePlay");
+  Button("MenuButton", menu, "MENU", kQuit, {0, -205}, hud, "Menu");
+
+  sv::Transform& mission = Panel("MissionPanel", canvas, "MISSION", hud.missionDisplay);
+  Button("PlayButton", mission, "PLAY", kGo, {0, -120}, hud, "MissionPlay");
+  sv::Transform& done = Panel("MissionDonePanel", canvas, "MISSION COMPLETE", hud.missionSucceed);
+  Button("MenuButton", done, "MENU", kQuit, {0, -205}, hud, "Menu");
+}
+
+CourtHud& Hud() {
+  sv::Transform& canvas = CasualStage::Canvas();
+  auto& hud = *canvas.gameObject()->AddComponent<CourtHud>();
+  hud.menuManager = sv::GameObject::Create("MenuManager")->AddComponent<PanelManager>();
+  GameHud(hud, canvas);
+  hud.plusScoreText = &PlusLabel(canvas);
+  Screens(hud, canvas);
+  return hud;
+}
+
+}  // namespace
+
+std::string CourtScenes::Name(int court) { return "S" + std::to_string(court); }
+
+void CourtScenes::Register() {
+  for (int court = 1; court <= kCourts; ++court) {
+    sv::SceneManager::Register({-1, Name(court), [court](sv::Scene&) { Build(court); }});
+  }
+}
+
+void CourtScenes::Build(int court) {
+  GlobalData& data = SuiteGlobal::Ensure();
+  SuiteTemplates::Register();
+  data._gameSceneId = court;
+  SuiteCourt::Build();
+  sv::Camera& camera = CasualStage::View({0, 2.6f, -5}, {0, 3, 0}, 60, kSkies[(court - 1) % kCourts]);
+  camera.gameObject()->AddComponent<MainCameraCore>();
+  // What the camera looks at between shots: just below the ring.
+  sv::GameObject::Create(SuiteTemplates::kCameraLook)
+      ->transform()
+      ->SetPosition({0, SuiteCourt::kRingHeight - 0.4f, 0});
+  sv::GameObject::Create("ControllerCreator")->AddComponent<ControllerCreator>()->_singleController =
+      SuiteTemplates::kSingleController;
+  CourtHud& hud = Hud();
+  hub::MainCanvasScript& chain = hub::ChainCanvas::Add(0);
+  hub::ChainCanvas::StandAlone(chain, data.GetChallengeProgress().level + 1, hud, "NextLevel");
+  // The level badge counts challenge levels; the other modes have none.
+  if (sv::Transform* badge = chain.transform()->Find("LevelBadge")) {
+    badge->gameObject()->SetActive(data._singleType == SingleType::CHALLENGE);
+  }
+}
+
+}  // namespace suite
