@@ -14,6 +14,7 @@
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/DialogRequest.h"
 #include "baseball/shell/DialogSetting.h"
+#include "baseball/shell/DialogTeamManager.h"
 #include "baseball/shell/DialogVideoReward.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellServices.h"
@@ -119,7 +120,8 @@ void ShellManager::ShowDialogTeamMananger() {
     Platform::showMaxLevel();
     return;
   }
-  OpenPending("DialogTeamManager", SoundIds::ButtonClick);
+  Open<DialogTeamManager>(dialogTeamManager, SoundIds::ButtonClick,
+                          [](DialogTeamManager& d) { d.Setup(); });
 }
 
 void ShellManager::ShowDialogDailyTask() {

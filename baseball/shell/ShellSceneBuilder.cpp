@@ -10,6 +10,8 @@
 #include "baseball/shell/DailyDialogTemplates.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/KickMenuLayout.h"
+#include "baseball/shell/LevelUpLayout.h"
+#include "baseball/shell/LevelUpMenu.h"
 #include "baseball/shell/MainMenu.h"
 #include "baseball/shell/MainMenuLayout.h"
 #include "baseball/shell/ShellDialogTemplates.h"
@@ -209,7 +211,10 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   shell.seasonMenu = Pending("SEASON", t, nullptr, -1);
   shell.newSeasonMenu = Pending("NEW SEASON", t, nullptr, -1);
   shell.cupMenu = Pending("CUP", t, nullptr, -1);
-  shell.levelUpMenu = Pending("LEVEL UP", t, nullptr, -1);
+  LevelUpMenu* levelUp = LevelUpLayout::Build(t, shell);
+  // The level-up covers the whole screen, the top bar too.
+  levelUp->mainController = Screen(*levelUp->gameObject(), 7);
+  shell.levelUpMenu = levelUp;
   shell.teamBatterMenu = Pending("BATTERS", t, team, 0);
   shell.teamPitcherMenu = Pending("PITCHERS", t, team, 1);
   shell.teamUpgradeMenu = Pending("COACH UPGRADES", t, team, 2);
@@ -236,7 +241,8 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
 void Sounds() {
   auto* audio = sv::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
   for (SoundIds id : {SoundIds::BgmMenu, SoundIds::ButtonClick, SoundIds::ButtonBack,
-                      SoundIds::PurchaseSuccess, SoundIds::DraftProceed, SoundIds::GetNewPlayer}) {
+                      SoundIds::PurchaseSuccess, SoundIds::DraftProceed, SoundIds::GetNewPlayer,
+                      SoundIds::Ui_LevelUp}) {
     audio->AddSound(id);
   }
 }
