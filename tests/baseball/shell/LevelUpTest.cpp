@@ -4,6 +4,7 @@
 
 #include "baseball/foundation/career/StorageManager.h"
 #include "baseball/foundation/root/AppManager.h"
+#include "baseball/shell/DialogLevelUp.h"
 #include "baseball/shell/DialogRequest.h"
 #include "baseball/shell/DialogTeamManager.h"
 #include "baseball/shell/LevelUpMenu.h"
@@ -136,6 +137,35 @@ TEST_F(LevelUpTest, TheTeamManagerDoesNotOpenAtTheHighestLevel) {
   shell().ShowDialogTeamMananger();
   EXPECT_FALSE(Dialog<DialogTeamManager>());
   EXPECT_EQ(host->Count("internalShowMaxLevel"), 1u);
+}
+
+TEST_F(LevelUpTest, HoldingTheLevelBadgeShowsTheLevelPanel) {
+  LoadPastTutorial();
+  level().levelNum = 3;
+  level().flagLevelTask = {true, false, true};
+  sv::GameObject* badge = At("MainMenu", "LevelBadge");
+  sv::GameObject* panel = At("MainMenu", "LevelBadge/LevelPanel");
+  ASSERT_TRUE(badge && panel);
+  const sv::Vector2 at = sv::UICamera::Find(*badge)->WorldToScreenPoint(badge->transform()->position());
+  app->Press(at);
+  app->Step(2);
+  ASSERT_TRUE(panel->activeSelf());
+  auto* script = panel->GetComponent<DialogLevelUp>();
+  EXPECT_EQ(Text(script->level), "Lv.3");
+  EXPECT_EQ(Text(script->labelTask[1]), table().GetInfo(3, 2));
+  EXPECT_TRUE(script->yellow[0]->activeSelf());
+  EXPECT_TRUE(script->yellow[1]->activeSelf()) << "two tasks done: the first two marks stay";
+  EXPECT_FALSE(script->yellow[2]->activeSelf());
+  app->Release(at);
+  app->Step(2);
+  EXPECT_FALSE(panel->activeSelf());
+  // At the highest level the panel does not open.
+  level().levelNum = GlobeData::MaxLevel;
+  Wait(1.1f);
+  app->Press(at);
+  app->Step(2);
+  EXPECT_FALSE(panel->activeSelf());
+  app->Release(at);
 }
 
 TEST_F(LevelUpTest, ScreenshotsOfTheLevelUpAndTheTeamManager) {
