@@ -9,6 +9,7 @@
 #include "baseball/shell/TutorialsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
 
 namespace baseball {
 
@@ -30,6 +31,18 @@ RewardData DialogDailyBonus::DayReward(int table, int day) {
   return reward;
 }
 
+namespace {
+
+// The saved table, or table 0 (with a warning) for a saved value that names none.
+int SavedTable(const MyTeamData& career) {
+  const int table = career.dailyBonusId;
+  if (table >= 0 && table < static_cast<int>(GlobeData::dailyBonusType.size())) return table;
+  sv::Debug::LogWarning("DialogDailyBonus: no bonus table " + std::to_string(table) + "; table 0 shows");
+  return 0;
+}
+
+}  // namespace
+
 int DialogDailyBonus::ReadDay() {
   const int64_t now = Platform::GetServerTime();
   int today = Platform::GetBonusDayCount();
@@ -38,7 +51,7 @@ int DialogDailyBonus::ReadDay() {
   MyTeamData* career = S::Career();
   const bool open = today != -1 && career;
   if (open && today == 0) career->dailyBonusId = WeekTable(now, career->firstTime);
-  if (open) rewardData = DayReward(career->dailyBonusId, today);
+  if (open) rewardData = DayReward(SavedTable(*career), today);
   S::Show(buttonCollcet, open);
   S::Show(buttonCollected, !open);
   return open ? today : -1;
@@ -46,7 +59,7 @@ int DialogDailyBonus::ReadDay() {
 
 void DialogDailyBonus::SetCells(int today) {
   const MyTeamData* career = S::Career();
-  const int table = career ? career->dailyBonusId : 0;
+  const int table = career ? SavedTable(*career) : 0;
   const int collected = Platform::GetBonusAlreadyGet() % 7;
   for (int i = 0; i < static_cast<int>(itemArry.size()); ++i) {
     if (itemArry[i]) itemArry[i]->Set(i, table, today, collected);

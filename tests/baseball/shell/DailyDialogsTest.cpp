@@ -94,6 +94,16 @@ TEST_F(DailyDialogsTest, TodaysCellAndTheDaysBeforeAndAfterIt) {
   EXPECT_FALSE(Shown(d->buttonCollected));
 }
 
+TEST_F(DailyDialogsTest, ABrokenSavedTableShowsTheFirstTable) {
+  career().dailyBonusId = 9;
+  Bonus(2, 2);
+  shell().ShowDialogDailyBonus();
+  DialogDailyBonus* d = Dialog<DialogDailyBonus>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->rewardData.num, DialogDailyBonus::DayReward(0, 2).num);
+  EXPECT_TRUE(sv::Debug::Contains("DialogDailyBonus: no bonus table 9; table 0 shows"));
+}
+
 TEST_F(DailyDialogsTest, TakenTodayShowsTheCollectedDaysAndNoClaim) {
   Bonus(-1, 9);
   shell().ShowDialogDailyBonus();
