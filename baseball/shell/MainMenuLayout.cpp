@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "baseball/shell/DialogLevelUp.h"
 #include "baseball/shell/MainMenu.h"
+#include "baseball/shell/OnPressLevel.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellWidgets.h"
 #include "baseball/shell/TutorialsManager.h"
@@ -15,6 +17,25 @@ namespace baseball {
 namespace {
 
 using W = ShellWidgets;
+
+// The level panel beside the badge, shown while the badge is held.
+void LevelPanel(sv::GameObject& badge) {
+  sv::GameObject* obj = W::Node("LevelPanel", badge.transform(), {250, 0});
+  auto* panel = obj->AddComponent<DialogLevelUp>();
+  sv::Transform* t = obj->transform();
+  W::Box("Back", t, {0, 0}, {300, 190}, W::kNavy, 10);
+  panel->level = W::Text("level", t, {0, 70}, 24, 280, W::kGold, 11);
+  for (int k = 0; k < 3; ++k) {
+    const float y = 28.0f - 42.0f * k;
+    W::Box("Slot", t, {-125, y}, {20, 20}, W::kGrey, 11, "pill");
+    panel->yellow[k] = W::Box("yellow", t, {-125, y}, {20, 20}, W::kGold, 12, "pill")->gameObject();
+    panel->labelTask[k] = W::Text("labelTask", t, {15, y}, 17, 240, sv::Color::white(), 11);
+  }
+  obj->SetActive(false);
+  auto* press = badge.AddComponent<OnPressLevel>();
+  press->level = obj;
+  press->script = panel;
+}
 
 void LevelBadge(MainMenu& menu, sv::Transform* parent, ShellManager& shell) {
   sv::GameObject* badge = W::Node("LevelBadge", parent, {-290, 70});
@@ -34,6 +55,7 @@ void LevelBadge(MainMenu& menu, sv::Transform* parent, ShellManager& shell) {
   menu.maxLevel = W::Text("maxLevel", t, {0, -62}, 22, 140, W::kGold, 6, "MAX LEVEL")->gameObject();
   W::Block(*badge, {190, 190});
   W::Bind(*badge, &shell, "ShowDialogTeamMananger");
+  LevelPanel(*badge);
 }
 
 void AddBadge(MainMenu& menu, sv::GameObject& button, int slot) {

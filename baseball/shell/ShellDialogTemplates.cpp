@@ -212,6 +212,11 @@ void SeasonRank(sv::GameObject& root) {
 
 }  // namespace
 
+sv::Transform* ShellDialogTemplates::Frame(sv::GameObject& root, sv::Vector2 size,
+                                          const std::string& title) {
+  return baseball::Frame(root, size, title);
+}
+
 void ShellDialogTemplates::Register() {
   sv::Templates::Register(kSeasonRank, SeasonRank);
   sv::Templates::Register(kRankItem, RankRow);

@@ -1,6 +1,13 @@
 #pragma once
 #include <string>
 
+#include "platform/math/Vector2.h"
+
+namespace sv {
+class GameObject;
+class Transform;
+}  // namespace sv
+
 namespace baseball {
 
 class ShellManager;
@@ -21,6 +28,9 @@ class ShellDialogTemplates {
   static constexpr const char* kRankTitle = "Shell/RankTitle";
 
   static void Register();
+  // A dialog's own panel above every menu, its fades and controller, a backdrop that takes
+  // every touch and a frame with a title; the frame, for the dialog's content.
+  static sv::Transform* Frame(sv::GameObject& root, sv::Vector2 size, const std::string& title);
   // Points the manager's template fields at the templates.
   static void Assign(ShellManager& shell);
 };

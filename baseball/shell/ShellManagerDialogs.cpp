@@ -6,11 +6,16 @@
 #include "baseball/foundation/save/MyTeamData.h"
 #include "baseball/foundation/ui/AdjustPositionX.h"
 #include "baseball/shell/DialogAutoLoading.h"
+#include "baseball/shell/DialogDailyBonus.h"
+#include "baseball/shell/DialogDailyTask.h"
+#include "baseball/shell/DialogField.h"
+#include "baseball/shell/DialogFieldLevel.h"
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/DialogRequest.h"
 #include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/DialogSetting.h"
+#include "baseball/shell/DialogTeamManager.h"
 #include "baseball/shell/DialogVideoReward.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellServices.h"
@@ -117,10 +122,13 @@ void ShellManager::ShowDialogTeamMananger() {
     Platform::showMaxLevel();
     return;
   }
-  OpenPending("DialogTeamManager", SoundIds::ButtonClick);
+  Open<DialogTeamManager>(dialogTeamManager, SoundIds::ButtonClick,
+                          [](DialogTeamManager& d) { d.Setup(); });
 }
 
-void ShellManager::ShowDialogDailyTask() { OpenPending("DialogDailyTask", SoundIds::ButtonClick); }
+void ShellManager::ShowDialogDailyTask() {
+  Open<DialogDailyTask>(dialogDailyTask, SoundIds::ButtonClick, [](DialogDailyTask& d) { d.Setup(); });
+}
 
 void ShellManager::ShowDialogDailyBonus() {
   ShellServices::PlaySound(SoundIds::ButtonClick);
@@ -128,13 +136,16 @@ void ShellManager::ShowDialogDailyBonus() {
     Platform::showNotDaily();
     return;
   }
-  OpenPending("DialogDailyBonus", std::nullopt);
+  Open<DialogDailyBonus>(dialogDailyBonus, std::nullopt, [](DialogDailyBonus& d) { d.Setup(); });
 }
 
-void ShellManager::ShowField() { OpenPending("DialogField", SoundIds::ButtonClick); }
+void ShellManager::ShowField() {
+  Open<DialogField>(dialogField, SoundIds::ButtonClick, [](DialogField& d) { d.Setup(); });
+}
 
 void ShellManager::ShowDialogFieldLevel() {
-  OpenPending("DialogFieldLevel", SoundIds::ButtonClick);
+  Open<DialogFieldLevel>(dialogFieldLevel, SoundIds::ButtonClick,
+                         [](DialogFieldLevel& d) { d.Setup(); });
 }
 
 void ShellManager::ShowDialogDraftSpin(int packId) {

@@ -10,8 +10,11 @@
 #include "baseball/shell/AchievementsLayout.h"
 #include "baseball/shell/CupMenu.h"
 #include "baseball/shell/CupMenuLayout.h"
+#include "baseball/shell/DailyDialogTemplates.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/KickMenuLayout.h"
+#include "baseball/shell/LevelUpLayout.h"
+#include "baseball/shell/LevelUpMenu.h"
 #include "baseball/shell/MainMenu.h"
 #include "baseball/shell/MainMenuLayout.h"
 #include "baseball/shell/ReadyMenu.h"
@@ -26,6 +29,7 @@
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellWidgets.h"
 #include "baseball/shell/StatsAchievementsMenu.h"
+#include "baseball/shell/StatsMenusLayout.h"
 #include "baseball/shell/TopMenu.h"
 #include "baseball/shell/TutorialsManager.h"
 #include "platform/core/GameObject.h"
@@ -255,7 +259,10 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   CupMenu* cup = CupMenuLayout::Build(t, shell);
   cup->mainController = Screen(*cup->gameObject(), 1);
   shell.cupMenu = cup;
-  shell.levelUpMenu = Pending("LEVEL UP", t, nullptr, -1);
+  LevelUpMenu* levelUp = LevelUpLayout::Build(t, shell);
+  // The level-up covers the whole screen, the top bar too.
+  levelUp->mainController = Screen(*levelUp->gameObject(), 7);
+  shell.levelUpMenu = levelUp;
   shell.teamBatterMenu = Pending("BATTERS", t, team, 0);
   shell.teamPitcherMenu = Pending("PITCHERS", t, team, 1);
   shell.teamUpgradeMenu = Pending("COACH UPGRADES", t, team, 2);
@@ -270,9 +277,7 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   achievements->header = stats;
   achievements->headerIndex = 0;
   shell.statsAchievement = achievements;
-  shell.statsTeams = Pending("TEAM STATISTICS", t, stats, 1);
-  shell.statsBatters = Pending("BATTER STATISTICS", t, stats, 2);
-  shell.statsPitchers = Pending("PITCHER STATISTICS", t, stats, 3);
+  StatsMenusLayout::Build(t, shell, stats);
   // The lowest quality tier skips positions 4, 8-11 and 14-17: the team and statistics menus,
   // which that tier never opens, and one empty place.
   shell.allMenu = {shell.mainMenu,        shell.kickMenu,        shell.readyMenu,
@@ -288,7 +293,8 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
 void Sounds() {
   auto* audio = sv::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
   for (SoundIds id : {SoundIds::BgmMenu, SoundIds::ButtonClick, SoundIds::ButtonBack,
-                      SoundIds::PurchaseSuccess, SoundIds::DraftProceed, SoundIds::GetNewPlayer}) {
+                      SoundIds::PurchaseSuccess, SoundIds::DraftProceed, SoundIds::GetNewPlayer,
+                      SoundIds::Ui_LevelUp}) {
     audio->AddSound(id);
   }
 }
@@ -305,11 +311,13 @@ void ShellSceneBuilder::Build(sv::Scene&) {
   Sounds();
   ShellDialogTemplates::Register();
   AchievementsLayout::RegisterTemplates();
+  DailyDialogTemplates::Register();
   sv::UIRoot* ui = sv::UIRoot::Create("UI Root", 480);
   ui->gameObject()->AddComponent<UIRootFit>()->designWidth = 800;
   sv::Transform* root = ui->transform();
   auto* shell = sv::GameObject::Create("ShellManager")->AddComponent<ShellManager>();
   ShellDialogTemplates::Assign(*shell);
+  DailyDialogTemplates::Assign(*shell);
   Background(root);
   TutorialsManager* tutorials = Tutorials(root);
   Menus(*shell, root, *tutorials);

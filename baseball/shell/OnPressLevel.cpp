@@ -1,0 +1,15 @@
+#include "baseball/shell/OnPressLevel.h"
+
+#include "platform/core/GameObject.h"
+
+namespace baseball {
+
+void OnPressLevel::OnPress(bool pressed) {
+  if (pressed) {
+    if (script) script->Set();
+  } else if (level) {
+    level->SetActive(false);
+  }
+}
+
+}  // namespace baseball
