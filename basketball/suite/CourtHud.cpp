@@ -1,10 +1,12 @@
 #include "basketball/suite/CourtHud.h"
 
 #include "basketball/suite/ChallengeController.h"
+#include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/ShootBase.h"
 #include "basketball/suite/SingleModelController.h"
+#include "basketball/suite/SuiteScenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Text.h"
@@ -19,7 +21,7 @@ SingleModelController* Current() {
 }  // namespace
 
 sv::Ref<CourtHud> CourtHud::share;
-std::string CourtHud::menuScene = "MenuScene";
+std::string CourtHud::menuScene = SuiteScenes::kMenuScene;
 
 void CourtHud::Awake() { share = this; }
 
@@ -124,7 +126,12 @@ void CourtHud::MissionPlay() {
 }
 
 void CourtHud::Menu() {
-  if (sv::SceneManager::Find(menuScene)) sv::SceneManager::LoadScene(menuScene);
+  GameSceneManager* scenes = GameSceneManager::share.get();
+  if (scenes && menuScene == SuiteScenes::kMenuScene) {
+    scenes->GotoMainMenuScene(MenuType::Main);
+  } else if (sv::SceneManager::Find(menuScene)) {
+    sv::SceneManager::LoadScene(menuScene);
+  }
 }
 
 const sv::MethodTable& CourtHud::Methods() const {
