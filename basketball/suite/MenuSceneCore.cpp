@@ -40,12 +40,19 @@ void MenuSceneCore::Open(sv::GameObject* panel) {
   _menuManager->OpenPanel(panel);
 }
 
+void MenuSceneCore::OpenShop() {
+  if (!_menuManager) return;
+  _menuManager->ButtonClick();
+  _menuManager->OpenSubPanel(_shopMenu.get());
+}
+
 const sv::MethodTable& MenuSceneCore::Methods() const {
   using M = MenuSceneCore;
   static const sv::MethodTable table = sv::MethodTable::Of<M>()
                                            .Add("gPlusRank", &M::gPlusRank)
                                            .Add("OpenMain", &M::OpenMain)
-                                           .Add("OpenSinglePlayer", &M::OpenSinglePlayer);
+                                           .Add("OpenSinglePlayer", &M::OpenSinglePlayer)
+                                           .Add("OpenShop", &M::OpenShop);
   return table;
 }
 

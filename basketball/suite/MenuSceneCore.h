@@ -16,7 +16,7 @@ class MenuSceneCore : public sv::Component {
 
   sv::Ref<PanelManager> _menuManager;
   sv::Ref<sv::GameObject> _mainMenu, _championshipsMenu, _missionsMenu, _classicSelectMenu;
-  sv::Ref<sv::GameObject> _singlePlayerMenu;
+  sv::Ref<sv::GameObject> _singlePlayerMenu, _shopMenu;
 
   void Start() override;
   void OnEnable() override;
@@ -25,6 +25,7 @@ class MenuSceneCore : public sv::Component {
   // The main menu's buttons and the pages' way back.
   void OpenMain() { Open(_mainMenu.get()); }
   void OpenSinglePlayer() { Open(_singlePlayerMenu.get()); }
+  void OpenShop();
 
   const sv::MethodTable& Methods() const override;
 

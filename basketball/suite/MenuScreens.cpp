@@ -5,6 +5,7 @@
 #include "basketball/suite/MenuSceneCore.h"
 #include "basketball/suite/MoneyBarCore.h"
 #include "basketball/suite/PanelManager.h"
+#include "basketball/suite/ShopScreen.h"
 #include "basketball/suite/SinglePlayerPage.h"
 #include "basketball/suite/SuiteGlobal.h"
 #include "hub/CanvasKit.h"
@@ -54,7 +55,8 @@ sv::GameObject& MainMenu(sv::Transform& canvas, MenuSceneCore& menu) {
   Wallet(*panel.transform());
   sv::Transform& on = *panel.transform();
   CanvasKit::MakeButton("SinglePlayer", on, "SINGLE PLAYER", kGo, {400, 90}, {0, 60}, menu, "OpenSinglePlayer");
-  CanvasKit::MakeButton("Rank", on, "RANKING", kQuit, {400, 90}, {0, -60}, menu, "gPlusRank");
+  CanvasKit::MakeButton("ShopButton", on, "BALL SHOP", {0.25f, 0.45f, 0.8f}, {400, 90}, {0, -60}, menu, "OpenShop");
+  CanvasKit::MakeButton("Rank", on, "RANKING", kQuit, {400, 90}, {0, -180}, menu, "gPlusRank");
   return panel;
 }
 
@@ -84,6 +86,7 @@ void MenuScreens::Build(sv::Scene&) {
   menu._menuManager = sv::GameObject::Create("MenuManager")->AddComponent<PanelManager>();
   menu._mainMenu = &MainMenu(canvas, menu);
   menu._singlePlayerMenu = &SinglePlayer(canvas, menu);
+  menu._shopMenu = &ShopScreen::Build(canvas);
 }
 
 }  // namespace suite

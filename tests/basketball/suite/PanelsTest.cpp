@@ -5,15 +5,19 @@
 
 #include "basketball/suite/ConfirmDialog.h"
 #include "basketball/suite/PageView.h"
+#include "basketball/suite/PageViewMark.h"
 #include "basketball/suite/PanelManager.h"
 #include "hub/CanvasKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "tests/support/TestApp.h"
 
 namespace suite {
@@ -205,6 +209,35 @@ TEST_F(Pages, NoPagesNoMove) {
   pages->SetPage(0, true);
   pages->NextPage();
   EXPECT_EQ(pages->currentPage(), 0);
+}
+
+// The dots follow the page shown; the first is on from the start.
+TEST_F(Pages, MarksFollowThePage) {
+  Make(3);
+  PageViewMark* marks = nullptr;
+  t.LoadScene("Marks", [&](sv::Scene&) {
+    sv::Templates::Register("TestDot", [](sv::GameObject& dot) { dot.AddComponent<sv::Toggle>(); });
+    sv::GameObject& view = *sv::GameObject::Create("View");
+    pages = view.AddComponent<PageView>();
+    std::vector<sv::GameObject*> made{sv::GameObject::Create("P0"), sv::GameObject::Create("P1")};
+    pages->InitPageWithList(made);
+    marks = sv::GameObject::Create("Marks")->AddComponent<PageViewMark>();
+    marks->toggleGroup = marks->gameObject()->AddComponent<sv::ToggleGroup>();
+    marks->toggleTemplate = "TestDot";
+    marks->pageView = pages;
+    marks->count = 2;
+  });
+  t.Step();
+  auto on = [&] {
+    std::vector<bool> lit;
+    for (auto& dot : marks->toggleList) lit.push_back(dot->isOn());
+    return lit;
+  };
+  EXPECT_EQ(on(), (std::vector<bool>{true, false}));
+  pages->NextPage();
+  EXPECT_EQ(on(), (std::vector<bool>{false, true}));
+  marks->ShowPage(0);
+  EXPECT_EQ(on(), (std::vector<bool>{true, false}));
 }
 
 }  // namespace

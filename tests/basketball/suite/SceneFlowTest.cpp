@@ -89,6 +89,20 @@ TEST_F(SceneFlow, ModesGoThroughLoadingToTheirCourtAndBackToTheMenu) {
   EXPECT_TRUE(Showing("MainMenu"));
 }
 
+// The shop opens over the main menu and its RETURN closes it, the main menu staying open.
+TEST_F(SceneFlow, TheShopOpensOverTheMenu) {
+  sv::Prefs::SetInt(StartSceneCore::kGuideKey, 0);
+  Start();
+  ASSERT_TRUE(t.Call("MenuSceneCore.OpenShop"));
+  t.Step();
+  EXPECT_TRUE(Showing("Shop"));
+  EXPECT_TRUE(Showing("MainMenu"));
+  ASSERT_TRUE(t.Call("ShopPanel.Return"));
+  t.Step();
+  EXPECT_FALSE(Showing("Shop"));
+  EXPECT_TRUE(Showing("MainMenu"));
+}
+
 TEST(SinglePlayerCourts, EachModeHasItsCourt) {
   const std::vector<std::pair<SingleType, int>> courts{{SingleType::CHALLENGE, 1}, {SingleType::ARCADE, 2},
                                                        {SingleType::TIME_ATTACK, 3}, {SingleType::NOT_MISS, 4},
