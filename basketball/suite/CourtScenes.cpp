@@ -7,6 +7,7 @@
 #include "basketball/suite/EnergyBar.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/MainCameraCore.h"
+#include "basketball/suite/NewGuideScreen.h"
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/PlusScoreText.h"
 #include "basketball/suite/SingleExtraUIManager.h"
@@ -239,8 +240,10 @@ void CourtScenes::Build(int court) {
   sv::GameObject::Create(SuiteTemplates::kCameraLook)
       ->transform()
       ->SetPosition({0, SuiteCourt::kRingHeight - 0.4f, 0});
-  sv::GameObject::Create("ControllerCreator")->AddComponent<ControllerCreator>()->_singleController =
-      SuiteTemplates::kSingleController;
+  auto& creator = *sv::GameObject::Create("ControllerCreator")->AddComponent<ControllerCreator>();
+  creator._singleController = SuiteTemplates::kSingleController;
+  creator._newGuideController = NewGuideScreen::kTemplate;
+  NewGuideScreen::Register();
   CourtHud& hud = Hud();
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(0);
   hub::ChainCanvas::StandAlone(chain, data.GetChallengeProgress().level + 1, hud, "NextLevel");

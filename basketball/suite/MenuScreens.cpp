@@ -8,6 +8,7 @@
 #include "basketball/suite/ShopScreen.h"
 #include "basketball/suite/SinglePlayerPage.h"
 #include "basketball/suite/SuiteGlobal.h"
+#include "basketball/suite/SuiteUi.h"
 #include "hub/CanvasKit.h"
 #include "hub/ballpump/CasualStage.h"
 #include "platform/core/GameObject.h"
@@ -24,17 +25,10 @@ using sv::Vector2;
 
 const Color kBackdrop{0.16f, 0.18f, 0.26f};
 const Color kGo{0.9f, 0.45f, 0.1f};
-const Color kQuit{0.45f, 0.45f, 0.5f};
-const Color kGold{1, 0.85f, 0.3f};
-
-sv::Text& Label(const std::string& name, sv::Transform& parent, const std::string& text, Vector2 size,
-                Vector2 at, int fontSize, const Color& color = Color::white()) {
-  return CanvasKit::Label(CanvasKit::Box(name, parent, size, at), text, fontSize, color);
-}
 
 sv::GameObject& Panel(const char* name, sv::Transform& canvas, const char* title) {
   sv::RectTransform& cover = CanvasKit::Cover(name, canvas);
-  Label("Title", *cover.transform(), title, {500, 80}, {0, 390}, 46, kGold);
+  SuiteUi::Label("Title", *cover.transform(), title, {500, 80}, {0, 390}, 46, SuiteUi::kGold);
   cover.gameObject()->SetActive(false);
   return *cover.gameObject();
 }
@@ -42,11 +36,11 @@ sv::GameObject& Panel(const char* name, sv::Transform& canvas, const char* title
 // Both balances, top of the main menu.
 void Wallet(sv::Transform& panel) {
   auto& bar = *CanvasKit::Box("MoneyBar", panel, {500, 50}, {0, 300}).gameObject()->AddComponent<MoneyBarCore>();
-  const Color cash{0.5f, 1, 0.6f};
-  bar._coinText = &Label("Coins", *bar.transform(), "0", {240, 50}, {-125, 0}, 30, kGold);
-  bar._cashText = &Label("Cash", *bar.transform(), "0", {240, 50}, {125, 0}, 30, cash);
-  Label("CoinsCaption", *bar.transform(), "COINS", {240, 30}, {-125, -36}, 20, kGold);
-  Label("CashCaption", *bar.transform(), "CASH", {240, 30}, {125, -36}, 20, cash);
+  const Color cash = SuiteUi::kCash;
+  bar._coinText = &SuiteUi::Label("Coins", *bar.transform(), "0", {240, 50}, {-125, 0}, 30, SuiteUi::kGold);
+  bar._cashText = &SuiteUi::Label("Cash", *bar.transform(), "0", {240, 50}, {125, 0}, 30, cash);
+  SuiteUi::Label("CoinsCaption", *bar.transform(), "COINS", {240, 30}, {-125, -36}, 20, SuiteUi::kGold);
+  SuiteUi::Label("CashCaption", *bar.transform(), "CASH", {240, 30}, {125, -36}, 20, cash);
 }
 
 sv::GameObject& MainMenu(sv::Transform& canvas, MenuSceneCore& menu) {
@@ -55,8 +49,8 @@ sv::GameObject& MainMenu(sv::Transform& canvas, MenuSceneCore& menu) {
   Wallet(*panel.transform());
   sv::Transform& on = *panel.transform();
   CanvasKit::MakeButton("SinglePlayer", on, "SINGLE PLAYER", kGo, {400, 90}, {0, 60}, menu, "OpenSinglePlayer");
-  CanvasKit::MakeButton("ShopButton", on, "BALL SHOP", {0.25f, 0.45f, 0.8f}, {400, 90}, {0, -60}, menu, "OpenShop");
-  CanvasKit::MakeButton("Rank", on, "RANKING", kQuit, {400, 90}, {0, -180}, menu, "gPlusRank");
+  CanvasKit::MakeButton("ShopButton", on, "BALL SHOP", SuiteUi::kBlue, {400, 90}, {0, -60}, menu, "OpenShop");
+  CanvasKit::MakeButton("Rank", on, "RANKING", SuiteUi::kQuit, {400, 90}, {0, -180}, menu, "gPlusRank");
   return panel;
 }
 
@@ -65,14 +59,14 @@ sv::GameObject& SinglePlayer(sv::Transform& canvas, MenuSceneCore& menu) {
   sv::GameObject& panel = Panel("SinglePlayer", canvas, "SINGLE PLAYER");
   auto& page = *panel.AddComponent<SinglePlayerPage>();
   sv::Transform& on = *panel.transform();
-  Label("BestCaption", on, "BEST", {120, 40}, {170, 320}, 26, kGold);
+  SuiteUi::Label("BestCaption", on, "BEST", {120, 40}, {170, 320}, 26, SuiteUi::kGold);
   for (int i = 0; i < SinglePlayerPage::kModes; ++i) {
     const float y = 250 - 95.0f * static_cast<float>(i);
     const SinglePlayerPage::ModeButton& mode = SinglePlayerPage::kButtons[i];
     CanvasKit::MakeButton(mode.method, on, mode.caption, kGo, {320, 80}, {-70, y}, page, mode.method);
-    page.records[i] = &Label(std::string("Best") + mode.caption, on, "0", {120, 80}, {170, y}, 34);
+    page.records[i] = &SuiteUi::Label(std::string("Best") + mode.caption, on, "0", {120, 80}, {170, y}, 34);
   }
-  CanvasKit::MakeButton("Back", on, "BACK", kQuit, {300, 80}, {0, -380}, menu, "OpenMain");
+  CanvasKit::MakeButton("Back", on, "BACK", SuiteUi::kQuit, {300, 80}, {0, -380}, menu, "OpenMain");
   return panel;
 }
 

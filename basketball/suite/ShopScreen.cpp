@@ -6,6 +6,7 @@
 #include "basketball/suite/BallStore.h"
 #include "basketball/suite/ConfirmDialog.h"
 #include "basketball/suite/ShopPanel.h"
+#include "basketball/suite/SuiteUi.h"
 #include "hub/CanvasKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -26,16 +27,7 @@ using hub::CanvasKit;
 using sv::Color;
 using sv::Vector2;
 
-const Color kGold{1, 0.85f, 0.3f};
-const Color kBuy{0.2f, 0.65f, 0.3f};
-const Color kUse{0.25f, 0.45f, 0.8f};
-const Color kQuit{0.45f, 0.45f, 0.5f};
 constexpr Vector2 kRow{480, 110};
-
-sv::Text& Label(const char* name, sv::Transform& parent, const std::string& text, Vector2 size, Vector2 at,
-                int fontSize, const Color& color = Color::white()) {
-  return CanvasKit::Label(CanvasKit::Box(name, parent, size, at), text, fontSize, color);
-}
 
 sv::Image& Bar(const char* name, sv::Transform& row, float y) {
   sv::RectTransform& box = CanvasKit::Box(name, row, {150, 12}, {-90, y});
@@ -53,20 +45,20 @@ void BuildRow(sv::GameObject& root) {
   CanvasKit::Fill(box, {0.18f, 0.2f, 0.28f, 1}, false);
   sv::Transform& row = *root.transform();
   auto& item = *root.AddComponent<BallItem>();
-  item._itemName = &Label("Name", row, "", {200, 44}, {-130, 26}, 30);
-  Label("Speed", row, "SPEED", {80, 24}, {-205, -14}, 16);
+  item._itemName = &SuiteUi::Label("Name", row, "", {200, 44}, {-130, 26}, 30);
+  SuiteUi::Label("Speed", row, "SPEED", {80, 24}, {-205, -14}, 16);
   item._speedBar = &Bar("SpeedBar", row, -14);
-  Label("Grip", row, "GRIP", {80, 24}, {-205, -38}, 16);
+  SuiteUi::Label("Grip", row, "GRIP", {80, 24}, {-205, -38}, 16);
   item._gripBar = &Bar("GripBar", row, -38);
   sv::RectTransform& buy = CanvasKit::Box("Buy", row, {200, 100}, {130, 0});
   item._panel1 = buy.gameObject();
-  item._costText = &Label("Cost", *buy.transform(), "", {200, 36}, {0, 26}, 26, kGold);
-  CanvasKit::MakeButton("BuyButton", *buy.transform(), "BUY", kBuy, {160, 50}, {0, -18}, item, "Buy");
+  item._costText = &SuiteUi::Label("Cost", *buy.transform(), "", {200, 36}, {0, 26}, 26, SuiteUi::kGold);
+  CanvasKit::MakeButton("BuyButton", *buy.transform(), "BUY", SuiteUi::kGo, {160, 50}, {0, -18}, item, "Buy");
   sv::RectTransform& owned = CanvasKit::Box("Owned", row, {200, 100}, {130, 0});
   item._panel2 = owned.gameObject();
-  item._buttonUse = CanvasKit::MakeButton("UseButton", *owned.transform(), "USE", kUse, {160, 50}, {0, 0}, item, "Use")
+  item._buttonUse = CanvasKit::MakeButton("UseButton", *owned.transform(), "USE", SuiteUi::kBlue, {160, 50}, {0, 0}, item, "Use")
                          .gameObject();
-  item._inUsingTag = Label("InUse", *owned.transform(), "IN USE", {200, 50}, {0, 0}, 28, kGold).gameObject();
+  item._inUsingTag = SuiteUi::Label("InUse", *owned.transform(), "IN USE", {200, 50}, {0, 0}, 28, SuiteUi::kGold).gameObject();
 }
 
 // A tip over the whole screen with a close button.
@@ -76,8 +68,8 @@ void BuildTip(sv::GameObject& root) {
   auto& tip = *root.AddComponent<TextDialogPanel>();
   sv::RectTransform& window = CanvasKit::Box("Window", *root.transform(), {420, 240});
   CanvasKit::Fill(window, {0.12f, 0.14f, 0.2f, 1}, true);
-  tip._tipsText = &Label("Tip", *window.transform(), "", {400, 80}, {0, 40}, 32);
-  CanvasKit::MakeButton("Close", *window.transform(), "OK", kQuit, {200, 64}, {0, -60}, tip, "CloseDialog");
+  tip._tipsText = &SuiteUi::Label("Tip", *window.transform(), "", {400, 80}, {0, 40}, 32);
+  CanvasKit::MakeButton("Close", *window.transform(), "OK", SuiteUi::kQuit, {200, 64}, {0, -60}, tip, "CloseDialog");
 }
 
 struct Tab {
@@ -120,7 +112,7 @@ sv::GameObject& ShopScreen::Build(sv::Transform& canvas) {
   sv::RectTransform& window = CanvasKit::Box("Window", *cover.transform(), {520, 700});
   CanvasKit::Fill(window, {0.12f, 0.14f, 0.2f, 1}, true);
   sv::Transform& on = *window.transform();
-  Label("Title", on, "BALL SHOP", {480, 60}, {0, 310}, 40, kGold);
+  SuiteUi::Label("Title", on, "BALL SHOP", {480, 60}, {0, 310}, 40, SuiteUi::kGold);
   sv::RectTransform& view = CanvasKit::Box("List", on, {500, 480}, {0, -20});
   auto& scroll = *view.gameObject()->AddComponent<sv::ScrollRect>();
   scroll.horizontal = false;
@@ -133,7 +125,7 @@ sv::GameObject& ShopScreen::Build(sv::Transform& canvas) {
   store._scroll = &scroll;
   Tabs(on, store);
   auto& shop = *cover.gameObject()->AddComponent<ShopPanel>();
-  CanvasKit::MakeButton("Return", on, "RETURN", kQuit, {300, 70}, {0, -300}, shop, "Return");
+  CanvasKit::MakeButton("Return", on, "RETURN", SuiteUi::kQuit, {300, 70}, {0, -300}, shop, "Return");
   cover.gameObject()->SetActive(false);
   return *cover.gameObject();
 }
