@@ -11,6 +11,7 @@
 #include "basketball/arcade/HoldToShootScene.h"
 #include "basketball/arcade/SwipeShooterScene.h"
 #include "basketball/suite/CourtScenes.h"
+#include "basketball/suite/SuiteScenes.h"
 #include "devscenes/AgentKitScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/ProbesScene.h"
@@ -88,6 +89,8 @@ void RegisterScenes() {
   baseball::ShellSceneBuilder::Register();
   // The basketball suite's courts "S1" to "S5", by name.
   suite::CourtScenes::Register();
+  // The basketball suite's start, menu and loading scenes, by name ("Suite.StartScene" starts it).
+  suite::SuiteScenes::Register();
   // Developer scenes, by name only.
   devscenes::FigureClipsScene::Register();
   devscenes::RagdollKitScene::Register();

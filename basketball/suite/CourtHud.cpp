@@ -1,10 +1,13 @@
 #include "basketball/suite/CourtHud.h"
 
 #include "basketball/suite/ChallengeController.h"
+#include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/HoopCore.h"
+#include "basketball/suite/PanelManager.h"
 #include "basketball/suite/ShootBase.h"
 #include "basketball/suite/SingleModelController.h"
+#include "basketball/suite/SuiteScenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Text.h"
@@ -19,7 +22,7 @@ SingleModelController* Current() {
 }  // namespace
 
 sv::Ref<CourtHud> CourtHud::share;
-std::string CourtHud::menuScene = "MenuScene";
+std::string CourtHud::menuScene = SuiteScenes::kMenuScene;
 
 void CourtHud::Awake() { share = this; }
 
@@ -59,14 +62,7 @@ void CourtHud::Wire(SingleModelController& c) {
 
 void CourtHud::Update() {
   if (const SingleModelController* c = Current()) ShowCounters(*c);
-  if (gameOverMenu && gameOverMenu->activeSelf()) ShowResult();
   if (bonusActiveTip && bonusActiveTip->activeSelf()) ShowBonus();
-  if (extraMenu && extraMenu->activeSelf() && extraText) {
-    const SingleModelController* c = Current();
-    const bool timed = c && c->_gameModel == GameModel::TIME;
-    extraText->SetText(timed ? "Extra Time: +" + std::to_string(extraTime) + " Sec"
-                             : "Extra Ball: +" + std::to_string(extraBall) + " Ball");
-  }
 }
 
 void CourtHud::ShowCounters(const SingleModelController& c) {
@@ -87,28 +83,8 @@ void CourtHud::ShowBonus() {
   text->SetText("Bonus " + prize + ": bank it off the board!");
 }
 
-void CourtHud::ShowResult() {
-  const SingleModelController* c = Current();
-  const GlobalData* data = GlobalData::share.get();
-  if (!resultText || !c || !data) return;
-  resultText->SetText("Score " + std::to_string(c->GetScore()) + "\nBest " +
-                      std::to_string(data->GetSingleRecord(c->_singleType)) + "\n+" +
-                      std::to_string(c->GetReward()) + " coins");
-}
-
 void CourtHud::Again() {
   if (GameController* c = GameController::share.get()) c->StartGame();
-}
-
-void CourtHud::Revive() {
-  SingleModelController* c = Current();
-  if (!c || !c->ReliveOffered()) return;
-  c->Relive(c->_gameModel == GameModel::TIME ? extraTime : extraBall);
-}
-
-void CourtHud::Decline() {
-  SingleModelController* c = Current();
-  if (c && c->ReliveOffered()) c->GameOver();
 }
 
 void CourtHud::ChallengePlay() {
@@ -123,16 +99,26 @@ void CourtHud::MissionPlay() {
   if (SingleModelController* c = Current()) c->PlayImmediate();
 }
 
-void CourtHud::Menu() {
-  if (sv::SceneManager::Find(menuScene)) sv::SceneManager::LoadScene(menuScene);
+void CourtHud::Menu() { BackToMenu(); }
+
+void CourtHud::PauseGame() {
+  if (menuManager && Current()) menuManager->OpenSubPanel(pauseMenu.get());
+}
+
+void CourtHud::BackToMenu() {
+  GameSceneManager* scenes = GameSceneManager::share.get();
+  if (scenes && menuScene == SuiteScenes::kMenuScene) {
+    scenes->GotoMainMenuScene(MenuType::Main);
+  } else if (sv::SceneManager::Find(menuScene)) {
+    sv::SceneManager::LoadScene(menuScene);
+  }
 }
 
 const sv::MethodTable& CourtHud::Methods() const {
   using M = CourtHud;
   static const sv::MethodTable table = sv::MethodTable::Of<M>()
                                            .Add("Again", &M::Again)
-                                           .Add("Revive", &M::Revive)
-                                           .Add("Decline", &M::Decline)
+                                           .Add("PauseGame", &M::PauseGame)
                                            .Add("ChallengePlay", &M::ChallengePlay)
                                            .Add("NextLevel", &M::NextLevel)
                                            .Add("MissionPlay", &M::MissionPlay)

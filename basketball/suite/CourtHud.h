@@ -17,7 +17,7 @@ class PlusScoreText;
 class SingleModelController;
 
 // A court's screen pieces for the single-player modes: the in-game HUD, the count-down, the
-// goal label, the game-over panel, the relive offer, the mission panels and the challenge menu.
+// goal label, the game-over and pause screens, the relive offer, the mission panels and the challenge menu.
 // The controller a court creates takes them from here when it starts (`Wire`), and their
 // buttons call the court's controller through here.
 class CourtHud : public sv::Component {
@@ -29,15 +29,12 @@ class CourtHud : public sv::Component {
 
   sv::Ref<PanelManager> menuManager;
   sv::Ref<sv::GameObject> mainMenu, extraMenu, gameOverMenu, missionDisplay, missionSucceed,
-      challengeMenu;
-  sv::Ref<sv::Text> countDownText, timeText, ballText, scoreText, resultText,
-      extraText, targetText, targetMenuText, timeMenuText, levelMenuText, tutorialText;
+      challengeMenu, pauseMenu;
+  sv::Ref<sv::Text> countDownText, timeText, ballText, scoreText, targetText, targetMenuText,
+      timeMenuText, levelMenuText, tutorialText;
   sv::Ref<PlusScoreText> plusScoreText;
   sv::Ref<EnergyBar> energyBar;
   sv::Ref<sv::GameObject> bonusActiveTip, bonusGetTip;
-  // What the relive offer gives back.
-  int extraBall = 3;
-  int extraTime = 15;
 
   void Awake() override;
   void OnEnable() override;
@@ -47,19 +44,20 @@ class CourtHud : public sv::Component {
   void Wire(SingleModelController& controller);
 
   void Again();
-  void Revive();
-  void Decline();
   void ChallengePlay();
   void NextLevel();
   void MissionPlay();
   void Menu();
+  void PauseGame();
+  // To the menu the court was entered from: the suite's main menu unless a developer scene
+  // set its own.
+  static void BackToMenu();
 
   const sv::MethodTable& Methods() const override;
 
  private:
   // The clock for a timed game, the balls for a counted one, the target in the challenge.
   void ShowCounters(const SingleModelController& c);
-  void ShowResult();
   // What the bonus on the hoop gives.
   void ShowBonus();
 };

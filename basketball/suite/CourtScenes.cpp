@@ -7,8 +7,12 @@
 #include "basketball/suite/EnergyBar.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/MainCameraCore.h"
+#include "basketball/suite/NewGuideScreen.h"
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/PlusScoreText.h"
+#include "basketball/suite/SingleExtraUIManager.h"
+#include "basketball/suite/SingleGameOverUIManager.h"
+#include "basketball/suite/SinglePauseUIManager.h"
 #include "basketball/suite/SuiteCourt.h"
 #include "basketball/suite/SuiteGlobal.h"
 #include "basketball/suite/SuiteTemplates.h"
@@ -49,20 +53,20 @@ sv::Text& Label(const char* name, sv::Transform& parent, const char* text, Vecto
 
 // A dimmed full-screen panel with a window and a title; answers the window.
 sv::Transform& Panel(const char* name, sv::Transform& canvas, const char* title,
-                     sv::Ref<sv::GameObject>& slot) {
+                     sv::Ref<sv::GameObject>& slot, Vector2 size = {460, 520}) {
   sv::RectTransform& cover = CanvasKit::Cover(name, canvas);
   CanvasKit::Fill(cover, {0, 0, 0, 0.55f}, true);
-  sv::RectTransform& window = CanvasKit::Box("Window", *cover.transform(), {460, 520});
+  sv::RectTransform& window = CanvasKit::Box("Window", *cover.transform(), size);
   CanvasKit::Fill(window, {0.12f, 0.14f, 0.2f, 0.95f}, true);
-  Label("Title", *window.transform(), title, {440, 70}, {0, 200}, 44, kGold);
+  Label("Title", *window.transform(), title, {440, 70}, {0, size.y / 2 - 60}, 44, kGold);
   cover.gameObject()->SetActive(false);
   slot = cover.gameObject();
   return *window.transform();
 }
 
 void Button(const char* name, sv::Transform& parent, const char* caption, const Color& color,
-            Vector2 at, CourtHud& hud, const char* method) {
-  CanvasKit::MakeButton(name, parent, caption, color, {300, 72}, at, hud, method);
+            Vector2 at, sv::Component& target, const char* method) {
+  CanvasKit::MakeButton(name, parent, caption, color, {300, 72}, at, target, method);
 }
 
 // A number at the top of the screen with what it counts written under it.
@@ -105,6 +109,7 @@ void GameHud(CourtHud& hud, sv::Transform& canvas) {
   hud.energyBar = &Energy(on);
   hud.countDownText = &Label("CountDown", on, "", {300, 200}, {0, 60}, 150, kGold);
   hud.countDownText->gameObject()->SetActive(false);
+  CanvasKit::MakeButton("PauseButton", on, "PAUSE", kQuit, {110, 50}, {-205, 425}, hud, "PauseGame");
   hud.tutorialText = &Label("Tutorial", on, "Swipe up to shoot", {440, 50}, {0, -300}, 30);
   auto tip = [&](const char* name, const char* text, float y) {
     sv::Text& label = Label(name, on, text, {460, 44}, {0, y}, 28, kGold);
@@ -116,16 +121,77 @@ void GameHud(CourtHud& hud, sv::Transform& canvas) {
   cover.gameObject()->SetActive(false);
 }
 
-void Screens(CourtHud& hud, sv::Transform& canvas) {
-  sv::Transform& over = Panel("GameOverPanel", canvas, "GAME OVER", hud.gameOverMenu);
-  hud.resultText = &Label("Result", over, "", {420, 200}, {0, 40}, 36);
-  Button("AgainButton", over, "PLAY AGAIN", kAgain, {0, -120}, hud, "Again");
-  Button("MenuButton", over, "MENU", kQuit, {0, -205}, hud, "Menu");
+// The figures of a game, one row each, from `top` down; the score (text 0) stands above them.
+void StatRows(std::array<sv::Ref<sv::Text>, SingleStats::kTexts>& texts, sv::Transform& window, float top) {
+  texts[0] = &Label("Score", window, "0", {440, 80}, {0, top + 105}, 64, kGold);
+  struct Row {
+    int text;
+    const char* caption;
+  };
+  constexpr std::array<Row, 7> kRows{{{1, "BEST"}, {6, "POINTS"}, {2, "SHOTS"}, {3, "GOALS"},
+                                      {4, "CLEAN GOALS"}, {5, "ACCURACY"}, {7, "LONGEST RUN"}}};
+  for (size_t i = 0; i < kRows.size(); ++i) {
+    const float y = top - 44.0f * static_cast<float>(i);
+    Label(kRows[i].caption, window, kRows[i].caption, {260, 40}, {-90, y}, 26);
+    texts[kRows[i].text] = &Label("Value", window, "0", {140, 40}, {150, y}, 28, kGold);
+  }
+}
 
+void SmallButton(const char* name, sv::Transform& parent, const char* caption, const Color& color, Vector2 at,
+                 sv::Component& target, const char* method) {
+  CanvasKit::MakeButton(name, parent, caption, color, {200, 68}, at, target, method);
+}
+
+void GameOver(CourtHud& hud, sv::Transform& canvas) {
+  sv::Transform& over = Panel("GameOverPanel", canvas, "GAME OVER", hud.gameOverMenu, {480, 760});
+  auto& screen = *over.parent()->gameObject()->AddComponent<SingleGameOverUIManager>();
+  StatRows(screen._infoTexts, over, 130);
+  screen._highScoreTag = Label("NewBest", over, "NEW BEST!", {300, 36}, {0, 172}, 28, {1, 0.45f, 0.2f}).gameObject();
+  Label("CoinsCaption", over, "COINS", {260, 44}, {-90, -185}, 30, kGold);
+  screen._rewardText = &Label("Coins", over, "0", {140, 44}, {150, -185}, 32, kGold);
+  SmallButton("AgainButton", over, "PLAY AGAIN", kAgain, {-110, -290}, screen, "Replay");
+  SmallButton("MenuButton", over, "MENU", kQuit, {110, -290}, screen, "Home");
+}
+
+void Pause(CourtHud& hud, sv::Transform& canvas) {
+  sv::Transform& window = Panel("PausePanel", canvas, "PAUSED", hud.pauseMenu, {480, 760});
+  auto& screen = *window.parent()->gameObject()->AddComponent<SinglePauseUIManager>();
+  screen._menuManager = hud.menuManager;
+  StatRows(screen._infoTexts, window, 130);
+  Button("ContinueButton", window, "CONTINUE", kGo, {0, -205}, screen, "Continue");
+  SmallButton("ReplayButton", window, "REPLAY", kAgain, {-110, -295}, screen, "Replay");
+  SmallButton("HomeButton", window, "HOME", kQuit, {110, -295}, screen, "Home");
+}
+
+// Time or balls for cash, or for a video when the host has one; the bar shows the offer's time.
+void Extra(CourtHud& hud, sv::Transform& canvas) {
   sv::Transform& extra = Panel("ExtraPanel", canvas, "OUT!", hud.extraMenu);
-  hud.extraText = &Label("Offer", extra, "", {420, 60}, {0, 60}, 34);
-  Button("ReviveButton", extra, "REVIVE", kGo, {0, -80}, hud, "Revive");
-  Button("DeclineButton", extra, "NO THANKS", kQuit, {0, -165}, hud, "Decline");
+  auto& offer = *extra.parent()->gameObject()->AddComponent<SingleExtraUIManager>();
+  offer._titleText = extra.Find("Title")->GetComponent<sv::Text>();
+  offer._extraText = &Label("Offer", extra, "", {420, 70}, {0, 110}, 48);
+  sv::RectTransform& bar = CanvasKit::Box("Countdown", extra, {360, 18}, {0, 45});
+  CanvasKit::Fill(bar, {0, 0, 0, 0.5f}, false);
+  sv::Image& left = CanvasKit::Fill(CanvasKit::Cover("Left", *bar.transform()), {1, 0.55f, 0.1f}, false);
+  left.type = sv::Image::Type::Filled;
+  offer._progressImage = &left;
+  sv::RectTransform& cost = CanvasKit::Box("CostBg", extra, {220, 50}, {0, -25});
+  offer._costBg = &CanvasKit::Fill(cost, {0.2f, 0.5f, 0.3f, 1}, false);
+  Label("CashCaption", *cost.transform(), "CASH", {100, 40}, {-50, 0}, 24);
+  offer._costText = &Label("Cost", *cost.transform(), "", {100, 40}, {50, 0}, 30, kGold);
+  sv::RectTransform& video = CanvasKit::Box("Video", extra, {300, 50}, {0, -25});
+  offer._videoImage = &CanvasKit::Fill(video, {0.5f, 0.3f, 0.7f, 1}, false);
+  Label("VideoCaption", *video.transform(), "WATCH A VIDEO", {300, 40}, {0, 0}, 26);
+  sv::RectTransform& use = CanvasKit::Box("UseCash", extra, {300, 30}, {0, -70});
+  offer._useImage = &CanvasKit::Fill(use, {0, 0, 0, 0}, false);
+  Label("UseCaption", *use.transform(), "pay with cash", {300, 30}, {0, 0}, 20);
+  Button("ReviveButton", extra, "REVIVE", kGo, {0, -130}, offer, "Use");
+  Button("DeclineButton", extra, "NO THANKS", kQuit, {0, -210}, offer, "NoUse");
+}
+
+void Screens(CourtHud& hud, sv::Transform& canvas) {
+  GameOver(hud, canvas);
+  Pause(hud, canvas);
+  Extra(hud, canvas);
 
   sv::Transform& menu = Panel("ChallengePanel", canvas, "CHALLENGE", hud.challengeMenu);
   Label("LevelCaption", menu, "Level", {200, 50}, {-100, 110}, 32);
@@ -174,8 +240,10 @@ void CourtScenes::Build(int court) {
   sv::GameObject::Create(SuiteTemplates::kCameraLook)
       ->transform()
       ->SetPosition({0, SuiteCourt::kRingHeight - 0.4f, 0});
-  sv::GameObject::Create("ControllerCreator")->AddComponent<ControllerCreator>()->_singleController =
-      SuiteTemplates::kSingleController;
+  auto& creator = *sv::GameObject::Create("ControllerCreator")->AddComponent<ControllerCreator>();
+  creator._singleController = SuiteTemplates::kSingleController;
+  creator._newGuideController = NewGuideScreen::kTemplate;
+  NewGuideScreen::Register();
   CourtHud& hud = Hud();
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(0);
   hub::ChainCanvas::StandAlone(chain, data.GetChallengeProgress().level + 1, hud, "NextLevel");

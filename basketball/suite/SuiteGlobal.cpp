@@ -6,8 +6,10 @@
 #include "basketball/suite/BasketBall_Ball.h"
 #include "basketball/suite/GameBMGController.h"
 #include "basketball/suite/GameSDKManager.h"
+#include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GameSoundController.h"
 #include "basketball/suite/GlobalData.h"
+#include "basketball/suite/MainMenuManager.h"
 #include "hub/ballpump/BallLooks.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
@@ -55,6 +57,9 @@ GlobalData& SuiteGlobal::Ensure() {
   GlobalData& data = *root.AddComponent<GlobalData>();
   GlobalData::share = &data;
   root.AddComponent<GameSDKManager>();
+  // The one scene switcher and menu holder of the suite: no other instance wakes in its scenes.
+  GameSceneManager::share = root.AddComponent<GameSceneManager>();
+  MainMenuManager::share = root.AddComponent<MainMenuManager>();
   root.AddComponent<GameSoundController>()->LoadDefaultClips();
   sv::GameObject& music = *sv::GameObject::Create("Music", root.transform());
   music.AddComponent<GameBMGController>()->bmgClips = {sv::AudioClip::Load("Suite/GameMusic"),

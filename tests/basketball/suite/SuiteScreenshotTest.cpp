@@ -40,7 +40,7 @@ TEST_F(SuitePicture, ArcadeInPlayThenItsGameOverPanel) {
   t.StepSeconds(1.2f);
   picture.Shoot(t, "suite_arcade_game_over.png");
   EXPECT_GT(picture.Count({100, 400, 520, 300}, Panel), 60000) << "the panel's window";
-  EXPECT_GT(picture.Count({150, 850, 420, 80}, Gold), 1500) << "GAME OVER";
+  EXPECT_GT(picture.Count({150, 1030, 420, 90}, Gold), 1500) << "GAME OVER";
 }
 
 }  // namespace

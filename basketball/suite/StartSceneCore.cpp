@@ -1,0 +1,22 @@
+#include "basketball/suite/StartSceneCore.h"
+
+#include "basketball/suite/GameSceneManager.h"
+#include "basketball/suite/GlobalData.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/Prefs.h"
+
+namespace suite {
+
+void StartSceneCore::Start() {
+  if (_globalData) sv::Object::DontDestroyOnLoad(_globalData.get());
+  GameSceneManager* scenes = GameSceneManager::share.get();
+  if (!scenes) return;
+  if (sv::Prefs::GetInt(kGuideKey, 1) != 1) {
+    scenes->GotoMainMenuScene(MenuType::Main);
+    return;
+  }
+  if (GlobalData* data = GlobalData::share.get()) data->_playModel = ControllerMode::NewGuide;
+  scenes->Loading(kTutorialCourt);
+}
+
+}  // namespace suite
