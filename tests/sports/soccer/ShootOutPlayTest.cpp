@@ -29,6 +29,7 @@
 #include "sports/soccer/BallTarget.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
+#include "sports/soccer/GoalKeeperClone.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/GoalKeeperLevel.h"
 #include "sports/soccer/GoalKeeperRecord.h"
@@ -67,9 +68,10 @@ class ShootOutTest : public FreeKickTest {
   }
   static constexpr int kKickFrames = 600;
   // Enters the shoot-out, misses the player's first kick and lets the computer's first kick go
-  // from (0, -18) with the generator seeded `seed`.
-  bool PrepareComputerKick(int seed) {
+  // from (0, -18) at `difficulty` with the generator seeded `seed`.
+  bool PrepareComputerKick(int seed, float difficulty = 0) {
     EnterShootOut();
+    match()._difficultyShootLevel = difficulty;
     Miss();
     if (!UntilKicks(1)) return false;
     t.StepSeconds(SimpleMatchLogic::kTurnDelay + 0.1f);
@@ -192,12 +194,13 @@ TEST_F(ShootOutTest, TheKeeperReadsWhereACurlingKickWillCross) {
 }
 
 // The player's keeper dives by itself; walking it toward the ball on the buttons saves a kick
-// into the corner that it concedes when left standing.
+// aimed by the post that it concedes when left standing.
 TEST_F(ShootOutTest, AKeeperWalkedTowardTheKickSavesWhatAKeeperLeftStandingConcedes) {
-  constexpr int kCornerKick = 16;
-  ASSERT_TRUE(PrepareComputerKick(kCornerKick));
+  constexpr int kCornerKick = 40;
+  constexpr float kByThePost = 1;
+  ASSERT_TRUE(PrepareComputerKick(kCornerKick, kByThePost));
   EXPECT_FALSE(ComputerKickKept(false)) << "too far from the keeper in the middle";
-  ASSERT_TRUE(PrepareComputerKick(kCornerKick));
+  ASSERT_TRUE(PrepareComputerKick(kCornerKick, kByThePost));
   bool touched = false;
   GoalKeeper::EventBallHitGK.Subscribe(this, [&] { touched = true; });
   EXPECT_TRUE(ComputerKickKept(true));
@@ -349,6 +352,23 @@ TEST_F(ShootOutTest, TheTuningPanelSetsKeeperAndComputerKick) {
   EXPECT_EQ(offset.size() - offset.find('.'), 5u) << offset << ": four decimals";
   t.PressKey(sv::KeyCode::F1);
   EXPECT_FALSE(Active("TuningPanel"));
+}
+
+// The keeper's unseen double holds the dive the keeper would play: its hands stretch far to the
+// side in the wide dive and hardly at all in the catch overhead, and the keeper flies only the
+// rest of the way to the ball.
+TEST_F(ShootOutTest, TheKeepersDoubleTellsHowFarTheHandsStretchInTheDive) {
+  EnterShootOut();
+  GoalKeeperClone& clone = *GoalKeeperClone::share;
+  for (const auto* drawn : clone.gameObject()->GetComponentsInChildren<sv::Renderer>()) {
+    EXPECT_FALSE(drawn->enabled()) << "never seen";
+  }
+  ASSERT_NE(clone.Current(), nullptr);
+  EXPECT_EQ(clone.Current()->name(), GoalKeeper::kSave);
+  const float wide = clone.nearDistanceLeft;
+  clone.Rehearse(GoalKeeper::kSaveCenter);
+  EXPECT_GT(wide, 1);
+  EXPECT_LT(clone.nearDistanceLeft, 0.5f);
 }
 
 // The chain's next-level action leaves the shoot-out through its MainMenuManager; with none in
