@@ -261,6 +261,30 @@ TEST_F(ShootOutTest, TheCrowdPlaysUnderTheMatchAndPausesWithTheGame) {
   EXPECT_TRUE(SoundManager::share->isSFXOn) << "the switches come back as they were";
 }
 
+// Clearing the sounds stops and removes every sound object, the crowd too; the next sound makes
+// its object afresh, and the crowd can be started again.
+TEST_F(ShootOutTest, ClearingTheSoundsRemovesEverySoundObject) {
+  EnterShootOut();
+  SoundManager& sounds = *SoundManager::share;
+  sounds.onClick_Button();
+  const auto object = [](SOUND_NAME name) {
+    return sv::GameObject::Find("Sound" + std::to_string(static_cast<int>(name)));
+  };
+  const sv::Ref<sv::AudioSource> crowd = object(SOUND_NAME::BG_Crowd)->GetComponent<sv::AudioSource>();
+  ASSERT_NE(object(SOUND_NAME::Button), nullptr);
+  sounds.clearAll();
+  EXPECT_FALSE(crowd->isPlaying());
+  EXPECT_EQ(sounds.currentThemeSound, SOUND_NAME::None);
+  t.Step();
+  EXPECT_FALSE(crowd) << "gone";
+  EXPECT_EQ(object(SOUND_NAME::Button), nullptr);
+  sounds.onClick_Button();
+  sounds.playSoundBackGround(SOUND_NAME::BG_Crowd);
+  ASSERT_NE(object(SOUND_NAME::Button), nullptr);
+  ASSERT_NE(object(SOUND_NAME::BG_Crowd), nullptr);
+  EXPECT_TRUE(object(SOUND_NAME::BG_Crowd)->GetComponent<sv::AudioSource>()->isPlaying());
+}
+
 // The developer replay: the last kick's ball and keeper are kept from the kick on, and played
 // back frame by frame with the keeper's own control off until the replay ends.
 TEST_F(ShootOutTest, TheLastKickReplaysBallAndKeeperFrameByFrame) {
