@@ -9,6 +9,7 @@
 #include "baseball/field/Pitcher.h"
 #include "baseball/field/PlayerModelInfo.h"
 #include "baseball/field/PlayerOutfit.h"
+#include "baseball/field/Runner.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -106,9 +107,14 @@ void FieldTemplates::Register() {
     root.AddComponent<PlayerOutfit>();
     root.AddComponent<Batter>();
   });
-  for (const char* figure : {kRunner, kDefendingPlayer}) {
-    sv::Templates::Register(figure, [](sv::GameObject& root) { root.AddComponent<PlayerOutfit>(); });
-  }
+  sv::Templates::Register(kRunner, [](sv::GameObject& root) {
+    root.AddComponent<PlayerOutfit>();
+    root.AddComponent<Runner>();
+  });
+  sv::Templates::Register(kDefendingPlayer, [](sv::GameObject& root) {
+    root.AddComponent<PlayerOutfit>();
+    root.AddComponent<Player>();
+  });
   sv::Templates::Register(kCap, [](sv::GameObject& root) { Part(root, sv::FigureProps::Cap(Plain())); });
   sv::Templates::Register(kHelmet, [](sv::GameObject& root) { Part(root, sv::FigureProps::Helmet(Plain())); });
   // The mask hangs on the hat's point with no offset of its own, so it carries the cap's.

@@ -1,30 +1,22 @@
 #include "baseball/field/FieldViewScene.h"
 
-#include <cmath>
 #include <string>
 
-#include "baseball/field/AnimationName.h"
 #include "baseball/field/Ball.h"
 #include "baseball/field/Ballpark.h"
-#include "baseball/field/Batter.h"
 #include "baseball/field/BuildScene.h"
 #include "baseball/field/CameraManagerBaseBall.h"
 #include "baseball/field/FieldingManager.h"
 #include "baseball/field/Pitcher.h"
-#include "baseball/field/PlayerModelInfo.h"
-#include "baseball/field/PlayerOutfit.h"
 #include "baseball/field/PlayerOutfitManager.h"
 #include "baseball/field/TargetBox.h"
 #include "baseball/field/TrajectoryManager.h"
 #include "baseball/foundation/career/StorageManager.h"
 #include "baseball/match/rules/AtBatDriver.h"
-#include "platform/anim/Animation.h"
-#include "platform/anim/AnimationState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/figure/FigureProps.h"
-#include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -51,90 +43,46 @@ class ViewStyle : public sv::Component, public AtBatDriver {
   void MarkStrikePitch(EPitchType) override {}
 };
 
-// Stands the figures for the coming pitch once they exist: each at his spot facing home plate
-// in his idle pose, the catcher up close when the user pitches, the bases empty.
-class StandForPitch : public sv::Component {
- public:
-  static constexpr std::string_view kClassName = "StandForPitch";
-  sv::Ref<PlayerOutfitManager> outfits;
-  sv::Ref<CameraManagerBaseBall> camera;
-  EGameStyle style = EGameStyle::HitBall;
-
-  void Start() override {
-    PlayerOutfitManager& m = *outfits;
-    const auto& spots = FieldingManager::TeamDefensePositions[0];
-    for (size_t i = 0; i < m.DefendingPlayers.size(); ++i) {
-      if (!m.DefendingPlayers[i]) continue;
-      Vector3 at = i == 0 ? FieldingManager::PitchingRubberPos : spots[i];
-      if (i == 1 && style == EGameStyle::ThrowBall) at = FieldingManager::CatcherPosition;
-      const std::string_view idle = i == 0 ? AnimationName::idleThrow
-                                    : i == 1 ? AnimationName::idleCatcher
-                                             : AnimationName::idlePlayer;
-      Stand(*m.DefendingPlayers[i], at, idle);
-    }
-    for (const auto* runner : {&m.FirstBaseRunner, &m.SecondBaseRunner, &m.ThirdBaseRunner}) {
-      if (*runner) (*runner)->gameObject()->SetActive(false);
-    }
-    if (m.Batter) {
-      m.Batter->SetHandedness(EHandedness::Right);
-      m.Batter->InitPosition(0);
-      m.Batter->transform()->SetEulerAngles({0, YawToHome(m.Batter->transform()->position()), 0});
-    }
-    m.SetPlayerColor();
-    camera->Reset();
-  }
-
- private:
-  static float YawToHome(const Vector3& from) {
-    return std::atan2(-from.x, -from.z) * sv::Mathf::Rad2Deg;
-  }
-  static void Stand(PlayerOutfit& figure, const Vector3& at, std::string_view idle) {
-    figure.transform()->SetPosition(at);
-    figure.transform()->SetEulerAngles({0, YawToHome(at), 0});
-    if (!figure.ModelInfo || !figure.ModelInfo->Animator) return;
-    sv::Animation& clips = *figure.ModelInfo->Animator;
-    if (sv::AnimationState* state = clips.GetState(idle)) state->wrapMode = sv::WrapMode::Loop;
-    clips.Play(idle);
-  }
-};
-
-// Pitches every four seconds: the pitcher (a starter of the authored table) chooses as the
-// computer does, winds up, and on release the ball flies the pitch's path at the box.
+// The match's pitch cycle without the rules: the director sets the field for the pitch, the
+// pitcher (a starter of the authored table) chooses as the computer does and winds up, and on
+// release the ball flies the pitch's path at the strike-zone box; every four seconds again.
 class PitchLoop : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "PitchLoop";
-  sv::Ref<PlayerOutfitManager> outfits;
-  sv::Ref<Ball> ball;
+  sv::Ref<FieldingManager> director;
   sv::Ref<TargetBox> box;
+  EGameStyle style = EGameStyle::HitBall;
 
   void Start() override {
     tables_.LoadPlayerData();
+    director->Init(style);
     for (const PlayerData& row : tables_.PitcherDataList.Players()) {
       if (!row.PitchTypes || row.PitchTypes->size() < 3) continue;
-      if (outfits->Pitcher) outfits->Pitcher->Init(&row);
+      if (director->Pitcher) director->Pitcher->Init(row);
       break;
     }
   }
   void Update() override {
     next_ -= sv::Time::deltaTime();
-    if (next_ > 0 || !outfits->Pitcher) return;
+    if (next_ > 0 || !director->Pitcher) return;
     next_ = 4;
-    Pitcher& pitcher = *outfits->Pitcher;
+    director->Init(style);
+    Pitcher& pitcher = *director->Pitcher;
     pitcher.determinePitchTypeAndTarget(50);
     pitcher.StartThrowPitch([this] { Release(); });
   }
 
  private:
   void Release() {
-    const Pitcher& pitcher = *outfits->Pitcher;
-    const Vector3 start = Pitcher::GetReleasePosition();
+    Pitcher& pitcher = *director->Pitcher;
     const Vector3 end = box->CalculateTargetWorldPoint(pitcher.fHorizontalTarget, pitcher.fVerticalTarget);
     const float speed = 25 * TrajectoryManager::pitchData()[static_cast<int>(pitcher.currentPitch)].speed / 95;
     TrajectoryManager::Path path;
-    const float time = TrajectoryManager::CalculateTrajectory(path, start, end, pitcher.currentPitch,
+    const float time = TrajectoryManager::CalculateTrajectory(path, Pitcher::GetReleasePosition(), end,
+                                                              pitcher.currentPitch,
                                                               pitcher.GetCurveMultiplier(), speed);
-    ball->InitPosition(start);
-    ball->Launch(path, time);
+    pitcher.ReleaseBall();
+    director->LaunchBall(path, time);
   }
 
   StorageManager tables_;
@@ -210,14 +158,12 @@ void FieldViewScene::Build(EGameStyle style) {
   auto& box = *zone.AddComponent<TargetBox>();
   box.width = 0.86f;
   box.height = 1.2f;
+  auto& field = *director.AddComponent<FieldingManager>();
+  field.Ball = camera.links.ball;
   auto& pitches = *director.AddComponent<PitchLoop>();
-  pitches.outfits = &outfits;
-  pitches.ball = camera.links.ball;
+  pitches.director = &field;
   pitches.box = &box;
-  auto& stand = *director.AddComponent<StandForPitch>();
-  stand.outfits = &outfits;
-  stand.camera = &camera;
-  stand.style = style;
+  pitches.style = style;
 }
 
 void FieldViewScene::Register() {

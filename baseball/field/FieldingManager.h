@@ -1,20 +1,46 @@
 #pragma once
 #include <array>
+#include <string_view>
+#include <vector>
 
+#include "baseball/foundation/common/MonoInstance.h"
+#include "baseball/match/EGameStyle.h"
+#include "baseball/field/FieldRulesLink.h"
+#include "baseball/match/rules/DefenseType.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+
+namespace sv {
+class GameObject;
+}
 
 namespace baseball {
 
-// The static side of the fielding director: the field's fixed positions that every figure
-// reads, the play parameters the rules engine writes while it decides a batted ball (and the
-// fielder scripts read a moment later), and the look-ups of where a ray meets a wall.
+class AppManager;
+class Ball;
+class BaseballSim;
+class Batter;
+class Pitcher;
+class Player;
+class Runner;
+
+// The fielding director of the match scene: before every pitch it loads the pitcher and the
+// batter of the game record and puts every figure and the ball at its start; it launches the
+// pitch and the batted ball and tells waiting runners when the ball was caught or came down.
+//
+// Its static side: the field's fixed positions that every figure reads, the play parameters
+// the rules engine writes while it decides a batted ball (and the fielder scripts read a moment
+// later), and the look-ups of where a ray meets a wall.
 //
 // Field frame: y up, home plate at the origin, +x along the first-base line, +z along the
 // third-base line; fair territory is x > 0 and z > 0. Bases are 0 home (the batter's start),
 // 1 first, 2 second, 3 third, 4 home as the scoring point.
-class FieldingManager {
+class FieldingManager : public MonoInstance<FieldingManager> {
  public:
+  static constexpr std::string_view kClassName = "FieldingManager";
+
   enum class DefensePosition : int {
     Pitcher = 0,
     Catcher = 1,
@@ -81,8 +107,54 @@ class FieldingManager {
   // and at -z past -90.
   static sv::Vector3 HitDirection(float angle);
 
+  // --- The director ---
+  // The scene's hit effect, shown on contact and hidden when the batter takes his stance.
+  sv::Ref<sv::GameObject> hitEffect;
+  // The sideways bend of a batted ball's path, five offsets from plate to landing.
+  std::vector<sv::Vector2> AfterHitCurve{{0, 0}, {-1.5f, 0}, {-2, 0}, {-1.5f, 0}, {0, 0}};
+  sv::Ref<::baseball::Ball> Ball;
+  sv::Ref<::baseball::Batter> Batter;
+  sv::Ref<::baseball::Pitcher> Pitcher;
+  // The nine fielders in DefensePosition order; element 0 is the pitcher.
+  std::vector<sv::Ref<Player>> defendingPlayers;
+  sv::Ref<Runner> FirstBaseRunner, SecondBaseRunner, ThirdBaseRunner;
+  // The alignments the scene sets; the rules engine reads them.
+  DefenseType defenseTypeInfield = DefenseType::Straightaway;
+  DefenseType defenseTypeOutfield = DefenseType::Straightaway;
+  // The root object and the rules engine; unset read as their instances.
+  sv::Ref<AppManager> app;
+  sv::Ref<BaseballSim> sim;
+
+  // Before each pitch: takes the figures from the outfit manager on the first call, then Reset.
+  void Init(EGameStyle gameStyle);
+  // Loads the current pitcher and batter and puts every figure and the ball at its start.
+  void Reset(EGameStyle gameStyle);
+  void InitPlayerPositions(EGameStyle gameStyle);
+  void LaunchBall(const std::vector<sv::Vector3>& trajectory, float flightDuration);
+  // The batted ball along its gravity arc bent by AfterHitCurve; the axis is its first segment.
+  void LaunchBallAfterHit(const sv::Vector3& ballStartPos, const sv::Vector3& target, float speed,
+                          float curveMultiplier, sv::Vector3& v3RotationAxis);
+  static void LetRunnersKnowThatHitBallLanded();
+  static void LetRunnersKnowThatHitBallWasCaughtOnTheFly();
+  void StopAllFieldersImmediately();
+  // A steal turned hit-and-run at contact: the middle infielders stop covering, and the rules
+  // engine reckons the batted ball from where they now stand.
+  void StopMiddleInfieldersFromCoveringStealAndResetTheirInitialLocationData();
+  // What the rules engine reads of the field play and asks of it, answered by this director.
+  FieldRulesLink& RulesLink() { return rulesLink_; }
+
   static constexpr const char* kLayerFairWall = "CollisionInFieldWall";
   static constexpr const char* kLayerFoulWall = "CollisionFoulWall";
+
+ private:
+  AppManager* App() const;
+  BaseballSim* Sim() const;
+  void TakeFigures();
+  void LoadPlayers();
+  void PoseFielder(int i, EGameStyle gameStyle);
+  void PlaceRunners();
+
+  FieldRulesLink rulesLink_{*this};
 };
 
 }  // namespace baseball

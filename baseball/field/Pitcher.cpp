@@ -64,13 +64,9 @@ const TeamData* Pitcher::PitchingTeam() const {
 
 float Pitcher::Draw() const { return Random().value(); }
 
-sv::Animation* Pitcher::Clips() const {
-  return gameObject()->GetComponentInChildren<sv::Animation>(true);
-}
-
-void Pitcher::Init(const PlayerData* row) {
-  data = row ? std::optional<PlayerData>(*row) : std::nullopt;
-  if (row) handedness_ = row->Handedness;
+void Pitcher::Init(const PlayerData& row) {
+  data = &row;
+  handedness_ = row.Handedness;
 }
 
 void Pitcher::StartThrowPitch(std::function<void()> throwCallback) {
@@ -87,6 +83,7 @@ void Pitcher::StartThrowPitch(std::function<void()> throwCallback) {
 }
 
 void Pitcher::Update() {
+  Player::Update();
   if (throwTimer <= 0) return;
   throwTimer -= sv::Time::deltaTime();
   if (throwTimer > 0) return;

@@ -1,20 +1,18 @@
 #pragma once
 #include <array>
 #include <functional>
-#include <optional>
 #include <string_view>
 
 #include "baseball/foundation/common/EHandedness.h"
 #include "baseball/foundation/common/EPitchType.h"
-#include "baseball/foundation/tables/PlayerData.h"
 #include "baseball/match/rules/PitchData.h"
-#include "platform/core/Component.h"
+#include "baseball/field/Player.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
 namespace sv {
 class Animation;
-}
+}  // namespace sv
 
 namespace baseball {
 
@@ -34,7 +32,7 @@ class TestMesh;
 // when the user pitches. It then plays the delivery and, 1.35 s later, calls back the at-bat
 // driver, which launches the ball. It also answers the rules engine's questions about the
 // pitch now thrown.
-class Pitcher : public sv::Component {
+class Pitcher : public Player {
  public:
   static constexpr std::string_view kClassName = "Pitcher";
 
@@ -71,10 +69,8 @@ class Pitcher : public sv::Component {
   // A second model that plays the throw in the scene named "NFL".
   sv::Ref<sv::Animation> Player;
 
-  // The pitcher's row; empty when the tables lack his id.
-  std::optional<PlayerData> data;
-
-  void Init(const PlayerData* row);
+  // Stores the row (data; none when the tables lack his id) and its throwing hand.
+  void Init(const PlayerData& row) override;
   EHandedness Handedness() const { return handedness_; }
 
   void StartThrowPitch(std::function<void()> throwCallback);
@@ -107,7 +103,6 @@ class Pitcher : public sv::Component {
   const TeamData* PitchingTeam() const;
   bool BatterBatsLeft() const;
   float Draw() const;
-  sv::Animation* Clips() const;
 
   bool TutorialPitch() const;
   void StealPitch();

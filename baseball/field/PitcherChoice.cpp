@@ -212,7 +212,7 @@ bool Pitcher::ShouldSimplify(int n) const {
   const PlayerData* row = app && app->StorageManager && team
                               ? app->StorageManager->PitcherDataList.getByID(team->Pitcher)
                               : nullptr;
-  if (!row) row = &*data;
+  if (!row) row = data;
   const BaseballSim* sim = Sim();
   const int control = sim ? sim->GetModifiedControlRatingDueToCurrentPitcherFatigue(
                                 row->ControlRating)

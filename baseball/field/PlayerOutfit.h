@@ -23,13 +23,13 @@ class PlayerOutfit : public sv::Component {
   static constexpr std::string_view kClassName = "PlayerOutfit";
 
   sv::Ref<PlayerModelInfo> ModelInfo;
+  // The body model's hand point, where the figure carries the ball.
   sv::Ref<sv::Transform> BallCarryingPoint;
   sv::Ref<sv::GameObject> hatInstance, gloveInstance, smallNumInstance, bigNumInstance;
-  // Index in the list of fielders, in fielding-position order; -1 for a batter or runner.
-  int iFieldingIndex = -1;
 
   // Puts the model under the figure at its origin, then re-hangs the parts on it.
   void SetBodyType(PlayerModelInfo& playerModelInfo);
+  // Takes the model's carrying point; the hat and glove re-hung on the model.
   void UpdateAccessories();
   void SetGlove(sv::GameObject& glove);
   void SetLeftGlove();

@@ -5,6 +5,7 @@
 #include "baseball/field/Pitcher.h"
 #include "baseball/field/PlayerModelInfo.h"
 #include "baseball/field/PlayerOutfit.h"
+#include "baseball/field/Runner.h"
 #include "baseball/foundation/common/ERosterPositionType.h"
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/root/AppManager.h"
@@ -107,31 +108,30 @@ sv::GameObject* PlayerOutfitManager::GetGlove() { return Part(GlovePrefab, nullp
   return model ? model->GetComponent<::baseball::PlayerModelInfo>() : nullptr;
 }
 
-PlayerOutfit* PlayerOutfitManager::InstantiatePlayer(const sv::Template& playerPrefab,
-                                                     const std::string& name,
-                                                     sv::GameObject* hatObject,
-                                                     ::baseball::PlayerModelInfo* model,
-                                                     const sv::MaterialPtr& outfitMaterial) {
+Player* PlayerOutfitManager::InstantiatePlayer(const sv::Template& playerPrefab,
+                                               const std::string& name, sv::GameObject* hatObject,
+                                               ::baseball::PlayerModelInfo* model,
+                                               const sv::MaterialPtr& outfitMaterial) {
   sv::GameObject* figure = sv::Templates::Instantiate(playerPrefab.name, PlayerRoot.get());
   if (!figure) return nullptr;
   figure->SetName(name);
+  auto* player = figure->GetComponent<Player>();
   PlayerOutfit* outfit = figure->GetComponent<PlayerOutfit>();
-  if (!outfit) return nullptr;
+  if (!player || !outfit) return nullptr;
   if (model) outfit->SetBodyType(*model);
   if (hatObject && WearsHelmet(name)) outfit->SetHat(*hatObject);
   else if (hatObject) outfit->SetCap(*hatObject);
   outfit->SetUniform(outfitMaterial);
-  return outfit;
+  return player;
 }
 
-PlayerOutfit* PlayerOutfitManager::InstantiateCatcher(const sv::Template& playerPrefab,
-                                                      const std::string& name,
-                                                      sv::GameObject* hatObject,
-                                                      ::baseball::PlayerModelInfo* model,
-                                                      const sv::MaterialPtr& outfitMaterial) {
-  PlayerOutfit* catcher = InstantiatePlayer(playerPrefab, name, nullptr, model, outfitMaterial);
+Player* PlayerOutfitManager::InstantiateCatcher(const sv::Template& playerPrefab,
+                                                const std::string& name, sv::GameObject* hatObject,
+                                                ::baseball::PlayerModelInfo* model,
+                                                const sv::MaterialPtr& outfitMaterial) {
+  Player* catcher = InstantiatePlayer(playerPrefab, name, nullptr, model, outfitMaterial);
   if (!catcher) return nullptr;
-  if (hatObject) catcher->SetCatcherHat(*hatObject);
+  if (hatObject) OutfitOf(catcher)->SetCatcherHat(*hatObject);
   setCatcher(*catcher->gameObject());
   return catcher;
 }
@@ -155,11 +155,12 @@ void PlayerOutfitManager::setCatcher(sv::GameObject& target) {
 
 // The batter holds the bat in his right hand's grip, which also turns through the swing.
 void PlayerOutfitManager::DressBatter(int kit) {
-  PlayerOutfit* outfit = InstantiatePlayer(BatterPrefab, "Batter", GetHelmet(kit), GetModeleInfo(),
-                                           PlayerUniform[kit].Uniform);
-  if (!outfit) return;
-  Batter = outfit->GetComponent<::baseball::Batter>();
-  GiveNumbers(*outfit, kit);
+  Player* figure = InstantiatePlayer(BatterPrefab, "Batter", GetHelmet(kit), GetModeleInfo(),
+                                     PlayerUniform[kit].Uniform);
+  if (!figure) return;
+  PlayerOutfit* outfit = OutfitOf(figure);
+  Batter = dynamic_cast<::baseball::Batter*>(figure);
+  GiveNumbers(*figure, kit);
   const ::baseball::PlayerModelInfo* model = outfit->ModelInfo.get();
   if (!Batter || !model) return;
   sv::Transform* grip = model->MeshesForUniform->point(sv::FigurePoint::GripR);
@@ -178,10 +179,10 @@ void PlayerOutfitManager::DressBatter(int kit) {
   Batter->TakeBat();
 }
 
-void PlayerOutfitManager::GiveNumbers(PlayerOutfit& figure, int kit) {
+void PlayerOutfitManager::GiveNumbers(Player& figure, int kit) {
   sv::GameObject* big = GetBigNum(kit);
   sv::GameObject* small = GetSmallNum(kit);
-  if (big && small) figure.SetNum(*big, *small);
+  if (big && small) OutfitOf(&figure)->SetNum(*big, *small);
 }
 
 void PlayerOutfitManager::InitGame() {
@@ -190,11 +191,11 @@ void PlayerOutfitManager::InitGame() {
   BatVisit = LoadBat(0);
   FillKit(0);
   const PlayerClothes& kit = PlayerUniform[0];
-  PlayerOutfit* pitcher =
+  Player* pitcher =
       InstantiatePlayer(PitcherPrefab, "Pitcher", GetCap(0), GetModeleInfo(), kit.Uniform);
   if (!pitcher) return;
-  Pitcher = pitcher->GetComponent<::baseball::Pitcher>();
-  if (sv::GameObject* glove = GetGlove()) pitcher->SetGlove(*glove);
+  Pitcher = dynamic_cast<::baseball::Pitcher*>(pitcher);
+  if (sv::GameObject* glove = GetGlove()) OutfitOf(pitcher)->SetGlove(*glove);
   DefendingPlayers = {pitcher};
   DefendingPlayers.emplace_back(InstantiateCatcher(DefendingPlayerPrefab, "Catcher", GetCatcherHat(),
                                                    GetModeleInfo(), kit.Uniform));
@@ -203,20 +204,20 @@ void PlayerOutfitManager::InitGame() {
         InstantiatePlayer(DefendingPlayerPrefab, name, GetCap(0), GetModeleInfo(), kit.Uniform));
   }
   for (size_t i = 0; i < DefendingPlayers.size(); ++i) {
-    PlayerOutfit* fielder = DefendingPlayers[i].get();
+    Player* fielder = DefendingPlayers[i].get();
     if (!fielder) continue;
     if (i > 0) {
-      if (sv::GameObject* glove = GetGlove()) fielder->SetGlove(*glove);
+      if (sv::GameObject* glove = GetGlove()) OutfitOf(fielder)->SetGlove(*glove);
     }
     GiveNumbers(*fielder, 0);
     fielder->iFieldingIndex = static_cast<int>(i);
   }
   DressBatter(0);
-  sv::Ref<PlayerOutfit>* runners[] = {&FirstBaseRunner, &SecondBaseRunner, &ThirdBaseRunner};
+  sv::Ref<Runner>* runners[] = {&FirstBaseRunner, &SecondBaseRunner, &ThirdBaseRunner};
   for (int i = 0; i < 3; ++i) {
-    *runners[i] = InstantiatePlayer(RunnerPrefab, kRunnerNames[i], GetHelmet(0), GetModeleInfo(),
-                                    kit.Uniform);
-    if (PlayerOutfit* runner = runners[i]->get()) GiveNumbers(*runner, 0);
+    *runners[i] = dynamic_cast<Runner*>(InstantiatePlayer(RunnerPrefab, kRunnerNames[i],
+                                                          GetHelmet(0), GetModeleInfo(), kit.Uniform));
+    if (Runner* runner = runners[i]->get()) GiveNumbers(*runner, 0);
   }
 }
 
@@ -255,11 +256,11 @@ void PlayerOutfitManager::InitChallenge() {
   BatVisit = LoadBat(bat);
   FillKit(pitcherKit);
   FillKit(batterKit);
-  PlayerOutfit* pitcher = InstantiatePlayer(PitcherPrefab, "Pitcher", GetCap(pitcherKit),
-                                            GetModeleInfo(), PlayerUniform[pitcherKit].Uniform);
+  Player* pitcher = InstantiatePlayer(PitcherPrefab, "Pitcher", GetCap(pitcherKit),
+                                      GetModeleInfo(), PlayerUniform[pitcherKit].Uniform);
   if (pitcher) {
-    Pitcher = pitcher->GetComponent<::baseball::Pitcher>();
-    if (sv::GameObject* glove = GetGlove()) pitcher->SetGlove(*glove);
+    Pitcher = dynamic_cast<::baseball::Pitcher*>(pitcher);
+    if (sv::GameObject* glove = GetGlove()) OutfitOf(pitcher)->SetGlove(*glove);
   }
   DressBatter(batterKit);
 }
@@ -268,13 +269,13 @@ PlayerOutfit* PlayerOutfitManager::OutfitOf(const sv::Component* figure) const {
   return figure ? figure->gameObject()->GetComponent<PlayerOutfit>() : nullptr;
 }
 
-std::vector<PlayerOutfit*> PlayerOutfitManager::Figures() const {
-  std::vector<PlayerOutfit*> all;
+std::vector<Player*> PlayerOutfitManager::Figures() const {
+  std::vector<Player*> all;
   for (const auto& fielder : DefendingPlayers) {
     if (fielder) all.push_back(fielder.get());
   }
-  if (DefendingPlayers.empty() && Pitcher) all.push_back(OutfitOf(Pitcher.get()));
-  if (Batter) all.push_back(OutfitOf(Batter.get()));
+  if (DefendingPlayers.empty() && Pitcher) all.push_back(Pitcher.get());
+  if (Batter) all.push_back(Batter.get());
   for (const auto* runner : {&FirstBaseRunner, &SecondBaseRunner, &ThirdBaseRunner}) {
     if (*runner) all.push_back(runner->get());
   }
@@ -287,8 +288,8 @@ void PlayerOutfitManager::TransitionClothes(int num1, int num2, int flag) {
   const PlayerClothes& batting = PlayerUniform[KitFor(num1)];
   const PlayerClothes& fielding = PlayerUniform[KitFor(num2)];
   for (size_t i = 0; i < DefendingPlayers.size(); ++i) {
-    if (DefendingPlayers[i]) {
-      DefendingPlayers[i]->ChangeMaterial(fielding.Cap, fielding.Uniform, fielding.Num, i == 1);
+    if (PlayerOutfit* fielder = OutfitOf(DefendingPlayers[i].get())) {
+      fielder->ChangeMaterial(fielding.Cap, fielding.Uniform, fielding.Num, i == 1);
     }
   }
   if (PlayerOutfit* batter = OutfitOf(Batter.get())) {
@@ -296,12 +297,14 @@ void PlayerOutfitManager::TransitionClothes(int num1, int num2, int flag) {
     Batter->SetBat(game && game->isChange ? BatHome : BatVisit);
   }
   for (const auto* runner : {&FirstBaseRunner, &SecondBaseRunner, &ThirdBaseRunner}) {
-    if (*runner) (*runner)->ChangeMaterial(batting.Helmet, batting.Uniform, batting.Num, false);
+    if (PlayerOutfit* outfit = OutfitOf(runner->get())) {
+      outfit->ChangeMaterial(batting.Helmet, batting.Uniform, batting.Num, false);
+    }
   }
 }
 
 void PlayerOutfitManager::SetPlayersActive(bool active) {
-  for (PlayerOutfit* figure : Figures()) figure->gameObject()->SetActive(active);
+  for (Player* figure : Figures()) figure->gameObject()->SetActive(active);
 }
 
 void PlayerOutfitManager::SetPlayerColor() {
@@ -310,8 +313,9 @@ void PlayerOutfitManager::SetPlayerColor() {
   const TeamData& fielding = *game->PitchingTeam();
   const TeamData& batting = *game->HittingTeam();
   for (size_t k = 0; k < 8 && k + 1 < DefendingPlayers.size(); ++k) {
-    if (!DefendingPlayers[k + 1] || !fielding.RosterData) continue;
-    DefendingPlayers[k + 1]->SetSkinColor(
+    PlayerOutfit* fielder = OutfitOf(DefendingPlayers[k + 1].get());
+    if (!fielder || !fielding.RosterData) continue;
+    fielder->SetSkinColor(
         fielding.RosterData->GetRosterPositionType(static_cast<ERosterPositionType>(k)));
   }
   if (PlayerOutfit* pitcher = OutfitOf(Pitcher.get())) pitcher->SetSkinColor(fielding.Pitcher);
@@ -322,9 +326,10 @@ void PlayerOutfitManager::SetPlayerColor() {
   }
   const ScoreboardData& board = *game->Scoreboard;
   const int onBase[] = {board.PlayerOnFirst, board.PlayerOnSecond, board.PlayerOnThird};
-  const sv::Ref<PlayerOutfit>* runners[] = {&FirstBaseRunner, &SecondBaseRunner, &ThirdBaseRunner};
+  const sv::Ref<Runner>* runners[] = {&FirstBaseRunner, &SecondBaseRunner, &ThirdBaseRunner};
   for (int k = 0; k < 3; ++k) {
-    if (*runners[k] && game->ManOnBase(k + 1)) (*runners[k])->SetSkinColor(onBase[k]);
+    PlayerOutfit* runner = OutfitOf(runners[k]->get());
+    if (runner && game->ManOnBase(k + 1)) runner->SetSkinColor(onBase[k]);
   }
 }
 

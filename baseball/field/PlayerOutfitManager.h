@@ -23,7 +23,9 @@ class Batter;
 class GameData;
 class Pitcher;
 class PlayerModelInfo;
+class Player;
 class PlayerOutfit;
+class Runner;
 
 // Creates the figures of a baseball scene when it wakes and dresses them in team kits: in a
 // match the pitcher, the catcher and the seven other fielders, the batter and three base
@@ -60,9 +62,9 @@ class PlayerOutfitManager : public MonoInstance<PlayerOutfitManager> {
 
   sv::Ref<::baseball::Pitcher> Pitcher;
   sv::Ref<::baseball::Batter> Batter;
-  sv::Ref<PlayerOutfit> FirstBaseRunner, SecondBaseRunner, ThirdBaseRunner;
+  sv::Ref<Runner> FirstBaseRunner, SecondBaseRunner, ThirdBaseRunner;
   // In fielding-position order; element 0 is the pitcher. Empty in the challenge.
-  std::vector<sv::Ref<PlayerOutfit>> DefendingPlayers;
+  std::vector<sv::Ref<Player>> DefendingPlayers;
   sv::MaterialPtr BatHome, BatVisit;
 
   void Awake() override;
@@ -70,10 +72,10 @@ class PlayerOutfitManager : public MonoInstance<PlayerOutfitManager> {
 
   void InitGame();
   void InitChallenge();
-  PlayerOutfit* InstantiatePlayer(const sv::Template& playerPrefab, const std::string& name,
+  Player* InstantiatePlayer(const sv::Template& playerPrefab, const std::string& name,
                                   sv::GameObject* hatObject, ::baseball::PlayerModelInfo* model,
                                   const sv::MaterialPtr& outfitMaterial);
-  PlayerOutfit* InstantiateCatcher(const sv::Template& playerPrefab, const std::string& name,
+  Player* InstantiateCatcher(const sv::Template& playerPrefab, const std::string& name,
                                    sv::GameObject* hatObject, ::baseball::PlayerModelInfo* model,
                                    const sv::MaterialPtr& outfitMaterial);
   void setCatcher(sv::GameObject& target);
@@ -102,8 +104,8 @@ class PlayerOutfitManager : public MonoInstance<PlayerOutfitManager> {
   sv::GameObject* Part(const sv::Template& prefab, const sv::MaterialPtr& material);
   void ChooseChallengeKits(int& pitcherKit, int& batterKit, int& bat) const;
   void DressBatter(int kit);
-  void GiveNumbers(PlayerOutfit& figure, int kit);
-  std::vector<PlayerOutfit*> Figures() const;
+  void GiveNumbers(Player& figure, int kit);
+  std::vector<Player*> Figures() const;
 };
 
 }  // namespace baseball

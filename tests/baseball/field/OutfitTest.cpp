@@ -81,17 +81,18 @@ TEST_F(OutfitTest, AMatchMakesThirteenDressedFigures) {
                          "Shortstop", "LeftField", "CenterField", "RightField"};
   const Manager::PlayerClothes& kit = m.PlayerUniform[0];
   for (int i = 0; i < 9; ++i) {
-    const PlayerOutfit& fielder = *m.DefendingPlayers[i];
+    const PlayerOutfit& fielder = Outfit(m.DefendingPlayers[i].get());
     EXPECT_EQ(fielder.gameObject()->name(), names[i]);
-    EXPECT_EQ(fielder.iFieldingIndex, i);
+    EXPECT_EQ(m.DefendingPlayers[i]->iFieldingIndex, i);
+    EXPECT_EQ(fielder.BallCarryingPoint, fielder.ModelInfo->BallCarryingPoint);
     EXPECT_EQ(JerseyOf(fielder), "Uniform/uniform0");
     EXPECT_TRUE(fielder.gloveInstance) << names[i];
     EXPECT_EQ(PaintOf(fielder.bigNumInstance.get()), kit.Num.get()) << names[i];
     if (i != 1) EXPECT_EQ(PaintOf(fielder.hatInstance.get()), kit.Cap.get()) << names[i];
   }
-  EXPECT_EQ(m.DefendingPlayers[0].get(), &Outfit(m.Pitcher.get()));
+  EXPECT_EQ(m.DefendingPlayers[0].get(), m.Pitcher.get());
   // The catcher wears his mask and the scene's gear on his chest and knees.
-  const PlayerOutfit& catcher = *m.DefendingPlayers[1];
+  const PlayerOutfit& catcher = Outfit(m.DefendingPlayers[1].get());
   EXPECT_NE(PaintOf(catcher.hatInstance.get()), kit.Cap.get());
   for (const char* gear : {"CatcherChest", "CatcherLeft", "CatcherRight"}) {
     const sv::GameObject& part = *sv::GameObject::Find(gear);
@@ -99,8 +100,9 @@ TEST_F(OutfitTest, AMatchMakesThirteenDressedFigures) {
   }
   EXPECT_EQ(sv::GameObject::Find("CatcherLeft")->transform()->parent()->gameObject()->name(), "Knee_L");
   // The batter and the runners wear helmets and numbers; the batter holds the visitors' bat.
-  std::vector<const PlayerOutfit*> helmeted = {&Outfit(m.Batter.get()), m.FirstBaseRunner.get(),
-                                               m.SecondBaseRunner.get(), m.ThirdBaseRunner.get()};
+  std::vector<const PlayerOutfit*> helmeted = {
+      &Outfit(m.Batter.get()), &Outfit(m.FirstBaseRunner.get()), &Outfit(m.SecondBaseRunner.get()),
+      &Outfit(m.ThirdBaseRunner.get())};
   for (const PlayerOutfit* figure : helmeted) {
     ASSERT_TRUE(figure);
     EXPECT_EQ(PaintOf(figure->hatInstance.get()), kit.Helmet.get()) << figure->gameObject()->name();
@@ -149,26 +151,26 @@ TEST_F(OutfitTest, KitSwapDressesEachSideAndTurnsTheFlag) {
   m.PlayerUniform[3] = {sv::FigureProps::Paint({1, 0, 0}), sv::FigureProps::Paint({0, 1, 0}),
                         sv::FigureProps::Paint({0, 0, 1}), sv::FigureProps::Paint({1, 1, 0})};
   const Manager::PlayerClothes& away = m.PlayerUniform[3];
-  sv::Material* mask = PaintOf(m.DefendingPlayers[1]->hatInstance.get());
+  sv::Material* mask = PaintOf(Outfit(m.DefendingPlayers[1].get()).hatInstance.get());
   m.BatHome = sv::FigureProps::Paint({0.1f, 0.1f, 0.1f});
   m.BatHome->name = "home bat";
 
   m.TransitionClothes(3, 0, 1);
   EXPECT_TRUE(game->isChange);
   EXPECT_EQ(BatOf(*m.Batter), "home bat");
-  for (const PlayerOutfit* batting : {&Outfit(m.Batter.get()), m.SecondBaseRunner.get()}) {
+  for (const PlayerOutfit* batting : {&Outfit(m.Batter.get()), &Outfit(m.SecondBaseRunner.get())}) {
     EXPECT_EQ(PaintOf(batting->hatInstance.get()), away.Helmet.get());
     EXPECT_EQ(batting->ModelInfo->MeshesForUniform->slot(sv::FigureSlot::Shirt), away.Uniform);
     EXPECT_EQ(PaintOf(batting->bigNumInstance.get()), away.Num.get());
   }
-  EXPECT_EQ(PaintOf(m.DefendingPlayers[4]->hatInstance.get()), m.PlayerUniform[0].Cap.get());
-  EXPECT_EQ(PaintOf(m.DefendingPlayers[1]->hatInstance.get()), mask);
+  EXPECT_EQ(PaintOf(Outfit(m.DefendingPlayers[4].get()).hatInstance.get()), m.PlayerUniform[0].Cap.get());
+  EXPECT_EQ(PaintOf(Outfit(m.DefendingPlayers[1].get()).hatInstance.get()), mask);
 
   m.TransitionClothes(0, 3, 1);
   EXPECT_FALSE(game->isChange);
   EXPECT_EQ(BatOf(*m.Batter), "BatMat/bat0");
-  EXPECT_EQ(PaintOf(m.DefendingPlayers[1]->hatInstance.get()), mask);
-  EXPECT_EQ(PaintOf(m.DefendingPlayers[6]->hatInstance.get()), away.Cap.get());
+  EXPECT_EQ(PaintOf(Outfit(m.DefendingPlayers[1].get()).hatInstance.get()), mask);
+  EXPECT_EQ(PaintOf(Outfit(m.DefendingPlayers[6].get()).hatInstance.get()), away.Cap.get());
   m.TransitionClothes(0, 3, 0);
   EXPECT_FALSE(game->isChange);
 }
@@ -213,15 +215,15 @@ TEST_F(OutfitTest, SkinShadeFollowsThePlayersRows) {
   game->VisitingTeam->NextBatterSlot = 1;
   app.ActiveGame = game;
   Manager& m = Open(false);
-  m.ThirdBaseRunner->SetSkinColor(102);
+  Outfit(m.ThirdBaseRunner.get()).SetSkinColor(102);
   m.SetPlayerColor();
-  EXPECT_EQ(m.DefendingPlayers[1]->SkinShade(), 0.8f);  // catcher
-  EXPECT_EQ(m.DefendingPlayers[5]->SkinShade(), 0.0f);  // shortstop
-  EXPECT_EQ(m.DefendingPlayers[0]->SkinShade(), 0.0f);  // unknown pitcher
+  EXPECT_EQ(Outfit(m.DefendingPlayers[1].get()).SkinShade(), 0.8f);  // catcher
+  EXPECT_EQ(Outfit(m.DefendingPlayers[5].get()).SkinShade(), 0.0f);  // shortstop
+  EXPECT_EQ(Outfit(m.DefendingPlayers[0].get()).SkinShade(), 0.0f);  // unknown pitcher
   EXPECT_EQ(Outfit(m.Batter.get()).SkinShade(), 0.8f);
-  EXPECT_EQ(m.SecondBaseRunner->SkinShade(), 0.8f);
+  EXPECT_EQ(Outfit(m.SecondBaseRunner.get()).SkinShade(), 0.8f);
   // A runner on an empty base keeps what he had.
-  EXPECT_EQ(m.ThirdBaseRunner->SkinShade(), 0.8f);
+  EXPECT_EQ(Outfit(m.ThirdBaseRunner.get()).SkinShade(), 0.8f);
   DataTables::SetCurrent(nullptr);
 }
 

@@ -92,7 +92,7 @@ class PitcherTest : public ::testing::Test {
     app.StorageManager->PitcherDataList.SetRows({row});
     game->HomeTeam->CurrentPitcherVitality =
         static_cast<int>(app.GetVitality(kPitcherId) * stamina);
-    pitcher.Init(&row);
+    pitcher.Init(row);
   }
   void Count(int balls, int strikes) {
     game->Scoreboard->Balls = balls;
@@ -217,7 +217,7 @@ TEST_F(PitcherTest, StealPitchTakesTheFirstTypeAndLeavesTheIndex) {
 }
 
 TEST_F(PitcherTest, PitcherWithoutARowThrowsAPlainStrike) {
-  pitcher.Init(nullptr);
+  pitcher.data = nullptr;
   pitcher.fHorizontalTarget = 0;
   sv::Debug::ClearLines();
   pitcher.determinePitchTypeAndTarget(50);
@@ -316,7 +316,7 @@ TEST_F(PitcherTest, ZoneCellsAndPitchQuestions) {
     EXPECT_EQ(pitcher.IsHitByPitch(left), c.hitsLeft) << c.h << "," << c.v;
   }
   row.Handedness = EHandedness::Both;
-  pitcher.Init(&row);
+  pitcher.Init(row);
   EXPECT_EQ(pitcher.GetCurveMultiplier(), -0.6f);
 }
 
@@ -327,7 +327,7 @@ TEST_F(PitcherTest, DeliveryReleasesAfterItsWindUpOnce) {
   FieldClips::AddTo(clips);
   Pitcher& figure = *go.AddComponent<Pitcher>();
   row.Handedness = EHandedness::Left;
-  figure.Init(&row);
+  figure.Init(row);
   int released = 0;
   figure.StartThrowPitch([&] { ++released; });
   EXPECT_TRUE(clips.IsPlaying(AnimationName::throwBallLeft));
