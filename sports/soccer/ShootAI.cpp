@@ -15,6 +15,7 @@
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/KickPath.h"
 #include "sports/soccer/KickRules.h"
+#include "sports/soccer/Wall.h"
 
 namespace soccer {
 
@@ -57,8 +58,9 @@ void ShootAI::shoot(Direction direction, float curveLevel, float difficulty) {
   _isShootByAI = true;
   const bool left = direction == Direction::Both ? sv::Random::value() < 0.5f
                                                  : direction == Direction::Left;
+  const bool openField = Wall::share && !Wall::share->IsWall();
   _ballPath = KickPath::createPath(left, curveLevel, difficulty, transform()->position(),
-                                   _ballControlLimit);
+                                   _ballControlLimit, openField);
   _index = static_cast<int>(_ballPath.size()) - 1;
 }
 

@@ -171,7 +171,7 @@ TEST_F(ShootOutTest, AMatchWithoutAPlayersGoalEndsWithTheFailPanel) {
 // The keeper reads a curling kick by its path: a third of a second out, the target it dives
 // for is where the ball will cross, where the line of the ball's passing flight is far off.
 TEST_F(ShootOutTest, TheKeeperReadsWhereACurlingKickWillCross) {
-  for (int seed : {1, 4, 7, 11}) {
+  for (int seed : {1, 4, 11, 12}) {
     SCOPED_TRACE(seed);
     sv::Vector3 read, line, crossed;
     ASSERT_TRUE(PrepareComputerKick(seed));
@@ -196,7 +196,7 @@ TEST_F(ShootOutTest, TheKeeperReadsWhereACurlingKickWillCross) {
 // The player's keeper dives by itself; walking it toward the ball on the buttons saves a kick
 // aimed by the post that it concedes when left standing.
 TEST_F(ShootOutTest, AKeeperWalkedTowardTheKickSavesWhatAKeeperLeftStandingConcedes) {
-  constexpr int kCornerKick = 40;
+  constexpr int kCornerKick = 20;
   constexpr float kByThePost = 1;
   ASSERT_TRUE(PrepareComputerKick(kCornerKick, kByThePost));
   EXPECT_FALSE(ComputerKickKept(false)) << "too far from the keeper in the middle";
@@ -322,7 +322,7 @@ TEST_F(ShootOutTest, ASaveIsDrawnAsTheKeeperFlyingAcrossTheGoal) {
   std::string error;
   auto window = sv::Window::Open({"shootout", kWidth, kHeight, true, false}, error);
   ASSERT_TRUE(window) << error;
-  ASSERT_TRUE(PrepareComputerKick(16));
+  ASSERT_TRUE(PrepareComputerKick(26));
   const auto handsOut = [] {
     const sv::AnimationState* dive = GoalKeeper::share->Diving();
     return dive && dive->normalizedTime() > 0.85f;
