@@ -106,10 +106,12 @@ std::vector<Vector3> KickPath::ControlPoints(bool left, float curveLevel, float 
   return {end, {(end.x + ball.x) / 2 + offset, h.yMid, zMid}, ball};
 }
 
-std::vector<Vector3> KickPath::createPath(bool left, float curveLevel, float difficulty,
-                                          const Vector3& ball, float controlLimit,
-                                          bool openField) {
-  const std::vector<Vector3> control = ControlPoints(left, curveLevel, difficulty, ball, openField);
+float KickPath::CurveOffset(const std::vector<Vector3>& control) {
+  return control[1].x - (control[0].x + control[2].x) / 2;
+}
+
+std::vector<Vector3> KickPath::createPath(const std::vector<Vector3>& control,
+                                          float controlLimit) {
   std::vector<Vector3> path{findPointInPathAtZ(kEase, control, kSlide, -3)};
   for (const Vector3& p : Sample(kEase, control, kSlide)) {
     if (p.z < -controlLimit) path.push_back(p);

@@ -59,8 +59,10 @@ void ShootAI::shoot(Direction direction, float curveLevel, float difficulty) {
   const bool left = direction == Direction::Both ? sv::Random::value() < 0.5f
                                                  : direction == Direction::Left;
   const bool openField = Wall::share && !Wall::share->IsWall();
-  _ballPath = KickPath::createPath(left, curveLevel, difficulty, transform()->position(),
-                                   _ballControlLimit, openField);
+  const std::vector<sv::Vector3> control =
+      KickPath::ControlPoints(left, curveLevel, difficulty, transform()->position(), openField);
+  EventChangeCurveRange.Raise(KickPath::CurveOffset(control));
+  _ballPath = KickPath::createPath(control, _ballControlLimit);
   _index = static_cast<int>(_ballPath.size()) - 1;
 }
 

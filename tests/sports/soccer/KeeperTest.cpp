@@ -133,7 +133,7 @@ TEST(KickPath, AComputerKickAimsInsideTheGoalOnItsSide) {
   for (int i = 0; i < 40; ++i) {
     const bool left = i % 2 == 0;
     const Vector3 ball{static_cast<float>(i % 7) - 3, 0.11f, -16.5f - static_cast<float>(i % 9)};
-    const auto path = KickPath::createPath(left, 0.4f, 0.5f, ball, 6);
+    const auto path = KickPath::createPath(KickPath::ControlPoints(left, 0.4f, 0.5f, ball, false), 6);
     ASSERT_GE(path.size(), 2u);
     EXPECT_NEAR(path.front().z, -3, 1e-3f) << "the first waypoint is just before the goal";
     for (size_t k = 1; k < path.size(); ++k) EXPECT_LT(path[k].z, -6) << "beyond the limit";

@@ -374,6 +374,7 @@ TEST_F(ShootOutTest, TheTuningPanelSetsKeeperAndComputerKick) {
   const std::string offset =
       sv::GameObject::Find("CurveRange")->GetComponentInChildren<sv::Text>()->text();
   EXPECT_EQ(offset.size() - offset.find('.'), 5u) << offset << ": four decimals";
+  EXPECT_NE(offset, "0.0000") << "the computer's kick told its curl";
   t.PressKey(sv::KeyCode::F1);
   EXPECT_FALSE(Active("TuningPanel"));
 }
