@@ -36,6 +36,7 @@
 #include "sports/golf/GolfScene.h"
 #include "sports/tennis/PlayerShopScene.h"
 #include "sports/tennis/TennisCourtScene.h"
+#include "sports/tennis/TournamentScene.h"
 #include "sports/soccer/FreeKickScene.h"
 #include "sports/soccer/ShootOutScene.h"
 
@@ -70,6 +71,7 @@ void RegisterScenes() {
   // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
   tennis::PlayerShopScene::Register();
+  tennis::TournamentScene::Register();
   soccer::FreeKickScene::Register();
   // Game 12: the soccer shoot-out.
   soccer::ShootOutScene::Register();
@@ -77,6 +79,7 @@ void RegisterScenes() {
   // The bowling game's own menu and full-game lane, by name.
   bowling::BowlingMenuScene::Register();
   bowling::BowlingLaneScene::RegisterFullGame();
+  bowling::BowlingLaneScene::RegisterStatistics();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
