@@ -11,6 +11,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "sports/soccer/BallTarget.h"
+#include "sports/soccer/GoalKeeperClone.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/Shoot.h"
 
@@ -95,6 +96,7 @@ void GoalKeeper::FixedUpdate() {
   const KeeperMath::Blend blend = KeeperMath::Evaluate(aim, transform()->position(), _reach);
   if (!Diving()) {
     _blend = blend;
+    if (GoalKeeperClone::share) GoalKeeperClone::share->Rehearse(KeeperMath::DiveState(_blend.distance));
   } else if (_isTouchedTheBall == 1) {
     _blend.height = blend.height;  // the side is chosen; the reach still follows the ball up
   }
@@ -104,8 +106,10 @@ void GoalKeeper::FixedUpdate() {
 void GoalKeeper::checkJump() {
   const BallTarget& target = *BallTarget::share;
   if (!_animation || !target._ball) return;
-  // The dive is timed by the length of the one the keeper will play.
-  const sv::AnimationState* save = _animation->GetState(KeeperMath::DiveState(_blend.distance));
+  // The dive is timed by the length of the one the keeper will play, which its double holds.
+  const sv::AnimationState* save = GoalKeeperClone::share
+                                       ? GoalKeeperClone::share->Current()
+                                       : _animation->GetState(KeeperMath::DiveState(_blend.distance));
   if (!save) return;
   const float jumpDuration = save->length() / save->speed * _delayFactor;
   const Vector3 ball = target._ball->position();

@@ -10,6 +10,7 @@
 #include "platform/tween/Easing.h"
 #include "sports/soccer/BallTarget.h"
 #include "sports/soccer/GoalKeeper.h"
+#include "sports/soccer/GoalKeeperClone.h"
 #include "sports/soccer/GoalKeeperLevel.h"
 #include "sports/soccer/Shoot.h"
 
@@ -81,17 +82,25 @@ void GoalKeeperHorizontalFly::setFlyDistance(float distance) {
   EventChangeFlyDistance.Raise(distance);
 }
 
+float GoalKeeperHorizontalFly::NearDistance(const GoalKeeper& keeper) {
+  const GoalKeeperClone* clone = GoalKeeperClone::share.get();
+  if (!clone) return 0;
+  return keeper._blend.direction == 0 ? clone->nearDistanceRight : clone->nearDistanceLeft;
+}
+
 void GoalKeeperHorizontalFly::calculateFlyingDistance() {
   const BallTarget* target = BallTarget::share.get();
-  if (!target) return;
+  const GoalKeeper* keeper = GoalKeeper::share.get();
+  if (!target || !keeper) return;
   const float ownX = transform()->position().x;
   const float toTarget = target->Target().x - ownX;
   _sign = Mathf::Sign(toTarget);
-  const float reach = kArmReach + _deltaDistance;
+  const float near = NearDistance(*keeper);
+  const float reach = near + _deltaDistance;
   const float d = std::abs(toTarget);
   if (_isAIControl) move = reach - 0.7f * _deltaDistance < d ? static_cast<int>(-_sign) : 0;
-  // A ball within the arms' reach needs no flight, and never one away from it.
-  deltaX = Mathf::Max(Mathf::Clamp(d, 0.0f, reach) - kArmReach, 0.0f);
+  // A ball within the hands' stretch needs no flight, and never one away from it.
+  deltaX = Mathf::Max(Mathf::Clamp(d, 0.0f, reach) - near, 0.0f);
   beginX = ownX;
   endX = ownX + deltaX * _sign;
   _postSaveMoveSpeed = 2 * deltaX;

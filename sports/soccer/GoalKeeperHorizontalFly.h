@@ -7,15 +7,14 @@
 
 namespace soccer {
 
+class GoalKeeper;
+
 // Moves the goalkeeper sideways: the planned dive toward the shot's target (as far as the
 // level's flying distance reaches), the slide after a save, and the walk on the move buttons.
 // The computer keeps goal unless the player takes it over.
 class GoalKeeperHorizontalFly : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "GoalKeeperHorizontalFly";
-  // The sideways reach of the keeper's hands from its body.
-  static constexpr float kArmReach = 0.8f;
-
   static sv::Ref<GoalKeeperHorizontalFly> share;
   static sv::Event<float> EventChangeFlyDistance;
   static sv::Event<bool> EventChangeIsAIControl;
@@ -51,6 +50,8 @@ class GoalKeeperHorizontalFly : public sv::Component {
 
  private:
   void calculateFlyingDistance();
+  // How far the hands stretch sideways beyond the body in the dive the keeper would play.
+  static float NearDistance(const GoalKeeper& keeper);
   void Dive(float normalizedTime, bool centre);
   void SlideAfterSave();
 

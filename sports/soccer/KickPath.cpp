@@ -81,12 +81,12 @@ KickPath::Heights KickPath::HeightsAt(float dist) {
   return {yMid, yEnd};
 }
 
-std::vector<Vector3> KickPath::createPath(bool left, float curveLevel, float difficulty,
-                                          const Vector3& ball, float controlLimit) {
+std::vector<Vector3> KickPath::ControlPoints(bool left, float curveLevel, float difficulty,
+                                             const Vector3& ball, bool openField) {
   const float dist = std::hypot(ball.x, ball.z);
-  const Heights h = HeightsAt(dist);
+  Heights h = HeightsAt(dist);
   const float m = Mathf::Lerp(0, 3.3f, difficulty);
-  const Vector3 end{left ? sv::Random::Range(-3.45f, -m) : sv::Random::Range(m, 3.45f), h.yEnd, 0};
+  Vector3 end{left ? sv::Random::Range(-3.45f, -m) : sv::Random::Range(m, 3.45f), h.yEnd, 0};
   float maxLeft = -3.5f, maxRight = 3.5f;
   if (dist <= 32) {
     // Close kicks curl less outward near a post.
@@ -97,9 +97,21 @@ std::vector<Vector3> KickPath::createPath(bool left, float curveLevel, float dif
   const float k = Mathf::Lerp(0, 0.95f, curveLevel);
   const float offset = sv::Random::value() < 0.5f ? sv::Random::Range(maxLeft, k * maxLeft)
                                                   : sv::Random::Range(k * maxRight, maxRight);
-  const float zMid = ball.z >= -22 ? ball.z / 2 : ball.z + 11;
-  const std::vector<Vector3> control{
-      end, {(end.x + ball.x) / 2 + offset, h.yMid, zMid}, ball};
+  float zMid = ball.z >= -22 ? ball.z / 2 : ball.z + 11;
+  if (openField) {
+    end.y = sv::Random::Range(0.145f, 2.8f);
+    h.yMid = sv::Random::Range(0.145f, 4.3f);
+    zMid = ball.z / 2;
+  }
+  return {end, {(end.x + ball.x) / 2 + offset, h.yMid, zMid}, ball};
+}
+
+float KickPath::CurveOffset(const std::vector<Vector3>& control) {
+  return control[1].x - (control[0].x + control[2].x) / 2;
+}
+
+std::vector<Vector3> KickPath::createPath(const std::vector<Vector3>& control,
+                                          float controlLimit) {
   std::vector<Vector3> path{findPointInPathAtZ(kEase, control, kSlide, -3)};
   for (const Vector3& p : Sample(kEase, control, kSlide)) {
     if (p.z < -controlLimit) path.push_back(p);

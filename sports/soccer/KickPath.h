@@ -28,11 +28,17 @@ struct KickPath {
   };
   // Random heights for a kick from `dist` from the goal's centre: a chip (high middle) ends low.
   static Heights HeightsAt(float dist);
-  // The waypoints of a kick from `ball` (the goal's centre is the origin) to the left (`left`)
-  // or right side of the goal; `curveLevel` and `difficulty` run 0 to 1; waypoints lie farther
-  // from the goal than `controlLimit`.
-  static std::vector<sv::Vector3> createPath(bool left, float curveLevel, float difficulty,
-                                             const sv::Vector3& ball, float controlLimit);
+  // The curve's control points for a kick from `ball` (the goal's centre is the origin) to the
+  // left (`left`) or right side of the goal: the end in the goal, the middle point and the
+  // ball. `curveLevel` and `difficulty` run 0 to 1. With `openField` (a scene with a wall where
+  // none stands) the heights are free of the table and the middle point lies halfway.
+  static std::vector<sv::Vector3> ControlPoints(bool left, float curveLevel, float difficulty,
+                                                const sv::Vector3& ball, bool openField);
+  // How far the middle point is pushed sideways for the curl.
+  static float CurveOffset(const std::vector<sv::Vector3>& control);
+  // The waypoints of the kick along `control`, farther from the goal than `controlLimit`.
+  static std::vector<sv::Vector3> createPath(const std::vector<sv::Vector3>& control,
+                                             float controlLimit);
 };
 
 }  // namespace soccer

@@ -15,6 +15,7 @@
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/KickPath.h"
 #include "sports/soccer/KickRules.h"
+#include "sports/soccer/Wall.h"
 
 namespace soccer {
 
@@ -57,8 +58,11 @@ void ShootAI::shoot(Direction direction, float curveLevel, float difficulty) {
   _isShootByAI = true;
   const bool left = direction == Direction::Both ? sv::Random::value() < 0.5f
                                                  : direction == Direction::Left;
-  _ballPath = KickPath::createPath(left, curveLevel, difficulty, transform()->position(),
-                                   _ballControlLimit);
+  const bool openField = Wall::share && !Wall::share->IsWall();
+  const std::vector<sv::Vector3> control =
+      KickPath::ControlPoints(left, curveLevel, difficulty, transform()->position(), openField);
+  EventChangeCurveRange.Raise(KickPath::CurveOffset(control));
+  _ballPath = KickPath::createPath(control, _ballControlLimit);
   _index = static_cast<int>(_ballPath.size()) - 1;
 }
 

@@ -26,6 +26,7 @@
 #include "sports/soccer/GKHorizontalFlyDebug.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
+#include "sports/soccer/GoalKeeperClone.h"
 #include "sports/soccer/GoalKeeperLevel.h"
 #include "sports/soccer/GoalKeeperRecord.h"
 #include "sports/soccer/GoalKeeperRootMotion.h"
@@ -59,11 +60,7 @@ const Color kFlash{1, 0.85f, 0.2f, 0.35f};
 // A kick crosses the box in well under a second: the keeper's dives are played fast to match.
 constexpr float kDiveSpeed = 4;
 
-// The keeper of the shoot-out: it reads shots, dives with its hands out and walks on the
-// buttons; its hands stop the ball.
-sv::GameObject& MakeKeeper() {
-  sv::GameObject& keeper = SoccerStage::MakeKeeper();
-  auto& clips = *keeper.GetComponent<sv::Animation>();
+void AddDives(sv::Animation& clips) {
   const auto dive = [&](std::string_view clip, const char* state) {
     sv::AnimationState& played = clips.AddClip(sv::ClipLibrary::Get(clip), state);
     played.wrapMode = sv::WrapMode::ClampForever;
@@ -71,8 +68,32 @@ sv::GameObject& MakeKeeper() {
   };
   dive(sv::ClipLibrary::kDive, GoalKeeper::kSave);
   dive(sv::ClipLibrary::kCatchHigh, GoalKeeper::kSaveCenter);
+}
+
+// The keeper's unseen double under the pitch, turned to the side as the keeper is in a dive.
+void MakeClone(const sv::Figure& keeper) {
+  sv::Figure& figure = sv::Figure::Create("GoalKeeperClone", keeper.shape());
+  figure.transform()->SetPosition({0, -20, 0});
+  figure.transform()->SetEulerAngles({0, 90, 0});
+  for (auto* drawn : figure.gameObject()->GetComponentsInChildren<sv::Renderer>()) {
+    drawn->SetEnabled(false);
+  }
+  auto& clips = *figure.gameObject()->AddComponent<sv::Animation>();
+  clips.playAutomatically = false;
+  AddDives(clips);
+  auto& clone = *figure.gameObject()->AddComponent<GoalKeeperClone>();
+  clone._pointLeft = figure.point(sv::FigurePoint::GripL);
+  clone._pointRight = figure.point(sv::FigurePoint::GripR);
+}
+
+// The keeper of the shoot-out: it reads shots, dives with its hands out and walks on the
+// buttons; its hands stop the ball.
+sv::GameObject& MakeKeeper() {
+  sv::GameObject& keeper = SoccerStage::MakeKeeper();
+  AddDives(*keeper.GetComponent<sv::Animation>());
   keeper.AddComponent<GoalKeeperRootMotion>();
   keeper.AddComponent<GoalKeeperLevel>();
+  MakeClone(*keeper.GetComponent<sv::Figure>());
   // A ball the keeper gets to is parried back out, not stopped dead to trickle over the line.
   sv::PhysicMaterial parry;
   parry.bounciness = kParry;

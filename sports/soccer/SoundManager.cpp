@@ -63,6 +63,21 @@ void SoundManager::Mute(Sources& sources, bool mute) {
   }
 }
 
+void SoundManager::Clear(Sources& sources) {
+  for (auto& [name, source] : sources) {
+    if (!source) continue;
+    source->Stop();
+    sv::GameObject::Destroy(source->gameObject());
+  }
+  sources.clear();
+}
+
+void SoundManager::clearAll() {
+  Clear(soundSFX);
+  Clear(soundBG);
+  currentThemeSound = SOUND_NAME::None;
+}
+
 void SoundManager::recheckAllSound() {
   EventRecheckAllSound.Raise(isBGMusicOn, isSFXOn);
   Mute(soundBG, !isBGMusicOn);
@@ -100,7 +115,9 @@ void SoundManager::OnApplicationPause(bool paused) {
 
 const sv::MethodTable& SoundManager::Methods() const {
   static const sv::MethodTable table =
-      sv::MethodTable::Of<SoundManager>().Add("onClick_Button", &SoundManager::onClick_Button);
+      sv::MethodTable::Of<SoundManager>()
+          .Add("onClick_Button", &SoundManager::onClick_Button)
+          .Add("clearAll", &SoundManager::clearAll);
   return table;
 }
 

@@ -52,6 +52,8 @@ class SoundManager : public sv::Component {
   void turnOffSoundTemporary();
   void recoverSoundState();
   void onClick_Button() { playSoundSFX(SOUND_NAME::Button); }
+  // Stops and removes every sound object made so far; the background is none until the next.
+  void clearAll();
 
   const sv::MethodTable& Methods() const override;
 
@@ -59,6 +61,7 @@ class SoundManager : public sv::Component {
   using Sources = std::map<SOUND_NAME, sv::Ref<sv::AudioSource>>;
   sv::AudioSource& SourceFor(Sources& sources, SOUND_NAME name);
   static void Mute(Sources& sources, bool mute);
+  static void Clear(Sources& sources);
 
   Sources soundSFX, soundBG;
   bool _backUpStateSFX = true, _backUpStateBG = true;

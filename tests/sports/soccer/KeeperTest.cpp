@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/math/Random.h"
 #include "sports/soccer/KeeperLevels.h"
 #include "sports/soccer/KeeperMath.h"
@@ -131,13 +133,40 @@ TEST(KickPath, AComputerKickAimsInsideTheGoalOnItsSide) {
   for (int i = 0; i < 40; ++i) {
     const bool left = i % 2 == 0;
     const Vector3 ball{static_cast<float>(i % 7) - 3, 0.11f, -16.5f - static_cast<float>(i % 9)};
-    const auto path = KickPath::createPath(left, 0.4f, 0.5f, ball, 6);
+    const auto path = KickPath::createPath(KickPath::ControlPoints(left, 0.4f, 0.5f, ball, false), 6);
     ASSERT_GE(path.size(), 2u);
     EXPECT_NEAR(path.front().z, -3, 1e-3f) << "the first waypoint is just before the goal";
     for (size_t k = 1; k < path.size(); ++k) EXPECT_LT(path[k].z, -6) << "beyond the limit";
     EXPECT_LT(path.back().z, path.front().z);
     EXPECT_NE(path.back(), ball) << "the ball's own spot is not a waypoint";
   }
+}
+
+// With a wall in the scene but none standing, the heights leave the distance table (which
+// keeps the middle of a kick from 30 m at 3 or higher) and the middle point lies halfway even
+// beyond 22 m.
+TEST(KickPath, AnOpenFieldFreesTheHeightsAndPutsTheMiddleHalfway) {
+  sv::Random::InitState(3);
+  const Vector3 ball{1, 0.11f, -30};
+  float lowMid = 5, highEnd = 0, lowEnd = 5;
+  for (int i = 0; i < 200; ++i) {
+    const auto table = KickPath::ControlPoints(true, 0, 0, ball, false);
+    EXPECT_NEAR(table[1].z, -19, 1e-4f) << "11 in front of a ball beyond 22";
+    EXPECT_GE(table[1].y, 3);
+    const auto open = KickPath::ControlPoints(true, 0, 0, ball, true);
+    ExpectNear(open[2], ball, "the ball");
+    EXPECT_NEAR(open[1].z, -15, 1e-4f) << "halfway";
+    EXPECT_GE(open[0].y, 0.145f);
+    EXPECT_LE(open[0].y, 2.8f);
+    EXPECT_GE(open[1].y, 0.145f);
+    EXPECT_LE(open[1].y, 4.3f);
+    lowMid = std::min(lowMid, open[1].y);
+    lowEnd = std::min(lowEnd, open[0].y);
+    highEnd = std::max(highEnd, open[0].y);
+  }
+  EXPECT_LT(lowMid, 1) << "a low middle, which the table never gives";
+  EXPECT_LT(lowEnd, 0.5f);
+  EXPECT_GT(highEnd, 2.6f) << "some over the bar";
 }
 
 }  // namespace

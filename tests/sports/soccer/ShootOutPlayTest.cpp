@@ -29,6 +29,7 @@
 #include "sports/soccer/BallTarget.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
+#include "sports/soccer/GoalKeeperClone.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/GoalKeeperLevel.h"
 #include "sports/soccer/GoalKeeperRecord.h"
@@ -67,9 +68,10 @@ class ShootOutTest : public FreeKickTest {
   }
   static constexpr int kKickFrames = 600;
   // Enters the shoot-out, misses the player's first kick and lets the computer's first kick go
-  // from (0, -18) with the generator seeded `seed`.
-  bool PrepareComputerKick(int seed) {
+  // from (0, -18) at `difficulty` with the generator seeded `seed`.
+  bool PrepareComputerKick(int seed, float difficulty = 0) {
     EnterShootOut();
+    match()._difficultyShootLevel = difficulty;
     Miss();
     if (!UntilKicks(1)) return false;
     t.StepSeconds(SimpleMatchLogic::kTurnDelay + 0.1f);
@@ -169,7 +171,7 @@ TEST_F(ShootOutTest, AMatchWithoutAPlayersGoalEndsWithTheFailPanel) {
 // The keeper reads a curling kick by its path: a third of a second out, the target it dives
 // for is where the ball will cross, where the line of the ball's passing flight is far off.
 TEST_F(ShootOutTest, TheKeeperReadsWhereACurlingKickWillCross) {
-  for (int seed : {1, 4, 7, 11}) {
+  for (int seed : {1, 4, 11, 12}) {
     SCOPED_TRACE(seed);
     sv::Vector3 read, line, crossed;
     ASSERT_TRUE(PrepareComputerKick(seed));
@@ -192,12 +194,13 @@ TEST_F(ShootOutTest, TheKeeperReadsWhereACurlingKickWillCross) {
 }
 
 // The player's keeper dives by itself; walking it toward the ball on the buttons saves a kick
-// into the corner that it concedes when left standing.
+// aimed by the post that it concedes when left standing.
 TEST_F(ShootOutTest, AKeeperWalkedTowardTheKickSavesWhatAKeeperLeftStandingConcedes) {
-  constexpr int kCornerKick = 16;
-  ASSERT_TRUE(PrepareComputerKick(kCornerKick));
+  constexpr int kCornerKick = 20;
+  constexpr float kByThePost = 1;
+  ASSERT_TRUE(PrepareComputerKick(kCornerKick, kByThePost));
   EXPECT_FALSE(ComputerKickKept(false)) << "too far from the keeper in the middle";
-  ASSERT_TRUE(PrepareComputerKick(kCornerKick));
+  ASSERT_TRUE(PrepareComputerKick(kCornerKick, kByThePost));
   bool touched = false;
   GoalKeeper::EventBallHitGK.Subscribe(this, [&] { touched = true; });
   EXPECT_TRUE(ComputerKickKept(true));
@@ -258,6 +261,30 @@ TEST_F(ShootOutTest, TheCrowdPlaysUnderTheMatchAndPausesWithTheGame) {
   EXPECT_TRUE(SoundManager::share->isSFXOn) << "the switches come back as they were";
 }
 
+// Clearing the sounds stops and removes every sound object, the crowd too; the next sound makes
+// its object afresh, and the crowd can be started again.
+TEST_F(ShootOutTest, ClearingTheSoundsRemovesEverySoundObject) {
+  EnterShootOut();
+  SoundManager& sounds = *SoundManager::share;
+  sounds.onClick_Button();
+  const auto object = [](SOUND_NAME name) {
+    return sv::GameObject::Find("Sound" + std::to_string(static_cast<int>(name)));
+  };
+  const sv::Ref<sv::AudioSource> crowd = object(SOUND_NAME::BG_Crowd)->GetComponent<sv::AudioSource>();
+  ASSERT_NE(object(SOUND_NAME::Button), nullptr);
+  sounds.clearAll();
+  EXPECT_FALSE(crowd->isPlaying());
+  EXPECT_EQ(sounds.currentThemeSound, SOUND_NAME::None);
+  t.Step();
+  EXPECT_FALSE(crowd) << "gone";
+  EXPECT_EQ(object(SOUND_NAME::Button), nullptr);
+  sounds.onClick_Button();
+  sounds.playSoundBackGround(SOUND_NAME::BG_Crowd);
+  ASSERT_NE(object(SOUND_NAME::Button), nullptr);
+  ASSERT_NE(object(SOUND_NAME::BG_Crowd), nullptr);
+  EXPECT_TRUE(object(SOUND_NAME::BG_Crowd)->GetComponent<sv::AudioSource>()->isPlaying());
+}
+
 // The developer replay: the last kick's ball and keeper are kept from the kick on, and played
 // back frame by frame with the keeper's own control off until the replay ends.
 TEST_F(ShootOutTest, TheLastKickReplaysBallAndKeeperFrameByFrame) {
@@ -295,7 +322,7 @@ TEST_F(ShootOutTest, ASaveIsDrawnAsTheKeeperFlyingAcrossTheGoal) {
   std::string error;
   auto window = sv::Window::Open({"shootout", kWidth, kHeight, true, false}, error);
   ASSERT_TRUE(window) << error;
-  ASSERT_TRUE(PrepareComputerKick(16));
+  ASSERT_TRUE(PrepareComputerKick(26));
   const auto handsOut = [] {
     const sv::AnimationState* dive = GoalKeeper::share->Diving();
     return dive && dive->normalizedTime() > 0.85f;
@@ -347,8 +374,26 @@ TEST_F(ShootOutTest, TheTuningPanelSetsKeeperAndComputerKick) {
   const std::string offset =
       sv::GameObject::Find("CurveRange")->GetComponentInChildren<sv::Text>()->text();
   EXPECT_EQ(offset.size() - offset.find('.'), 5u) << offset << ": four decimals";
+  EXPECT_NE(offset, "0.0000") << "the computer's kick told its curl";
   t.PressKey(sv::KeyCode::F1);
   EXPECT_FALSE(Active("TuningPanel"));
+}
+
+// The keeper's unseen double holds the dive the keeper would play: its hands stretch far to the
+// side in the wide dive and hardly at all in the catch overhead, and the keeper flies only the
+// rest of the way to the ball.
+TEST_F(ShootOutTest, TheKeepersDoubleTellsHowFarTheHandsStretchInTheDive) {
+  EnterShootOut();
+  GoalKeeperClone& clone = *GoalKeeperClone::share;
+  for (const auto* drawn : clone.gameObject()->GetComponentsInChildren<sv::Renderer>()) {
+    EXPECT_FALSE(drawn->enabled()) << "never seen";
+  }
+  ASSERT_NE(clone.Current(), nullptr);
+  EXPECT_EQ(clone.Current()->name(), GoalKeeper::kSave);
+  const float wide = clone.nearDistanceLeft;
+  clone.Rehearse(GoalKeeper::kSaveCenter);
+  EXPECT_GT(wide, 1);
+  EXPECT_LT(clone.nearDistanceLeft, 0.5f);
 }
 
 // The chain's next-level action leaves the shoot-out through its MainMenuManager; with none in
