@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "baseball/foundation/common/EHitResult.h"
 #include "baseball/foundation/common/MonoInstance.h"
 #include "baseball/match/EGameStyle.h"
 #include "baseball/field/FieldRulesLink.h"
@@ -20,6 +21,7 @@ namespace baseball {
 
 class AppManager;
 class Ball;
+class GameData;
 class BaseballSim;
 class Batter;
 class Pitcher;
@@ -143,6 +145,26 @@ class FieldingManager : public MonoInstance<FieldingManager> {
   // What the rules engine reads of the field play and asks of it, answered by this director.
   FieldRulesLink& RulesLink() { return rulesLink_; }
 
+  // --- Getting the ball to a base after a grounder is fielded ---
+  // Chooses the base by the hit result, the outs and the occupied bases, and gets the ball
+  // there.
+  void StartFieldersAfterGrounderFielded(int iFielderWithBall);
+  // The ball goes to the easier of two bases for that fielder.
+  void GetBallToEasiestBase(int iBase1, int iBase2, int iFielderWithBall);
+  // The base of the two it chooses.
+  int EasiestBase(int iBase1, int iBase2, int iFielderWithBall) const;
+  // The fielder carries the ball to the base or throws it to the nearer cover man; standing
+  // exactly on the base he only reports it on the PlayBoard.
+  void GetBallToBase(int iBase, int iFielderWithBall, bool bMustThrowAndThrowPoorlyForError,
+                     float fMaxDelayExtensionTime);
+  // Seconds the fielder needs to reach the spot from where he stands (0 for no fielder).
+  float GetLongestPossibleTimeForFielderToGetToSpotFromCurrentLocation(int iFielder,
+                                                                      const sv::Vector3& v3Spot,
+                                                                      bool bCanGoSuperFast) const;
+  // With the force made at second, the relay to first on a double-play or fielder's-choice
+  // grounder.
+  void RestartFieldersWhenBallAtBase(int iBase, int iFieldingPlayerWithBall);
+
   static constexpr const char* kLayerFairWall = "CollisionInFieldWall";
   static constexpr const char* kLayerFoulWall = "CollisionFoulWall";
 
@@ -153,6 +175,18 @@ class FieldingManager : public MonoInstance<FieldingManager> {
   void LoadPlayers();
   void PoseFielder(int i, EGameStyle gameStyle);
   void PlaceRunners();
+  // The fielder at that DefensePosition index; none for an index outside the list (a chooser's
+  // -1 included).
+  Player* Fielder(int position) const;
+  Player* Fielder(DefensePosition position) const { return Fielder(static_cast<int>(position)); }
+  const GameData* Game() const;
+  int Outs() const;
+  bool OnBase(int base) const;
+  EHitResult HitResult() const;
+  // Ground distance from a fielder to a base; 100000 for no fielder.
+  float DistanceToBase(int position, int iBase) const;
+  // The ball shows again when it is thrown on (a carried ball is hidden).
+  void ShowBall();
 
   FieldRulesLink rulesLink_{*this};
 };
