@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -145,6 +146,41 @@ class FieldingManager : public MonoInstance<FieldingManager> {
   // What the rules engine reads of the field play and asks of it, answered by this director.
   FieldRulesLink& RulesLink() { return rulesLink_; }
 
+  // --- The fielders' plays ---
+  // Gives every fielder who takes part in the current hit result his order.
+  void StartFieldersAfterBallHit();
+  void StartFielders_HomeRun();
+  void StartFielders_TripleOrDouble();
+  void StartFielders_Single();
+  void StartFieldersOnOut();
+  void StartFielders_FlyOut();
+  void StartFielders_GroundOutPossibleDP();
+  void StartFielders_GroundOut();
+  void StartFielders_ErrorOneBaseOnFlyBall();
+  void StartFielders_ErrorOneBaseOnGrounderField();
+  void StartFielders_SingleOnBunt();
+  void StartFielders_InfieldSingleInHole();
+  // Who catches the ball where it comes down: any fielder; an outfielder but the one excluded;
+  // an idle infielder but the one excluded (the relay man). -1 when nobody qualifies.
+  int DeterminePositionWhoShouldCatchFlyBallOrPopup() const;
+  int DetermineSecondaryOutfieldPositionWhoShouldCatchFlyBall(int iPositionToExclude) const;
+  int DeterminePositionOfRelayMan(int iPositionToExclude) const;
+  // Every base gets its cover man; the excluded fielder is the one who plays the ball.
+  void CoverAllBases(int iPositionToExclude, bool bUrgent);
+  void CoverBase(int iBase, DefensePosition defensePosition, bool bUrgent);
+  void CoverBaseVerySlowly(int iBase, DefensePosition defensePosition);
+  // The steal: the base is covered when the pitch leaves, the catcher throws there.
+  void StartFieldersAtBeginningOfSteal();
+  void HaveCatcherThrowBallOnStealAttempt();
+  // The pitcher's throw to first and the runner's dive back (he stays when safe).
+  void StartPickOff(bool bSafe);
+  // The throw home (third occupied) or to third when a runner tries for an extra base; the last
+  // two arguments are not used.
+  void StartFieldersAndHaveFielderThrowBallOnExtraBaseAttempt(
+      int iFielder, float fDeltaTimeForThrowToArriveRelativeToRunner,
+      int iBasesGainedByRunnersBeforeExtraBaseChoice);
+  void RestartFieldersAfteError(int iFielderWhoErroredIt);
+
   // --- Getting the ball to a base after a grounder is fielded ---
   // Chooses the base by the hit result, the outs and the occupied bases, and gets the ball
   // there.
@@ -181,6 +217,10 @@ class FieldingManager : public MonoInstance<FieldingManager> {
   Player* Fielder(DefensePosition position) const { return Fielder(static_cast<int>(position)); }
   const GameData* Game() const;
   int Outs() const;
+  int NearestTo(const sv::Vector3& point, std::initializer_list<DefensePosition> candidates,
+                int iPositionToExclude, bool idleOnly) const;
+  DefensePosition SecondBaseCoverMan(int iPositionToExclude) const;
+  void TurnPitcherIfPrimary();
   bool OnBase(int base) const;
   EHitResult HitResult() const;
   // Ground distance from a fielder to a base; 100000 for no fielder.
