@@ -181,6 +181,41 @@ class FieldingManager : public MonoInstance<FieldingManager> {
       int iBasesGainedByRunnersBeforeExtraBaseChoice);
   void RestartFieldersAfteError(int iFielderWhoErroredIt);
 
+  // --- The base-running plays ---
+  // Turns the batter and the runners on base toward their running direction and queues the
+  // script of the current hit result (the scripts expect the batter figure).
+  void StartBaserunnersAfterBallHit();
+  void StartBaserunners_HomeRun();
+  void StartBaserunners_Double();
+  void StartBaserunners_Single();
+  void StartBaserunners_Popout();
+  void StartBaserunners_LineOut();
+  void StartBaserunners_FlyOut();
+  void StartBaserunners_FlyOutRunnerOnThirdTags();
+  void StartBaserunners_GroundOutPossibleDP();
+  void StartBaserunners_GroundOutPossibleFieldersChoice();
+  void StartBaserunners_GroundOutRunnersAdvance();
+  void StartBaserunners_SacrificeBuntRunnersAdvance();
+  void StartBaserunners_ErrorOneBaseOnFlyBall();
+  void StartBaserunners_InfieldSingle();
+  void StartBaserunners_LeadRunnerOut();
+  void StartBaserunners_Strikeout();
+  void StartBaserunners_BuntPopout();
+  // A catch for the third out: every runner runs on (one base when fast, else two) and walks
+  // off.
+  void RunnerGameOver(bool bFast);
+  void AllRunnersAdvance();
+  void StartBaserunnersAfterStrikeout();
+  // Ball four or a hit batter: the batter walks to first and only forced runners move; the
+  // first argument is not used.
+  void StartBaserunnersAfterWalk(bool waitForBatterToFinish, float batterDelay);
+  void StartBaserunnerOnSteal(bool bSafe);
+  // The runner sent on after a hit: the one now on third goes home, else the one from first
+  // goes for third.
+  void StartBaserunnerGoingForExtraBase(int iBasesGainedBefore, bool bSafe);
+  void RunnerGoExtraHomeBase(Runner& runner, bool bSafe);
+  void StartBaserunnersOnWildPitchOrPassedBall();
+
   // --- Getting the ball to a base after a grounder is fielded ---
   // Chooses the base by the hit result, the outs and the occupied bases, and gets the ball
   // there.
@@ -221,6 +256,11 @@ class FieldingManager : public MonoInstance<FieldingManager> {
                 int iPositionToExclude, bool idleOnly) const;
   DefensePosition SecondBaseCoverMan(int iPositionToExclude) const;
   void TurnPitcherIfPrimary();
+  // The runner who started the pitch on that base, when the game record has the base occupied.
+  Runner* RunnerOn(int base) const;
+  void RunnersBackOrGameOver();
+  bool StartFlyOutRunners();
+  void BatterLeavesAfterSwing();
   bool OnBase(int base) const;
   EHitResult HitResult() const;
   // Ground distance from a fielder to a base; 100000 for no fielder.
