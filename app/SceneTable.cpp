@@ -4,6 +4,7 @@
 #include "baseball/field/FieldViewScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/match/screen/MatchScreenScene.h"
 #include "baseball/shell/ShellSceneBuilder.h"
 #include "basketball/arcade/ArcadeScene.h"
 #include "basketball/arcade/ArcadeShell.h"
@@ -36,6 +37,7 @@
 #include "sports/golf/GolfScene.h"
 #include "sports/tennis/PlayerShopScene.h"
 #include "sports/tennis/TennisCourtScene.h"
+#include "sports/tennis/TournamentScene.h"
 #include "sports/soccer/FreeKickScene.h"
 #include "sports/soccer/ShootOutScene.h"
 
@@ -70,6 +72,7 @@ void RegisterScenes() {
   // Game 13: the tennis match.
   tennis::TennisCourtScene::Register();
   tennis::PlayerShopScene::Register();
+  tennis::TournamentScene::Register();
   soccer::FreeKickScene::Register();
   // Game 12: the soccer shoot-out.
   soccer::ShootOutScene::Register();
@@ -77,6 +80,7 @@ void RegisterScenes() {
   // The bowling game's own menu and full-game lane, by name.
   bowling::BowlingMenuScene::Register();
   bowling::BowlingLaneScene::RegisterFullGame();
+  bowling::BowlingLaneScene::RegisterStatistics();
   golf::GolfScene::Register();
   sv::SceneManager::Register({-1, baseball::LoadingSceneBuilder::SceneName,
                               baseball::LoadingSceneBuilder::Build, sv::Orientation::Landscape});
@@ -99,6 +103,8 @@ void RegisterScenes() {
   baseball::FieldViewScene::Register();
   // The baseball root's game creation and statistics booking.
   baseball::GameManager::Install();
+  // The baseball in-match screen playing a rules-engine game, until the match scene exists.
+  baseball::MatchScreenScene::Register();
 }
 
 }  // namespace slugvane

@@ -1,10 +1,12 @@
 #include "sports/archery/ArcheryLayouts.h"
 
+#include <memory>
 #include <string>
 
 #include "hub/LevelManager.h"
 #include "hub/ballpump/CasualStage.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/figure/ClipLibrary.h"
@@ -13,9 +15,16 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Renderer.h"
 #include "sports/archery/MoverRotator.h"
+#include "sports/archery/MoverWithWater.h"
 #include "sports/archery/TrainMovement.h"
 #include "sports/archery/TrignometricMovement.h"
+#include "sports/archery/TrignometricRotation.h"
+#include "sports/archery/WaterBallScript.h"
+#include "sports/archery/WaterBlowerByAnim.h"
+#include "sports/archery/WaterMove.h"
+#include "sports/archery/WaterUpScript.h"
 #include "sports/archery/arrowScript.h"
 #include "sports/archery/targetHit.h"
 
@@ -126,6 +135,54 @@ void Apple(sv::Transform& layout, const Vector3& at) {
                      {0.08f, 0.3f, 0.08f}, {0.3f, 0.2f, 0.1f});
 }
 
+// The bamboo lever over the basin and the ball that hangs from it.
+void Lever(sv::Transform& layout, const Vector3& basin) {
+  auto& bamboo = *sv::GameObject::Create("Bamboo", &layout);
+  bamboo.transform()->SetLocalPosition(basin + Vector3{0, 2.4f, 0});
+  CasualStage::Shape(PrimitiveType::Cylinder, "Pole", bamboo.transform(), {0, 0, 0.6f},
+                     {0.12f, 0.9f, 0.12f}, {0.55f, 0.7f, 0.3f}, {90, 0, 0});
+  CasualStage::Shape(PrimitiveType::Sphere, "Stone", bamboo.transform(), {0, -0.1f, 1.3f},
+                     {0.3f, 0.3f, 0.3f}, {0.4f, 0.4f, 0.4f});
+  auto tip = std::make_shared<sv::AnimationClip>(WaterBallScript::kDown);
+  tip->SetRotationKeys("", {{0, {0, 0, 0}}, {0.6f, {-35, 0, 0}}});
+  tip->AddEvent(0.6f, "OnStoneFall");
+  auto& clips = *bamboo.AddComponent<sv::Animation>();
+  clips.AddClip(tip);
+  clips.playAutomatically = false;
+  bamboo.AddComponent<WaterBlowerByAnim>();
+  sv::GameObject& ball = CasualStage::Shape(PrimitiveType::Sphere, "Ball", &layout, basin + Vector3{0, 1.9f, -0.7f},
+                                            {0.45f, 0.45f, 0.45f}, {0.95f, 0.85f, 0.2f});
+  ball.AddComponent<sv::SphereCollider>();
+  ball.AddComponent<WaterBallScript>()->Bamboo = &clips;
+}
+
+// A basin of water beside the range with a bamboo lever over it: an arrow into the ball that
+// hangs from the lever tips it, its stone falls in and the water rises, lifting the boat that
+// rocks on it. Scenery: nothing here counts for the level.
+void WaterBasin(sv::Transform& layout, const Vector3& at) {
+  const Color stone{0.55f, 0.55f, 0.52f};
+  CasualStage::Shape(PrimitiveType::Cube, "BasinBack", &layout, at + Vector3{0.9f, 0.6f, 0}, {0.2f, 1.2f, 2}, stone);
+  CasualStage::Shape(PrimitiveType::Cube, "BasinFront", &layout, at + Vector3{-0.9f, 0.12f, 0}, {0.2f, 0.25f, 2}, stone);
+  for (float side : {-0.9f, 0.9f}) {
+    CasualStage::Shape(PrimitiveType::Cube, "BasinSide", &layout, at + Vector3{0, 0.6f, side}, {2, 1.2f, 0.2f}, stone);
+  }
+  sv::GameObject& water = CasualStage::Shape(PrimitiveType::Cube, "Water", &layout, at + Vector3{0, 0.2f, 0},
+                                             {1.6f, 0.3f, 1.6f}, {0.2f, 0.5f, 0.85f});
+  water.AddComponent<WaterUpScript>();
+  water.AddComponent<WaterMove>()->WaterMat = water.GetComponent<sv::Renderer>()->material();
+  sv::GameObject& boat = CasualStage::Shape(PrimitiveType::Cube, "Boat", &layout, at + Vector3{0, 0.42f, -0.4f},
+                                            {0.5f, 0.15f, 0.25f}, {0.8f, 0.3f, 0.15f});
+  auto& drift = *boat.AddComponent<MoverWithWater>();
+  auto& driftEnd = *sv::GameObject::Create("BoatEnd", &layout);
+  driftEnd.transform()->SetLocalPosition(at + Vector3{0, 0.42f, 0.4f});
+  drift.isMovable = true;
+  drift.moveSpeed = 0.6f;
+  drift.endPos = driftEnd.transform();
+  boat.AddComponent<TrignometricRotation>()->RotationLimit = {6, 0, 4};
+  boat.GetComponent<TrignometricRotation>()->RotationFrequency = {1.3f, 0, 1.7f};
+  Lever(layout, at);
+}
+
 void Layout(sv::Transform& layout, int index) {
   switch (index) {
     case 0:
@@ -146,6 +203,7 @@ void Layout(sv::Transform& layout, int index) {
     case 3:
       Person(layout, {12, 0, 0}, 1);
       Apple(layout, {12, 0, 0});
+      WaterBasin(layout, {14, 0, 1.7f});
       break;
     default:
       Board(layout, {12, 1.5f, -2.2f});

@@ -21,6 +21,9 @@ void ArcheryMenuButtons::Update() {
 void ArcheryMenuButtons::OnHomeClick() { sv::SceneManager::LoadScene(ArcheryProgress::kHomeScene); }
 void ArcheryMenuButtons::OnPlay() { sv::SceneManager::LoadScene(ArcheryProgress::kShopScene); }
 void ArcheryMenuButtons::OnGoClick() { sv::SceneManager::LoadScene(ArcheryProgress::kLevelsScene); }
+void ArcheryMenuButtons::OnStoreClick() { sv::SceneManager::LoadScene(ArcheryProgress::kStoreScene); }
+void ArcheryMenuButtons::OnBackClick() { sv::SceneManager::LoadScene(ArcheryProgress::kShopScene); }
+void ArcheryMenuButtons::OnSkillClick() { sv::SceneManager::LoadScene(ArcheryProgress::kSkillMenuScene); }
 
 void ArcheryMenuButtons::OnReset() {
   ArcheryProgress::Reset();
@@ -32,6 +35,9 @@ const sv::MethodTable& ArcheryMenuButtons::Methods() const {
                                            .Add("OnHomeClick", &ArcheryMenuButtons::OnHomeClick)
                                            .Add("OnPlay", &ArcheryMenuButtons::OnPlay)
                                            .Add("OnGoClick", &ArcheryMenuButtons::OnGoClick)
+                                           .Add("OnStoreClick", &ArcheryMenuButtons::OnStoreClick)
+                                           .Add("OnBackClick", &ArcheryMenuButtons::OnBackClick)
+                                           .Add("OnSkillClick", &ArcheryMenuButtons::OnSkillClick)
                                            .Add("OnReset", &ArcheryMenuButtons::OnReset);
   return table;
 }

@@ -10,7 +10,7 @@ class Text;
 
 namespace archery {
 
-// The actions of the archery menus' buttons (home, play, shop, levels, reset) and the coin
+// The actions of the archery menus' buttons (home, play, shop, store, levels, reset) and the coin
 // label, refreshed every frame.
 class ArcheryMenuButtons : public sv::Component {
  public:
@@ -22,6 +22,9 @@ class ArcheryMenuButtons : public sv::Component {
   void OnHomeClick();
   void OnPlay();
   void OnGoClick();
+  void OnStoreClick();
+  void OnBackClick();  // the store's way back to the shop
+  void OnSkillClick();
   void OnReset();
 
   const sv::MethodTable& Methods() const override;

@@ -8,6 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,7 +18,10 @@
 #include "sports/archery/ArcheryMenuButtons.h"
 #include "sports/archery/ArcheryProgress.h"
 #include "sports/archery/ArcheryScene.h"
+#include "sports/archery/CameraScript.h"
 #include "sports/archery/LevelLoader.h"
+#include "sports/archery/ScrollPosition.h"
+#include "sports/archery/levelInfo.h"
 #include "sports/archery/SoundBtnScript.h"
 #include "sports/archery/UpgradeBowScript.h"
 
@@ -58,6 +63,8 @@ void BuildHome(sv::Scene&) {
   SoundSwitch(*canvas, {0, -60});
   CanvasKit::MakeButton("ResetButton", *canvas, "RESET", {0.6f, 0.25f, 0.2f}, {260, 80}, {0, -180},
                         actions, "OnReset");
+  CanvasKit::MakeButton("SkillButton", *canvas, "SKILL LEVELS", kDark, {300, 80}, {0, -300}, actions,
+                        "OnSkillClick");
 }
 
 void BowCard(sv::Transform& canvas, int bow) {
@@ -84,6 +91,55 @@ void BowCard(sv::Transform& canvas, int bow) {
   card.priceBox = price.gameObject();
 }
 
+// Coins come from won levels; the store shows the balance and leads back.
+void BuildStore(sv::Scene&) {
+  sv::Transform* canvas = nullptr;
+  ArcheryMenuButtons& actions = Screen("STORE", canvas);
+  actions.AvlblCoins = &CasualStage::Hint("Coins", *canvas, "", {400, 60}, {0, 200}, 44);
+  CasualStage::Hint("StoreHint", *canvas, "WIN LEVELS TO EARN COINS:\n10 A WIN AND 10 FOR EACH ARROW LEFT",
+                    {500, 120}, {0, 40}, 26);
+  CanvasKit::MakeButton("BackButton", *canvas, "BACK", kGreen, {220, 100}, {110, -350}, actions,
+                        "OnBackClick");
+  CanvasKit::MakeButton("HomeButton", *canvas, "HOME", kDark, {180, 100}, {-130, -350}, actions,
+                        "OnHomeClick");
+}
+
+// A 3D row of six skill cubes; turning the camera onto one describes that skill level.
+void BuildSkillMenu(sv::Scene&) {
+  sv::Camera& camera = CasualStage::View({0, 1.5f, -6}, {0, 1.5f, 0}, 60, {0.35f, 0.55f, 0.35f});
+  camera.gameObject()->AddComponent<CameraScript>();
+  auto& info = *camera.gameObject()->AddComponent<levelInfo>();
+  auto& aim = *sv::GameObject::Create("CrossHair", camera.transform());
+  aim.transform()->SetLocalPosition({0, 0, 5});
+  info.crossHair = aim.transform();
+  const Color colors[6] = {{0.9f, 0.9f, 0.9f}, {0.5f, 0.8f, 0.4f}, {0.3f, 0.6f, 0.9f},
+                           {0.9f, 0.7f, 0.2f}, {0.9f, 0.4f, 0.2f}, {0.6f, 0.2f, 0.6f}};
+  for (int i = 0; i < 6; ++i) {
+    sv::GameObject& cube = CasualStage::Shape(sv::PrimitiveType::Cube, "Cube" + std::to_string(i + 1),
+                                              nullptr, {-2.5f + i, 1.5f, 0}, {0.8f, 0.8f, 0.8f}, colors[i]);
+    cube.AddComponent<sv::BoxCollider>();
+  }
+  sv::Transform& canvas = CasualStage::Canvas();
+  CasualStage::Hint("Title", canvas, "SKILL LEVELS", {500, 90}, {0, 400}, 56);
+  CasualStage::Hint("crossH", canvas, "+", {60, 60}, {0, 0}, 48);
+  auto& panel = CanvasKit::Box("levelInf", canvas, {480, 300}, {0, -210});
+  CanvasKit::Fill(panel, kDark, false);
+  info.levelInf = panel.gameObject();
+  panel.gameObject()->SetActive(false);
+  auto line = [&](const char* name, float y, int size) {
+    return &CasualStage::Hint(name, *panel.transform(), "", {460, 40}, {0, y}, size);
+  };
+  info.Level = line("Level", 115, 30);
+  info.LevelDesc = line("LevelDesc", 75, 34);
+  info.Wind = line("Wind", 25, 24);
+  info.WindChange = line("WindChange", -15, 22);
+  info.WindDisplay = line("WindDisplay", -55, 22);
+  info.crossH = line("crossHText", -95, 22);
+  CasualStage::Hint("DragHint", canvas, "DRAG TO LOOK AT A SKILL LEVEL", {500, 40}, {0, 300}, 24);
+  auto& actions = *canvas.gameObject()->AddComponent<ArcheryMenuButtons>();
+  CanvasKit::MakeButton("HomeButton", canvas, "HOME", kGreen, {220, 90}, {0, -410}, actions, "OnHomeClick");
+}
+
 void BuildShop(sv::Scene&) {
   sv::Transform* canvas = nullptr;
   ArcheryMenuButtons& actions = Screen("BOW SHOP", canvas);
@@ -92,6 +148,8 @@ void BuildShop(sv::Scene&) {
   CasualStage::Hint("ShopHint", *canvas, "TAP A BOW YOU OWN TO SHOOT WITH IT", {500, 40}, {0, -265}, 22);
   CanvasKit::MakeButton("GoButton", *canvas, "GO", kGreen, {220, 100}, {110, -350}, actions,
                         "OnGoClick");
+  CanvasKit::MakeButton("StoreButton", *canvas, "STORE", kDark, {180, 70}, {190, 310}, actions,
+                        "OnStoreClick");
   CanvasKit::MakeButton("HomeButton", *canvas, "HOME", kDark, {180, 100}, {-130, -350}, actions,
                         "OnHomeClick");
 }
@@ -99,12 +157,15 @@ void BuildShop(sv::Scene&) {
 void BuildLevels(sv::Scene&) {
   sv::Transform* canvas = nullptr;
   ArcheryMenuButtons& actions = Screen("LEVELS", canvas);
+  // Pages of ten levels scroll under the title; the content starts at the highest open page.
+  auto& content = CanvasKit::Box("Content", *canvas, {540, 750}, {0, 0});
+  content.gameObject()->AddComponent<ScrollPosition>();
   for (int level = 1; level <= ArcheryProgress::kLevels; ++level) {
     const int i = level - 1;
     auto& loader = *sv::GameObject::Create(std::to_string(level))->AddComponent<LevelLoader>();
     loader.level = level;
     sv::Button& button = CanvasKit::MakeButton(
-        "Level" + std::to_string(level), *canvas, "", Color::white(), {150, 150},
+        "Level" + std::to_string(level), *content.transform(), "", Color::white(), {150, 150},
         {-170.0f + (i % 3) * 170, 180.0f - (i / 3) * 190}, loader, "onClick");
     loader.button = &button;
     loader.image = button.GetComponent<sv::Image>();
@@ -122,6 +183,8 @@ void ArcheryMenus::Register() {
   sv::SceneManager::Register({-1, ArcheryProgress::kHomeScene, &BuildHome});
   sv::SceneManager::Register({-1, ArcheryProgress::kShopScene, &BuildShop});
   sv::SceneManager::Register({-1, ArcheryProgress::kLevelsScene, &BuildLevels});
+  sv::SceneManager::Register({-1, ArcheryProgress::kStoreScene, &BuildStore});
+  sv::SceneManager::Register({-1, ArcheryProgress::kSkillMenuScene, &BuildSkillMenu});
   for (int level = 1; level <= ArcheryProgress::kLevels; ++level) {
     sv::SceneManager::Register({-1, ArcheryProgress::LevelScene(level), [level](sv::Scene&) {
                                   sv::Prefs::SetInt(ArcheryProgress::kMenuLayoutKey, level - 1);

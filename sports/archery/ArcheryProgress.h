@@ -18,6 +18,8 @@ class ArcheryProgress {
   static constexpr const char* kHomeScene = "Archery home";
   static constexpr const char* kShopScene = "Archery shop";
   static constexpr const char* kLevelsScene = "Archery levels";
+  static constexpr const char* kStoreScene = "Archery store";
+  static constexpr const char* kSkillMenuScene = "Archery menu";
   // The scene of level n (from 1).
   static std::string LevelScene(int level) { return "Archery level " + std::to_string(level); }
 

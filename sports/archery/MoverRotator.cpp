@@ -26,11 +26,15 @@ sv::Vector3 MoverRotator::Swing(const sv::Vector3& from, const sv::Vector3& to, 
   return sv::Vector3::Lerp(from, to, t);
 }
 
+void MoverRotator::Spin(sv::Transform& prop, rotDirection axis, float speed, float dt) {
+  prop.Rotate(Axis(axis) * (dt * 10 * speed));
+}
+
 void MoverRotator::Start() { startPos = transform()->position(); }
 
 void MoverRotator::Update() {
   const float dt = sv::Time::deltaTime();
-  if (isRotate) transform()->Rotate(Axis(RotationDir) * (dt * 10 * rotateSpeed));
+  if (isRotate) Spin(*transform(), RotationDir, rotateSpeed, dt);
   if (!isMovable || !endPos) return;
   startTime += 2 * dt;
   transform()->SetPosition(Swing(startPos, endPos->position(), startTime, moveSpeed));

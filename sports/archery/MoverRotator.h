@@ -27,6 +27,8 @@ class MoverRotator : public sv::Component {
   float startTime = 0;
   sv::Vector3 startPos;
 
+  // Turns `prop` about its own `axis` by 10 x `speed` degrees a second for `dt` seconds.
+  static void Spin(sv::Transform& prop, rotDirection axis, float speed, float dt);
   // Where a swing between `from` and `to` stands after `time` on its clock.
   static sv::Vector3 Swing(const sv::Vector3& from, const sv::Vector3& to, float time, float speed);
 

@@ -7,16 +7,19 @@
 
 namespace archery {
 
+sv::Vector3 TrignometricMovement::Wave(const sv::Vector3& start, const sv::Vector3& limit,
+                                       const sv::Vector3& frequency, float time) {
+  return {start.x + std::sin(time * frequency.x) * limit.x, start.y + std::sin(time * frequency.y) * limit.y,
+          start.z + std::sin(time * frequency.z) * limit.z};
+}
+
 void TrignometricMovement::Start() {
   StartPosition = transform()->localPosition();
   loaded_ = sv::Time::time();
 }
 
 void TrignometricMovement::Update() {
-  const float time = sv::Time::time() - loaded_;
-  FinalPosition = {StartPosition.x + std::sin(time * MovementFrequncy.x) * MovementLimit.x,
-                   StartPosition.y + std::sin(time * MovementFrequncy.y) * MovementLimit.y,
-                   StartPosition.z + std::sin(time * MovementFrequncy.z) * MovementLimit.z};
+  FinalPosition = Wave(StartPosition, MovementLimit, MovementFrequncy, sv::Time::time() - loaded_);
   transform()->SetLocalPosition(FinalPosition);
 }
 

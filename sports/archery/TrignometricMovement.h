@@ -14,6 +14,10 @@ class TrignometricMovement : public sv::Component {
 
   sv::Vector3 MovementLimit, MovementFrequncy, StartPosition, FinalPosition;
 
+  // `start` moved on each axis by the sine of `time` x `frequency`, times `limit`.
+  static sv::Vector3 Wave(const sv::Vector3& start, const sv::Vector3& limit,
+                          const sv::Vector3& frequency, float time);
+
   void Start() override;
   void Update() override;
 

@@ -6,14 +6,20 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/SceneManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Browser.h"
+#include "platform/services/CameraShaker.h"
 #include "platform/ui/Text.h"
 #include "sports/axe/ButtonCanvas.h"
+#include "sports/axe/Servicemanager.h"
 
 namespace axe {
 
 void AXEMainMenu::Start() {
+  if (crack) crack->SetActive(false);
+  Invoke("AxeHit", axeSoundAfter);
   if (!bestScore) return;
   const int best = sv::Prefs::GetInt(ButtonCanvas::kBestKey);
   bestScore->SetText("BEST SCORE: " + std::to_string(best));
@@ -32,10 +38,25 @@ void AXEMainMenu::MuteUnmute() {
   if (mute == 0 || mute == 1) sv::Prefs::SetInt(ButtonCanvas::kMuteKey, 1 - mute);
 }
 
+void AXEMainMenu::AxeHit() {
+  if (axeAs) axeAs->PlayOneShot(axeAs->clip, 0.6f);
+  if (crack) crack->SetActive(true);
+  if (sv::CameraShaker* shaker = sv::CameraShaker::instance()) shaker->ShakeOnce(3, 7, 0, 0.8f);
+}
+
+void AXEMainMenu::LeaderboardUI() {
+  if (Servicemanager::instance) Servicemanager::instance->ShowLeaderBoard();
+}
+
+void AXEMainMenu::Rating() { sv::Browser::Open(link); }
+
 const sv::MethodTable& AXEMainMenu::Methods() const {
   static const sv::MethodTable table = sv::MethodTable::Of<AXEMainMenu>()
                                            .Add("Play", &AXEMainMenu::Play)
-                                           .Add("MuteUnmute", &AXEMainMenu::MuteUnmute);
+                                           .Add("MuteUnmute", &AXEMainMenu::MuteUnmute)
+                                           .Add("LeaderboardUI", &AXEMainMenu::LeaderboardUI)
+                                           .Add("Rating", &AXEMainMenu::Rating)
+                                           .Add("AxeHit", &AXEMainMenu::AxeHit);
   return table;
 }
 

@@ -8,8 +8,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/services/CameraShaker.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sports/axe/AXEMainMenu.h"
 #include "sports/axe/AxeLayouts.h"
@@ -17,6 +20,9 @@
 #include "sports/axe/AxeScene.h"
 #include "sports/axe/ButtonCanvas.h"
 #include "sports/axe/LSCanvas.h"
+#include "sports/axe/LevelNumber.h"
+#include "sports/axe/Servicemanager.h"
+#include "sports/axe/AdMobManager.h"
 
 namespace axe {
 namespace {
@@ -26,6 +32,8 @@ using hub::CasualStage;
 using sv::Color;
 
 const Color kWood{0.55f, 0.35f, 0.2f}, kDark{0.12f, 0.14f, 0.2f, 0.85f};
+// The store page the rating button opens.
+constexpr const char* kStorePage = "https://slugvane.example/axe";
 
 sv::Transform& Screen(const std::string& title) {
   CasualStage::View({0, 1, -5}, {0, 1, 0}, 60, {0.3f, 0.22f, 0.18f});
@@ -46,18 +54,30 @@ void BuildMainMenu(sv::Scene&) {
   sv::Button& mute = CanvasKit::MakeButton("MuteButton", canvas, "SOUND", kDark, {220, 80},
                                            {0, -100}, menu, "MuteUnmute");
   menu.muteButton = mute.GetComponent<sv::Image>();
+  CanvasKit::MakeButton("RateButton", canvas, "RATE", kDark, {200, 80}, {-110, -210}, menu, "Rating");
+  CanvasKit::MakeButton("LeaderboardButton", canvas, "SCORES", kDark, {200, 80}, {110, -210}, menu,
+                        "LeaderboardUI");
+  menu.link = kStorePage;
+  // The axe that strikes the title: a split mark across it, its thud and a shaken camera.
+  auto& crack = CanvasKit::Box("Crack", canvas, {16, 120}, {60, 390});
+  crack.transform()->SetLocalEulerAngles({0, 0, -20});
+  CanvasKit::Fill(crack, {0.1f, 0.05f, 0.02f, 0.9f}, false);
+  menu.crack = crack.gameObject();
+  auto& thud = *sv::GameObject::Create("AxeHitSound");
+  menu.axeAs = &CasualStage::Sound(thud, "Sound/AxeHit", false, false);
+  sv::GameObject::FindWithTag("MainCamera")->AddComponent<sv::CameraShaker>();
+  sv::GameObject::Create("Servicemanager")->AddComponent<Servicemanager>();
+  sv::GameObject::Create("AdMobManager")->AddComponent<AdMobManager>();
 }
 
 void BuildLevelSelection(sv::Scene&) {
   sv::Transform& canvas = Screen("LEVELS");
   auto& selection = *canvas.gameObject()->AddComponent<LSCanvas>();
   for (int i = 0; i < AxeLayouts::kCount; ++i) {
-    const std::string scene = AxeProgress::LevelScene(i + 1);
     sv::Button& button = CanvasKit::MakeButton(
         "Level" + std::to_string(i + 1), canvas, std::to_string(i + 1), Color::white(), {110, 110},
         {-180.0f + (i % 4) * 120, 270.0f - (i / 4) * 120}, selection, "LevelLoad");
-    button.onClick = {};
-    button.onClick.Bind(selection, "LevelLoad", scene);
+    button.gameObject()->AddComponent<LevelNumber>()->selection = &selection;
     selection.allLevels.push_back(&button);
   }
   CanvasKit::MakeButton("BackButton", canvas, "BACK", kDark, {200, 90}, {0, -420}, selection, "Back");

@@ -22,6 +22,7 @@
 #include "sports/bowling/CameraAdjust.h"
 #include "sports/bowling/FlickLaunch.h"
 #include "sports/bowling/GamePreference.h"
+#include "sports/bowling/LaneDressing.h"
 #include "sports/bowling/LaneRules.h"
 #include "sports/bowling/SceneTextureBuilder.h"
 #include "sports/bowling/SoudEffectController.h"
@@ -45,12 +46,6 @@ void Show(sv::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void Texture(const char* name, const sv::TexturePtr& texture) {
-  sv::GameObject* part = sv::GameObject::Find(name);
-  sv::Renderer* renderer = part ? part->GetComponent<sv::Renderer>() : nullptr;
-  if (renderer) renderer->material()->mainTexture = texture;
-}
-
 sv::Bounds BoundsOf(const sv::GameObject* object) {
   sv::Renderer* renderer = object ? object->GetComponent<sv::Renderer>() : nullptr;
   return renderer ? renderer->bounds() : sv::Bounds{};
@@ -59,7 +54,6 @@ sv::Bounds BoundsOf(const sv::GameObject* object) {
 }  // namespace
 
 sv::Ref<BowlingGameController> BowlingGameController::instance;
-bool BowlingGameController::openStatistics = false;
 int BowlingGameController::selectedPlayerMode = BowlingGameController::GAME_MODE_SINGLE_PLAYER;
 
 void BowlingGameController::next() { sv::SceneManager::LoadScene(currentscene + 2); }
@@ -88,13 +82,17 @@ void BowlingGameController::Start() {
   MeasureScreen();
   const int sceneId = GamePreference::getSceneId();
   const auto texture = SceneTextureBuilder::getSceneTexture(sceneId);
-  Dress(*texture, sceneId);
+  LaneDressing::Dress(*texture, sceneId, guiBackground.get());
   ballStart_ = {ballObject->transform()->position(), ballObject->transform()->rotation()};
   for (size_t i = 0; i < battles.size() && i < battlePoses_.size(); ++i) {
     battlePoses_[i] = {battles[i]->transform()->position(), battles[i]->transform()->rotation()};
   }
-  DressBall(*texture, sceneId);
-  if (fullGame) initScoreBoard(*texture);
+  LaneDressing::DressBall(ballObject.get(), *texture, sceneId);
+  if (fullGame) {
+    // Read before this run's games are counted: a player's first game still gets the prompt.
+    StatisticsPreference::GetFiveStar();
+    initScoreBoard(*texture);
+  }
   NewGame();
 }
 
@@ -124,32 +122,6 @@ void BowlingGameController::MeasureScreen() {
   screenHeightScale = screenHeight / 800;
   scrollBallLimit = screenHeightScale * WALKWAY_HEIGHT + screenWidth * BALL_DIAM / RUNWAY_WIDTH;
   PIXEL_TO_WORLD_RATIO = 0.94f / screenWidth;
-}
-
-void BowlingGameController::Dress(const SceneTexture& texture, int sceneId) {
-  Texture(kRunway, texture.floorTexture);
-  Texture("Cylinder02", texture.leftCylinderTexture);
-  Texture("Cylinder03", texture.rightCylinderTexture);
-  Texture("Tube11", texture.leftTubeTexture);
-  Texture("Tube12", texture.rightTubeTexture);
-  Texture("lane", texture.walkwayTexture);
-  Texture("Plane_wall", texture.wallPicture);
-  if (sv::Renderer* back = guiBackground ? guiBackground->GetComponent<sv::Renderer>() : nullptr) {
-    back->material()->mainTexture = texture.backgroundTexture;
-  }
-  const bool pillars = sceneId == SceneTextureBuilder::SCENE_TEXTURE_REALITY;
-  Texture("Box06", texture.leftPillarTexture);
-  Texture("Box08", texture.rightPillarTexture);
-  Show(sv::GameObject::Find("Box06"), pillars);
-  Show(sv::GameObject::Find("Box08"), pillars);
-}
-
-// A ball picture out of the theme's range leaves the ball without a picture.
-void BowlingGameController::DressBall(const SceneTexture& texture, int sceneId) {
-  if (sv::Renderer* ball = ballObject->GetComponent<sv::Renderer>()) {
-    ball->material()->mainTexture =
-        texture.getBallTexture(GamePreference::getBallTextureId(sceneId));
-  }
 }
 
 void BowlingGameController::NewGame() {
@@ -187,7 +159,7 @@ void BowlingGameController::Update() {
     case GAME_STATUS_GAME_OVER: break;
     default: Opening(); break;
   }
-  if (sv::Input::GetKeyDown(sv::KeyCode::Escape)) {
+  if (sv::Input::GetKeyDown(sv::KeyCode::Escape) && !Rating()) {
     if (fullGame) sv::SceneManager::LoadScene(kMenuScene);
     else sv::SceneManager::LoadScene(0);
   }
@@ -404,44 +376,51 @@ void BowlingGameController::NextRound() {
   else PutBackStanding();
   Show(guiBackground.get(), true);
   Show(fingerTrail.get(), true);
-  ++roundRef;
+  roundRef = fullGame ? nextRoundRef_ : roundRef + 1;
   ResetBall();
   gameStatus = GAME_STATUS_PREPARE;
   guttered = false;
 }
 
-// The throw goes on the sheet. A new frame, or a cleared deck in the tenth, gets a full rack;
-// otherwise the standing pins come back for the frame's next throw.
+// The throw goes on the sheet. One player: a new frame, or a cleared deck in the tenth, gets a
+// full rack; otherwise the standing pins come back for the frame's next throw. Two players
+// follow the rounds of the two-player game, each player keeping their own.
 void BowlingGameController::Record() {
   BowlingScoreBoard& sheet = *scoreBoardRef;
   const int knocked = pinsUp_ - standing();
+  standBattleCount = standing();
   if (guttered) sheet.addGutterCount();
   sheet.add(knocked);
   sheet.active();
   sv::Debug::Log("FRAME " + std::to_string(sheet.currentFrame()) + " pins " + std::to_string(knocked) +
                  " score " + std::to_string(sheet.getTotalScore()));
   Cheer(sheet, knocked);
-  nextFullRack_ = sheet.firstThrow() || standing() == 0;
   gameStatus = GAME_STATUS_REST;
   const bool over = scoreBoardForPlayer1->finished() &&
                     (!scoreBoardForPlayer2 || scoreBoardForPlayer2->finished());
   if (over) {
     sv::Debug::Log("GAMEOVER");
     onGameOver();
-  } else if (playerMode == GAME_MODE_MULTI_PLAYER && TurnEnds(sheet)) {
-    SwitchTurn();
+    return;
   }
+  if (playerMode != GAME_MODE_MULTI_PLAYER) {
+    nextFullRack_ = sheet.firstThrow() || standBattleCount == 0;
+    nextRoundRef_ = roundRef + 1;
+    return;
+  }
+  const TurnStep step = LaneRules::TwoPlayerNext(roundRef, curPlayer, standBattleCount, sheet.lastStrike());
+  nextFullRack_ = step.fullRack;
+  nextRoundRef_ = step.roundRef;
+  if (step.switchTurn) SwitchTurn();
 }
 
-// Two players take turns by frames; the tenth frame is played out with its bonus balls.
-bool BowlingGameController::TurnEnds(const BowlingScoreBoard& sheet) const {
-  return sheet.finished() || (sheet.firstThrow() && sheet.currentFrame() <= BowlingScoreBoard::kFrames);
-}
-
-// The other player's sheet comes up on the labels and a full rack is set up for them.
+// The other player's sheet comes up on the labels and a full rack is set up for them; each
+// player's round is kept for their next turn.
 void BowlingGameController::SwitchTurn() {
   scoreBoardRef->deactive();
+  rounds_[curPlayer] = nextRoundRef_;
   curPlayer = 1 - curPlayer;
+  nextRoundRef_ = rounds_[curPlayer];
   scoreBoardRef = curPlayer == 0 ? scoreBoardForPlayer1.get() : scoreBoardForPlayer2.get();
   scoreBoardRef->active();
   nextFullRack_ = true;
@@ -508,7 +487,9 @@ void BowlingGameController::onGameOver() {
     if (*text) Show((*text)->gameObject(), two);
   }
   Show(playerTurn.get(), false);
+  Show(statisticsButton.get(), !two);
   Show(gui_texture_score_background.get(), true);
+  Show(ratePrompt.get(), StatisticsPreference::GetFiveStar());
   Show(fingerTrail.get(), false);
   moveCameraBack_ = true;
   cameraSwitched_ = false;
@@ -541,6 +522,7 @@ void BowlingGameController::StartSheets() {
   scoreBoardForPlayer1->reset();
   scoreBoardRef = scoreBoardForPlayer1.get();
   curPlayer = 0;
+  rounds_ = {0, 0};
   scoreBoardRef->active();
   if (playerMode != GAME_MODE_MULTI_PLAYER) return;
   if (playerTurn) {
@@ -557,11 +539,21 @@ void BowlingGameController::playAgain() {
   gameStatus = GAME_STATUS_PREPARE;
 }
 
+// No host is attached to open the store's rating page: both answers only close the prompt.
+void BowlingGameController::rateOk() { rateNo(); }
+
+void BowlingGameController::rateNo() {
+  StatisticsPreference::SaveFiveStar();
+  Show(ratePrompt.get(), false);
+}
+
+bool BowlingGameController::Rating() const { return ratePrompt && ratePrompt->activeSelf(); }
+
 void BowlingGameController::mainMenu() { sv::SceneManager::LoadScene(kMenuScene); }
 
 void BowlingGameController::statistics() {
-  openStatistics = true;
-  sv::SceneManager::LoadScene(kMenuScene);
+  if (playerMode == GAME_MODE_MULTI_PLAYER) return;
+  sv::SceneManager::LoadScene(kStatisticsScene);
 }
 
 void BowlingGameController::ShowResult() {
@@ -635,7 +627,9 @@ const sv::MethodTable& BowlingGameController::Methods() const {
           .Add("next", &BowlingGameController::next)
           .Add("playAgain", &BowlingGameController::playAgain)
           .Add("mainMenu", &BowlingGameController::mainMenu)
-          .Add("statistics", &BowlingGameController::statistics);
+          .Add("statistics", &BowlingGameController::statistics)
+          .Add("rateOk", &BowlingGameController::rateOk)
+          .Add("rateNo", &BowlingGameController::rateNo);
   return table;
 }
 

@@ -61,8 +61,7 @@ class BowlingGameController : public sv::Component {
   // The bowling game's own scenes, by name.
   static constexpr const char* kMenuScene = "BowlingMenu";
   static constexpr const char* kFullGameScene = "BowlingFullGame";
-  // Set by the result panel's statistics button: the menu opens on its statistics layer.
-  static bool openStatistics;
+  static constexpr const char* kStatisticsScene = "BowlingStatistics";
   // The mode the menu chose for the next full game.
   static int selectedPlayerMode;
 
@@ -90,6 +89,9 @@ class BowlingGameController : public sv::Component {
   // The two-player result on the same panel: the winner and each player's summary.
   sv::Ref<sv::GameObject> singleResult;
   sv::Ref<sv::Text> GUI_Text_winner_message, GUI_Text_player_one_message, GUI_Text_player_two_message;
+  sv::Ref<sv::GameObject> statisticsButton;  // single player only
+  // The rating prompt, shown over the result until it is answered once.
+  sv::Ref<sv::GameObject> ratePrompt;
 
   // Run-time state.
   std::array<bool, BATTLE_COUNT> battleActives{};
@@ -118,6 +120,9 @@ class BowlingGameController : public sv::Component {
   void playAgain();
   void mainMenu();
   void statistics();
+  // The rating prompt's answers: either way it is not asked again.
+  void rateOk();
+  void rateNo();
 
   void Awake() override;
   void Start() override;
@@ -137,8 +142,6 @@ class BowlingGameController : public sv::Component {
 
   static int Now();
   void MeasureScreen();
-  void Dress(const SceneTexture& texture, int sceneId);
-  void DressBall(const SceneTexture& texture, int sceneId);
   void NewGame();
   void Opening();
   void Prepare();
@@ -158,9 +161,9 @@ class BowlingGameController : public sv::Component {
   void Record();
   void Cheer(const BowlingScoreBoard& sheet, int knocked);
   void onGameOver();
+  bool Rating() const;
   void resetFinalScore();
   void recordForStatistics();
-  bool TurnEnds(const BowlingScoreBoard& sheet) const;
   void SwitchTurn();
   void showMultiPlayerResultLayer();
   static std::string createPlayeInfo(const BowlingScoreBoard& scoreBoard);
@@ -182,6 +185,8 @@ class BowlingGameController : public sv::Component {
   bool moveCameraForward_ = false, moveCameraBack_ = false, cameraSwitched_ = false;
   int pinsUp_ = BATTLE_COUNT;  // standing when the ball was thrown
   bool nextFullRack_ = true;
+  int nextRoundRef_ = 0;
+  std::array<int, 2> rounds_{};  // each player's round while the other throws
 };
 
 }  // namespace bowling

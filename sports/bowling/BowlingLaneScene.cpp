@@ -26,6 +26,8 @@
 #include "sports/bowling/BackgroundCaseCollider.h"
 #include "sports/bowling/BallCollider.h"
 #include "sports/bowling/BowlingGameController.h"
+#include "sports/bowling/ScoreSceneManager.h"
+#include "sports/bowling/StatisticsRows.h"
 #include "sports/bowling/LaneLayout.h"
 #include "sports/bowling/LaneRules.h"
 #include "sports/bowling/ScoreSheetCanvas.h"
@@ -292,6 +294,41 @@ void BowlingLaneScene::Build(sv::Scene&) {
 
 void BowlingLaneScene::BuildFullGame(sv::Scene&) { BuildLane(true); }
 
+sv::GameObject& BowlingLaneScene::BuildHall(sv::Camera& camera) {
+  MakeBackground(camera);
+  MakeLane();
+  MakePit();
+  MakeBallReturn();
+  sv::GameObject& ball = MakeBall();
+  const auto spots = L::PinSpots();
+  for (size_t i = 0; i < spots.size(); ++i) MakePin(static_cast<int>(i) + 1, spots[i]);
+  return ball;
+}
+
+void BowlingLaneScene::RegisterStatistics() {
+  sv::SceneManager::Register(
+      {-1, BowlingGameController::kStatisticsScene, &BowlingLaneScene::BuildStatistics});
+}
+
+void BowlingLaneScene::BuildStatistics(sv::Scene&) {
+  sv::Camera& camera = CasualStage::View(kCameraAt, {0, 0, -10}, 60, kHall);
+  camera.transform()->SetEulerAngles(kCameraEuler);
+  sv::GameObject::Find("Directional Light")->transform()->SetEulerAngles({50, 165, 0});
+  auto& manager = *sv::GameObject::Create("ScoreSceneManager")->AddComponent<ScoreSceneManager>();
+  manager.ball = &BuildHall(camera);
+  manager.background = sv::GameObject::Find("GUI_Texture_background");
+  sv::Transform& canvas = CasualStage::Canvas();
+  auto& panel = hub::CanvasKit::Box("GUI_TEXTURE_score_panel", canvas, {500, 680}, {0, 40});
+  hub::CanvasKit::Fill(panel, {0.04f, 0.05f, 0.1f, 0.85f}, false);
+  CasualStage::Hint("GUI_TEXTURE_score_title", *panel.transform(), "STATISTICS", {460, 70}, {0, 290}, 52);
+  auto& rows = hub::CanvasKit::Box("rows", *panel.transform(), {500, 600}, {0, -40});
+  manager.statisticValues = StatisticsRows::Make(*rows.transform());
+  auto& back = hub::CanvasKit::Box("GUI_TEXTURE_button_back", canvas, {240, 70}, {0, -400});
+  hub::CanvasKit::Fill(back, {0.2f, 0.45f, 0.85f, 1}, false);
+  hub::CanvasKit::Label(hub::CanvasKit::Cover("caption", *back.transform()), "BACK", 34, sv::Color::white());
+  manager.backButton = &back;
+}
+
 BowlingGameController& BowlingLaneScene::BuildLane(bool fullGame) {
   // First, so the lane's sound volume is loaded before the sound components wake.
   auto& lane = *sv::GameObject::Create("BowlingGameController")->AddComponent<BowlingGameController>();
@@ -302,14 +339,11 @@ BowlingGameController& BowlingLaneScene::BuildLane(bool fullGame) {
   // The hall's lights shine down the lane, from behind the player.
   sv::GameObject::Find("Directional Light")->transform()->SetEulerAngles({50, 165, 0});
   lane.backCamera = camera.gameObject();
-  lane.guiBackground = &MakeBackground(camera);
-  lane.floorObject = &MakeLane();
-  MakePit();
-  MakeBallReturn();
-  lane.ballObject = &MakeBall();
-  const auto spots = L::PinSpots();
-  for (size_t i = 0; i < spots.size(); ++i) {
-    lane.battles.push_back(&MakePin(static_cast<int>(i) + 1, spots[i]));
+  lane.ballObject = &BuildHall(camera);
+  lane.guiBackground = sv::GameObject::Find("GUI_Texture_background");
+  lane.floorObject = sv::GameObject::Find("runway_plane");
+  for (int i = 1; i <= BowlingGameController::BATTLE_COUNT; ++i) {
+    lane.battles.push_back(sv::GameObject::Find("pin" + std::to_string(i)));
   }
   MakeMarkers(lane);
   MakeCanvas(lane);

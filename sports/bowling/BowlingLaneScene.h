@@ -1,8 +1,10 @@
 #pragma once
 
 namespace sv {
+class Camera;
+class GameObject;
 class Scene;
-}
+}  // namespace sv
 
 namespace bowling {
 
@@ -20,12 +22,17 @@ class BowlingLaneScene {
   static void Register();
   // The bowling game's own full-game lane, by name.
   static void RegisterFullGame();
+  // The statistics scene: the hall behind the stored statistics, by name.
+  static void RegisterStatistics();
+  static void BuildStatistics(sv::Scene& scene);
   static void Build(sv::Scene& scene);
   // The same lane for a ten-frame game with its score sheet, outside the chain.
   static void BuildFullGame(sv::Scene& scene);
 
  private:
   static BowlingGameController& BuildLane(bool fullGame);
+  // The camera, the background and the hall with its ball and pins; the ball is returned.
+  static sv::GameObject& BuildHall(sv::Camera& camera);
 };
 
 }  // namespace bowling

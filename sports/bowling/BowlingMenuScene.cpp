@@ -17,6 +17,7 @@
 #include "sports/bowling/BowlingGameController.h"
 #include "sports/bowling/MainSceneManager.h"
 #include "sports/bowling/SceneTextureBuilder.h"
+#include "sports/bowling/StatisticsRows.h"
 
 namespace bowling {
 namespace {
@@ -28,6 +29,7 @@ using M = MainSceneManager;
 const sv::Color kBlue{0.2f, 0.45f, 0.85f, 1};
 const sv::Color kGreen{0.2f, 0.65f, 0.3f, 1};
 const sv::Color kPanel{0.04f, 0.05f, 0.1f, 0.9f};
+constexpr float kThumbnailWidth = 220;
 
 // A picture that calls `method` of the menu with `arg` when pressed.
 sv::RawImage& Pick(const std::string& name, sv::Transform& parent, sv::Vector2 size, sv::Vector2 at,
@@ -49,18 +51,25 @@ void BackButton(sv::Transform& layer, M& menu, const char* method) {
   CanvasKit::MakeButton("BackButton", layer, "BACK", kBlue, {240, 70}, {0, -400}, menu, method);
 }
 
+// The themes in one row, the chosen one centred; the menu drags and glides the row.
 void MakeThemes(sv::Transform& layer, M& menu) {
-  CasualStage::Hint("GUI_TEXT_choose_scene_caption", layer, "CHOOSE A LANE", {500, 40}, {0, 330}, 30);
+  CasualStage::Hint("GUI_TEXT_choose_scene_caption", layer, "DRAG TO CHOOSE A LANE", {500, 40},
+                    {0, 330}, 30);
+  auto& strip = CanvasKit::Box("scene_strip", layer, {kThumbnailWidth, 150}, {0, 220});
+  menu.sceneStrip = &strip;
   for (int id = 0; id < M::kThemes; ++id) {
-    const sv::Vector2 at{-195.0f + (id % 4) * 130, 250.0f - (id / 4) * 112};
-    auto& frame = CanvasKit::Box("scene_" + std::to_string(id), layer, {124, 104}, at);
+    auto& frame = CanvasKit::Box("scene_" + std::to_string(id), *strip.transform(),
+                                 {kThumbnailWidth, 150}, {id * kThumbnailWidth, 0});
     menu.scenes.push_back(&CanvasKit::Fill(frame, {1, 1, 1, 1}, false));
-    auto& thumb = Pick("thumbnail_" + std::to_string(id), *frame.transform(), {114, 72}, {0, 10}, menu, "chooseScene", id);
-    thumb.texture = SceneTextureBuilder::getSceneTexture(id)->floorTexture;
-    CasualStage::Hint("name", *frame.transform(), M::kThemeNames[id], {120, 24}, {0, -38}, 16);
+    auto& thumb = CanvasKit::Box("thumbnail_" + std::to_string(id), *frame.transform(),
+                                 {kThumbnailWidth - 16, 104}, {0, 14});
+    thumb.gameObject()->AddComponent<sv::RawImage>()->texture =
+        SceneTextureBuilder::getSceneTexture(id)->floorTexture;
+    CasualStage::Hint("name", *frame.transform(), M::kThemeNames[id], {kThumbnailWidth, 28},
+                      {0, -55}, 20);
   }
   menu.gui_text_choose_scene =
-      &CasualStage::Hint("GUI_TEXT_choose_scene", layer, "", {500, 44}, {0, 58}, 36);
+      &CasualStage::Hint("GUI_TEXT_choose_scene", layer, "", {500, 44}, {0, 100}, 36);
 }
 
 void MakeBalls(sv::Transform& layer, M& menu) {
@@ -83,7 +92,9 @@ void MakeMain(sv::Transform& canvas, M& menu) {
   CasualStage::Hint("Title", at, "BOWLING", {500, 80}, {0, 410}, 64);
   MakeThemes(at, menu);
   MakeBalls(at, menu);
-  CanvasKit::MakeButton("button_play", at, "PLAY", kGreen, {320, 84}, {0, -320}, menu, "openPlayMode");
+  auto& play = CanvasKit::MakeButton("button_play", at, "PLAY", kGreen, {320, 84}, {0, -320}, menu,
+                                     "openPlayMode");
+  menu.button_play = &sv::RectTransform::Of(*play.gameObject());
   CanvasKit::MakeButton("button_setting", at, "SETTINGS", kBlue, {200, 64}, {-110, -420}, menu,
                         "openSettings");
   CanvasKit::MakeButton("button_score", at, "SCORES", kBlue, {200, 64}, {110, -420}, menu,
@@ -100,14 +111,16 @@ void MakePlayMode(sv::Transform& canvas, M& menu) {
   BackButton(*layer.transform(), menu, "backToMain");
 }
 
+// A volume track with its knob; the menu reads the touches on its band.
 sv::Slider& Volume(const std::string& name, sv::Transform& layer, const std::string& caption,
-                   float y, M& menu, const char* method) {
-  CasualStage::Hint(name + "Caption", layer, caption, {400, 40}, {0, y + 50}, 30);
-  sv::Slider& slider = CasualStage::Gauge(name, layer, {400, 40}, {0, y}, 1,
+                   float y, const std::string& knob) {
+  CasualStage::Hint(name + "Caption", layer, caption, {400, 40}, {0, y + 60}, 30);
+  sv::Slider& slider = CasualStage::Gauge(name, layer, {400, 30}, {0, y}, 1,
                                           sv::Slider::Direction::LeftToRight, kGreen);
-  slider.SetInteractable(true);
-  slider.gameObject()->GetComponent<sv::Image>()->raycastTarget = true;
-  slider.onValueChanged.Bind(menu, method);
+  auto& area = CanvasKit::Cover("Handle Slide Area", *slider.transform());
+  auto& handle = CanvasKit::Box(knob, *area.transform(), {36, 56}, {});
+  CanvasKit::Fill(handle, {0.95f, 0.95f, 0.95f, 1}, false);
+  slider.handleRect = &handle;
   return slider;
 }
 
@@ -115,10 +128,10 @@ void MakeSettings(sv::Transform& canvas, M& menu) {
   sv::GameObject& layer = Layer("GUI_TEXTURE_setting_background", canvas, "SETTINGS");
   menu.settingsLayer = &layer;
   sv::Transform& at = *layer.transform();
-  menu.musicSlider = &Volume("GUI_TEXTURE_setting_slide_bar_music", at, "MUSIC", 180, menu,
-                             "setMusicVolume");
-  menu.soundSlider = &Volume("GUI_TEXTURE_setting_slide_bar_sound", at, "SOUND FX", 30, menu,
-                             "setSoundVolume");
+  menu.musicSlider = &Volume("GUI_TEXTURE_setting_slide_bar_music", at, "MUSIC", 180,
+                             "GUI_TEXTURE_setting_button_gamemusic");
+  menu.soundSlider = &Volume("GUI_TEXTURE_setting_slide_bar_sound", at, "SOUND FX", 20,
+                             "GUI_TEXTURE_setting_button_soundfx");
   CanvasKit::MakeButton("GUI_TEXTURE_setting_button_help", at, "HELP", kGreen, {240, 70},
                         {0, -140}, menu, "openHelp");
   BackButton(at, menu, "backToMain");
@@ -139,23 +152,7 @@ void MakeHelp(sv::Transform& canvas, M& menu) {
 void MakeStatistics(sv::Transform& canvas, M& menu) {
   sv::GameObject& layer = Layer("GUI_TEXTURE_score_title", canvas, "STATISTICS");
   menu.statisticsLayer = &layer;
-  const char* rows[][3] = {
-      {"GUI_TEXT_best_score", "best_score_value", "Best score"},
-      {"GUI_TEXT_average_score", "average_score_value", "Average score"},
-      {"GUI_TEXT_most_strike", "most_strike_value", "Most strikes"},
-      {"GUI_TEXT_most_spare", "most_spare_value", "Most spares"},
-      {"GUI_TEXT_most_gutter", "most_gutter_value", "Most gutter balls"},
-      {"GUI_TEXT_consecutive_strike", "consecutive_strike_value", "Strikes in a row"},
-      {"GUI_TEXT_consecutive_spare", "consecutive_spare_value", "Spares in a row"},
-  };
-  for (int i = 0; i < 7; ++i) {
-    const float y = 250.0f - i * 80;
-    sv::Text& caption = CasualStage::Hint(rows[i][0], *layer.transform(), rows[i][2], {320, 50},
-                                          {-80, y}, 30);
-    caption.alignment = sv::TextAnchor::MiddleLeft;
-    menu.statisticValues[i] =
-        &CasualStage::Hint(rows[i][1], *layer.transform(), "0", {140, 50}, {180, y}, 36);
-  }
+  menu.statisticValues = StatisticsRows::Make(*layer.transform());
   BackButton(*layer.transform(), menu, "backToMain");
 }
 

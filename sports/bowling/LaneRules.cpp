@@ -62,6 +62,18 @@ Outcome LaneRules::Decide(int roundRef, int standing) {
   return Outcome::Undecided;
 }
 
+TurnStep LaneRules::TwoPlayerNext(int roundRef, int player, int standing, bool lastStrike) {
+  constexpr int kTenth = 18;
+  if (roundRef < kTenth) {
+    const bool frameOver = roundRef % 2 == 1 || standing == 0;
+    if (frameOver) return {roundRef - roundRef % 2 + 2, true, true};
+    return {roundRef + 1, false, false};
+  }
+  const bool passes = player == 0 && (roundRef >= 20 || (roundRef == 19 && !lastStrike && standing != 0));
+  if (passes) return {roundRef, true, true};
+  return {roundRef + 1, false, standing == 0};
+}
+
 bool LaneRules::FullRack(int roundRef, int standBattleCount) {
   if (roundRef < kFinalFrameRound) return roundRef % 2 == 1;
   return standBattleCount == 0;

@@ -13,6 +13,14 @@ struct Assist {
 // How a counted throw ends the attempt.
 enum class Outcome { SecondThrow, Strike, Spare, Failed, Undecided };
 
+// What follows a counted throw of the two-player game.
+struct TurnStep {
+  int roundRef = 0;         // the round of the next throw (of the player who keeps the ball)
+  bool switchTurn = false;  // the other player throws next, from the round they stopped at
+  bool fullRack = false;    // ten pins for the next throw, else the standing ones come back
+  bool operator==(const TurnStep&) const = default;
+};
+
 // The places of the lane and what the lane does at them. The lane runs toward negative z from
 // the ball's starting point; forward speeds are negative.
 class LaneRules {
@@ -46,6 +54,12 @@ class LaneRules {
   static Outcome Decide(int roundRef, int standing);
   // Whether the throw after `roundRef` gets a full rack rather than the standing pins back.
   static bool FullRack(int roundRef, int standBattleCount);
+  // The two-player game after throw `roundRef` (even a first throw, odd a second; the tenth
+  // frame is 18 to 20) of player `player` (0 or 1), with `standing` pins left and `lastStrike`
+  // when the throw before it was a strike. A frame of the first nine ends at its second throw
+  // or a strike, and the turn passes; in the tenth, player 1 passes after the third throw, or
+  // after the second when it left pins and followed no strike; player 2's tenth ends the game.
+  static TurnStep TwoPlayerNext(int roundRef, int player, int standing, bool lastStrike);
   // Where a slide to `target` puts a ball of half-width `ballHalf` on a floor of half-width
   // `floorHalf` around the starting x.
   static float SlideX(float target, float startX, float floorHalf, float ballHalf);

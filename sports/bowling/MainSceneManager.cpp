@@ -1,19 +1,24 @@
 #include "sports/bowling/MainSceneManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/core/Screen.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "sports/bowling/BowlingGameController.h"
 #include "sports/bowling/GamePreference.h"
 #include "sports/bowling/SceneTextureBuilder.h"
-#include "sports/bowling/StatisticsPreference.h"
+#include "sports/bowling/StatisticsRows.h"
+#include "sports/bowling/ThemeStrip.h"
 
 namespace bowling {
 namespace {
@@ -23,6 +28,16 @@ const sv::Color kOther{0.15f, 0.18f, 0.3f, 1};
 
 void Show(const sv::Ref<sv::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
+}
+
+// An element's corners on the screen, in pixels: bottom-left and top-right.
+sv::Rect ScreenRect(sv::RectTransform& element) {
+  const auto corners = element.WorldCorners();
+  return sv::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+sv::RectTransform* RectOf(const sv::Component* component) {
+  return component ? component->gameObject()->GetComponent<sv::RectTransform>() : nullptr;
 }
 
 }  // namespace
@@ -47,12 +62,9 @@ void MainSceneManager::Start() {
     currentChoosedScene = SceneTextureBuilder::SCENE_TEXTURE_REALITY;
   }
   ShowTheme();
-  if (BowlingGameController::openStatistics) {
-    BowlingGameController::openStatistics = false;
-    openStatistics();
-  } else {
-    backToMain();
-  }
+  MeasureScreen();
+  MoveStrip(ThemeStrip::centred(sceneWidthToWorld) - ThumbnailLeft(currentChoosedScene));
+  backToMain();
 }
 
 // The chosen theme's background, thumbnail frame, balls and chosen ball.
@@ -75,14 +87,6 @@ void MainSceneManager::ShowTheme() {
   }
   if (bowling_ball) bowling_ball->texture = theme->getBallTexture(currentChoosedBall);
   if (gui_text_choose_scene) gui_text_choose_scene->SetText(kThemeNames[currentChoosedScene]);
-}
-
-void MainSceneManager::chooseScene(int sceneId) {
-  if (sceneId < 0 || sceneId >= kThemes) return;
-  quitFlag = false;
-  currentChoosedScene = sceneId;
-  GamePreference::setSceneId(sceneId);
-  ShowTheme();
 }
 
 void MainSceneManager::chooseBall(int ball) {
@@ -114,8 +118,11 @@ void MainSceneManager::Play(int playerMode) {
 void MainSceneManager::openSettings() {
   quitFlag = false;
   ShowOnly(settingsLayer, GAME_STATUS_SETTING);
-  if (musicSlider) musicSlider->SetValueWithoutNotify(GamePreference::getGameMusicVolume());
-  if (soundSlider) soundSlider->SetValueWithoutNotify(GamePreference::getGameSoundVolume());
+  currentMusicVolume = GamePreference::getGameMusicVolume();
+  currentSoundVolume = GamePreference::getGameSoundVolume();
+  musicVolumeChanged = soundVolumeChanged = false;
+  if (musicSlider) musicSlider->SetValueWithoutNotify(currentMusicVolume);
+  if (soundSlider) soundSlider->SetValueWithoutNotify(currentSoundVolume);
 }
 
 void MainSceneManager::openHelp() { ShowOnly(helpLayer, GAME_STATUS_HELP); }
@@ -123,20 +130,10 @@ void MainSceneManager::openHelp() { ShowOnly(helpLayer, GAME_STATUS_HELP); }
 void MainSceneManager::openStatistics() {
   quitFlag = false;
   ShowOnly(statisticsLayer, GAME_STATUS_STATISTICS);
-  using S = StatisticsPreference;
-  const int values[] = {S::getBestScore(),   S::getAverageScore(),       S::getMostStrike(),
-                        S::getMostSpare(),   S::getMostGutter(),         S::getConsecutiveStrike(),
-                        S::getConsecutvieSpare()};
-  for (size_t i = 0; i < statisticValues.size(); ++i) {
-    if (statisticValues[i]) statisticValues[i]->SetText(std::to_string(values[i]));
-  }
+  StatisticsRows::Fill(statisticValues);
 }
 
 void MainSceneManager::backToMain() { ShowOnly(mainLayer, GAME_STATUS_SELECTING); }
-
-void MainSceneManager::setMusicVolume(float volume) { GamePreference::setGameMusicVolume(volume); }
-
-void MainSceneManager::setSoundVolume(float volume) { GamePreference::setGameSoundVolume(volume); }
 
 void MainSceneManager::back() {
   if (gameStatus != GAME_STATUS_SELECTING) {
@@ -147,13 +144,134 @@ void MainSceneManager::back() {
   quitFlag = true;
 }
 
+// The screen's size, the bottom bar's top, a thumbnail's width and the sliders' touch zones,
+// all from the laid-out canvas.
+void MainSceneManager::MeasureScreen() {
+  screenWidth = static_cast<float>(sv::Screen::width());
+  screenHeight = static_cast<float>(sv::Screen::height());
+  if (button_play) buttonZoneHeight = ScreenRect(*button_play).yMax();
+  if (auto* thumbnail = RectOf(scenes.empty() ? nullptr : scenes[0].get())) {
+    sceneWidthToWorld = ScreenRect(*thumbnail).width / screenWidth;
+  }
+  auto zone = [this](const sv::Ref<sv::Slider>& slider, bool byKnob) {
+    if (!slider) return sv::Rect{};
+    const sv::Rect track = ScreenRect(*RectOf(slider.get()));
+    const float half = byKnob && slider->handleRect ? ScreenRect(*slider->handleRect).height
+                                                     : track.height;
+    return ThemeStrip::zone(track.center().y, half, screenWidth);
+  };
+  soundfx_bar_rect = zone(soundSlider, true);
+  music_bar_rect = zone(musicSlider, false);
+}
+
+float MainSceneManager::ThumbnailLeft(int theme) const {
+  auto* thumbnail = RectOf(scenes[theme].get());
+  return thumbnail ? ScreenRect(*thumbnail).x / screenWidth : 0;
+}
+
+void MainSceneManager::MoveStrip(float fraction) {
+  if (sceneStrip) sceneStrip->transform()->Translate({fraction * screenWidth, 0, 0}, sv::Space::World);
+}
+
 void MainSceneManager::Update() {
+  HandleTouch();
+  if (gameStatus == GAME_STATUS_SCENE_SELECTOR_ANIAMTIONING) Glide();
   if (sv::Input::GetKeyDown(sv::KeyCode::Escape)) back();
+}
+
+// The first touch: a touch stops a glide where it is; the main layer and the settings layer
+// read touches of their own beside their buttons.
+void MainSceneManager::HandleTouch() {
+  if (sv::Input::touchCount() == 0) return;
+  const sv::Touch touch = sv::Input::GetTouch(0);
+  switch (gameStatus) {
+    case GAME_STATUS_SELECTING: MainLayerTouch(touch); break;
+    case GAME_STATUS_SCENE_SELECTOR_ANIAMTIONING: gameStatus = GAME_STATUS_SELECTING; break;
+    case GAME_STATUS_SETTING: SettingsTouch(touch); break;
+    case GAME_STATUS_HELP:
+    case GAME_STATUS_PLAY_MODE:
+    case GAME_STATUS_STATISTICS: break;
+    default: gameStatus = GAME_STATUS_SELECTING; break;
+  }
+}
+
+void MainSceneManager::MainLayerTouch(const sv::Touch& touch) {
+  const float x = touch.position.x;
+  switch (touch.phase) {
+    case sv::TouchPhase::Began: {
+      auto* strip = RectOf(scenes.empty() ? nullptr : scenes[0].get());
+      const bool inStrip = touch.position.y >= buttonZoneHeight && strip &&
+                           touch.position.y >= ScreenRect(*strip).yMin() &&
+                           touch.position.y <= ScreenRect(*strip).yMax();
+      selectionMode = inStrip ? STATUS_SELECT_SCENE : STATUS_SELECT_NOTHING;
+      lastTouchX = x;
+      break;
+    }
+    case sv::TouchPhase::Moved:
+      if (selectionMode == STATUS_SELECT_SCENE && std::abs(x - lastTouchX) > ThemeStrip::kDragSlopPixels) {
+        MoveStrip((x - lastTouchX) / screenWidth);
+        lastTouchX = x;
+      }
+      break;
+    case sv::TouchPhase::Ended:
+    case sv::TouchPhase::Canceled:
+      if (selectionMode == STATUS_SELECT_SCENE) StripEnd();
+      selectionMode = STATUS_SELECT_NOTHING;
+      break;
+    case sv::TouchPhase::Stationary: break;
+  }
+}
+
+// The released strip settles on a theme, stored at once, and glides it to the centre.
+void MainSceneManager::StripEnd() {
+  std::vector<float> lefts;
+  for (int i = 0; i < static_cast<int>(scenes.size()); ++i) lefts.push_back(ThumbnailLeft(i));
+  const auto choice = ThemeStrip::release(lefts, sceneWidthToWorld);
+  if (!choice) return;
+  GamePreference::setSceneId(choice->theme);
+  currentChoosedScene = choice->theme;
+  gameStatus = GAME_STATUS_SCENE_SELECTOR_ANIAMTIONING;
+  moveDeltaDistance = ThemeStrip::glideSpeed(choice->anchor, sceneWidthToWorld);
+  currentScenePosition = choice->anchor;
+}
+
+void MainSceneManager::Glide() {
+  const float distance = ThemeStrip::centred(sceneWidthToWorld) - currentScenePosition;
+  if (ThemeStrip::glideDone(moveDeltaDistance, distance)) {
+    MoveStrip(distance);
+    gameStatus = GAME_STATUS_SELECTING;
+    quitFlag = false;
+    ShowTheme();
+    return;
+  }
+  const float step = ThemeStrip::glideStep(moveDeltaDistance, sv::Time::deltaTime());
+  currentScenePosition += step;
+  MoveStrip(step);
+}
+
+// A touch on a slider's band sets it; the changed volumes are stored when the touch ends.
+void MainSceneManager::SettingsTouch(const sv::Touch& touch) {
+  if (touch.phase == sv::TouchPhase::Ended || touch.phase == sv::TouchPhase::Canceled) {
+    if (soundVolumeChanged) GamePreference::setGameSoundVolume(currentSoundVolume);
+    if (musicVolumeChanged) GamePreference::setGameMusicVolume(currentMusicVolume);
+    return;
+  }
+  if (touch.phase == sv::TouchPhase::Stationary) return;
+  auto slide = [&](sv::Slider& slider, float& value, bool& changed) {
+    const sv::Rect track = ScreenRect(*RectOf(&slider));
+    value = ThemeStrip::sliderValue(touch.position.x, track.x, track.width);
+    changed = true;
+    slider.SetValueWithoutNotify(value);
+  };
+  if (musicSlider && music_bar_rect.Contains(touch.position)) {
+    slide(*musicSlider, currentMusicVolume, musicVolumeChanged);
+  } else if (soundSlider && soundfx_bar_rect.Contains(touch.position)) {
+    slide(*soundSlider, currentSoundVolume, soundVolumeChanged);
+  }
 }
 
 const sv::MethodTable& MainSceneManager::Methods() const {
   static const sv::MethodTable table = sv::MethodTable::Of<MainSceneManager>()
-                                           .Add("chooseScene", &MainSceneManager::chooseScene)
                                            .Add("chooseBall", &MainSceneManager::chooseBall)
                                            .Add("openPlayMode", &MainSceneManager::openPlayMode)
                                            .Add("playSingle", &MainSceneManager::playSingle)
@@ -161,9 +279,7 @@ const sv::MethodTable& MainSceneManager::Methods() const {
                                            .Add("openSettings", &MainSceneManager::openSettings)
                                            .Add("openHelp", &MainSceneManager::openHelp)
                                            .Add("openStatistics", &MainSceneManager::openStatistics)
-                                           .Add("backToMain", &MainSceneManager::backToMain)
-                                           .Add("setMusicVolume", &MainSceneManager::setMusicVolume)
-                                           .Add("setSoundVolume", &MainSceneManager::setSoundVolume);
+                                           .Add("backToMain", &MainSceneManager::backToMain);
   return table;
 }
 

@@ -5,9 +5,11 @@
 #include "hub/CanvasKit.h"
 #include "hub/ballpump/CasualStage.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "sports/bowling/BowlingGameController.h"
+#include "sports/bowling/RateContent.h"
 
 namespace bowling {
 namespace {
@@ -58,6 +60,21 @@ void MakeSheet(sv::Transform& canvas, BowlingGameController& lane) {
       &CasualStage::Hint("totalScore", *sheet.transform(), "0", {120, 44}, {50, -kSheetHeight / 2 + 20}, 38);
 }
 
+// Over the result panel, so it is answered before the panel's buttons can be pressed.
+void MakeRatePrompt(sv::Transform& panel, BowlingGameController& lane) {
+  auto& prompt = CanvasKit::Box("GUI_TEXTURE_rate_parent", panel, {460, 300}, {0, -40});
+  CanvasKit::Fill(prompt, {0.1f, 0.12f, 0.22f, 1}, true);
+  auto& question = CasualStage::Hint("GUI_TEXT_rate_content", *prompt.transform(), "", {440, 120},
+                                     {0, 60}, 30);
+  question.gameObject()->AddComponent<RateContent>();
+  CanvasKit::MakeButton("GUI_TEXTURE_rate_ok", *prompt.transform(), "RATE", {0.2f, 0.65f, 0.3f, 1},
+                        {190, 70}, {-105, -80}, lane, "rateOk");
+  CanvasKit::MakeButton("GUI_TEXTURE_rate_no", *prompt.transform(), "NO",
+                        {0.45f, 0.45f, 0.5f, 1}, {190, 70}, {105, -80}, lane, "rateNo");
+  lane.ratePrompt = prompt.gameObject();
+  prompt.gameObject()->SetActive(false);
+}
+
 void MakeResult(sv::Transform& canvas, BowlingGameController& lane) {
   auto& panel = CanvasKit::Box("GUI_TEXTURE_bg_gameover", canvas, {480, 440}, {0, -70});
   CanvasKit::Fill(panel, {0.04f, 0.05f, 0.1f, 0.92f}, true);
@@ -83,9 +100,11 @@ void MakeResult(sv::Transform& canvas, BowlingGameController& lane) {
                         {400, 70}, {0, -70}, lane, "playAgain");
   CanvasKit::MakeButton("GUI_TEXTURE_button_mainmenu", at, "MAIN MENU", blue, {190, 64},
                         {-105, -160}, lane, "mainMenu");
-  CanvasKit::MakeButton("GUI_TEXTURE_button_statistics", at, "STATISTICS", blue, {190, 64},
-                        {105, -160}, lane, "statistics");
+  lane.statisticsButton = CanvasKit::MakeButton("GUI_TEXTURE_button_statistics", at, "STATISTICS",
+                                                blue, {190, 64}, {105, -160}, lane, "statistics")
+                              .gameObject();
   lane.gui_texture_score_background = panel.gameObject();
+  MakeRatePrompt(at, lane);
 }
 
 }  // namespace

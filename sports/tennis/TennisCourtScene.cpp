@@ -32,6 +32,12 @@
 #include "sports/tennis/TennisFigures.h"
 #include "sports/tennis/TennisGameManager.h"
 #include "sports/tennis/TennisPlayer.h"
+#include "platform/core/Templates.h"
+#include "sports/tennis/FingerTrail.h"
+#include "sports/tennis/LoadCharacters.h"
+#include "sports/tennis/RandomPitch.h"
+#include "sports/tennis/RotateReferee.h"
+#include "sports/tennis/TennisTarget.h"
 #include "sports/tennis/TennisTemplates.h"
 #include "sports/tennis/VisitorSpawner.h"
 
@@ -49,6 +55,7 @@ const Color kSky{0.55f, 0.75f, 0.95f};
 const Color kLine = Color::white();
 constexpr float kCameraHeight = 4.0f;
 constexpr float kCameraDistance = 4.6f;
+constexpr float kRefereeX = L::kHalfWidth + 1.5f;
 
 sv::GameObject& Block(const std::string& name, const Vector3& at, const Vector3& size,
                       const Color& color, sv::Transform* parent = nullptr) {
@@ -142,13 +149,45 @@ void MakeStands(VisitorSpawner& crowd) {
   }
 }
 
-// A figure that runs about on a root object that keeps its axes.
+// The racket's sound, at a slightly different pitch each time.
+sv::AudioSource& RacketSound(sv::GameObject& figure) {
+  sv::AudioSource& sound = CasualStage::Sound(figure, "Sound/TennisRacketHit", false, false);
+  figure.AddComponent<RandomPitch>();
+  return sound;
+}
+
+// The umpire on a high chair beside the net, turning to follow the ball.
+void MakeReferee() {
+  CasualStage::Shape(PrimitiveType::Cube, "RefereeChair", nullptr, {kRefereeX, 0.6f, 0},
+                     {0.5f, 1.2f, 0.5f}, {0.3f, 0.3f, 0.35f});
+  auto& referee = *sv::GameObject::Create("Referee");
+  referee.transform()->SetPosition({kRefereeX, 1.2f, 0});
+  referee.AddComponent<RotateReferee>();
+  CasualStage::Shape(PrimitiveType::Capsule, "Body", referee.transform(), {0, 0.45f, 0},
+                     {0.4f, 0.45f, 0.4f}, {0.15f, 0.2f, 0.35f});
+  CasualStage::Shape(PrimitiveType::Sphere, "Head", referee.transform(), {0, 1.05f, 0},
+                     {0.26f, 0.28f, 0.26f}, {0.9f, 0.75f, 0.6f});
+  CasualStage::Shape(PrimitiveType::Cube, "Cap", referee.transform(), {0, 1.2f, 0.1f},
+                     {0.28f, 0.06f, 0.3f}, {0.9f, 0.9f, 0.9f});
+}
+
+// A trail of dots behind the finger.
+void MakeFingerTrail(sv::Transform& canvas) {
+  auto& trail = *canvas.gameObject()->AddComponent<FingerTrail>();
+  for (int i = 0; i < 8; ++i) {
+    const float size = 34.0f - i * 3;
+    auto& dot = CanvasKit::Box("TrailDot" + std::to_string(i), canvas, {size, size});
+    CanvasKit::Fill(dot, {1, 1, 1, 0.7f - i * 0.07f}, false);
+    trail.sprites.push_back(dot.transform());
+  }
+}
+
+// A figure that runs about on a root object that keeps its axes, built at the origin: the
+// loader places the copy.
 template <class F>
-F& MakeFigure(const std::string& name, const TennisFigures::Look& look, float z, float yaw,
-              sv::Transform*& racket) {
-  auto& root = *sv::GameObject::Create(name);
-  root.transform()->SetPosition({0, 0, z});
-  sv::Figure& figure = TennisFigures::Make(name + "Body", look, {0, 0, z}, yaw,
+F& MakeFigure(sv::GameObject& root, const std::string& name, const TennisFigures::Look& look,
+              float yaw, sv::Transform*& racket) {
+  sv::Figure& figure = TennisFigures::Make(name + "Body", look, {0, 0, 0}, yaw,
                                            std::is_same_v<F, TennisPlayer>, racket);
   figure.transform()->SetParent(root.transform());
   auto& self = *root.AddComponent<F>();
@@ -158,10 +197,9 @@ F& MakeFigure(const std::string& name, const TennisFigures::Look& look, float z,
   return self;
 }
 
-Opponent& MakeOpponent() {
+void MakeOpponent(sv::GameObject& root) {
   sv::Transform* racket = nullptr;
-  auto& opponent = MakeFigure<Opponent>("Opponent", TennisFigures::OpponentLook(), L::kOpponentZ,
-                                        180, racket);
+  auto& opponent = MakeFigure<Opponent>(root, "Opponent", TennisFigures::OpponentLook(), 180, racket);
   opponent.speed = 2.8f;
   opponent.force = 9;
   opponent.upForce = 5.5f;
@@ -172,17 +210,14 @@ Opponent& MakeOpponent() {
   reach.SetSize({6, 3.2f, depth});
   opponent.gameObject()->AddComponent<sv::Rigidbody>()->SetIsKinematic(true);
   auto& serve = *sv::GameObject::Create("ServePoint", opponent.transform());
-  serve.transform()->SetPosition({0, 1.5f, L::kOpponentZ - 1.2f});
+  serve.transform()->SetLocalPosition({0, 1.5f, -1.2f});
   opponent.servePoint = serve.transform();
-  opponent.hitAudio = &CasualStage::Sound(*opponent.gameObject(), "Sound/TennisRacketHit", false,
-                                          false);
-  return opponent;
+  opponent.hitAudio = &RacketSound(*opponent.gameObject());
 }
 
-TennisPlayer& MakePlayer() {
+void MakePlayer(sv::GameObject& root) {
   sv::Transform* racket = nullptr;
-  auto& player = MakeFigure<TennisPlayer>("Player", TennisFigures::PlayerLook(), L::kPlayerZ, 0,
-                                          racket);
+  auto& player = MakeFigure<TennisPlayer>(root, "Player", TennisFigures::PlayerLook(), 0, racket);
   player.racket = racket;
   player.force = 9;
   player.upForce = 5.5f;
@@ -191,10 +226,9 @@ TennisPlayer& MakePlayer() {
                                   {0, 0.02f, 0}, {1.3f, 0.004f, 1.3f}, {1, 0.9f, 0.2f, 0.6f});
   ring.GetComponent<sv::MeshRenderer>()->material()->SetShader("Legacy Shaders/Transparent/Diffuse");
   player.rangeCircle = &ring;
-  player.hitAudio = &CasualStage::Sound(*player.gameObject(), "Sound/TennisRacketHit", false, false);
+  player.hitAudio = &RacketSound(*player.gameObject());
   auto& fire = *sv::GameObject::Create("FireSound", player.transform());
   player.fireBallAudio = &CasualStage::Sound(fire, "Sound/TennisFireNoise", false, false);
-  return player;
 }
 
 sv::Text& Corner(const std::string& name, sv::Transform& canvas, const std::string& text,
@@ -227,7 +261,7 @@ void MakeButtons(sv::Transform& canvas, TennisGameManager& manager) {
   manager.pausePanel = pause.gameObject();
 }
 
-void MakeCanvas(TennisGameManager& manager, TennisPlayer& player) {
+void MakeCanvas(TennisGameManager& manager, LoadCharacters& player) {
   sv::Transform& canvas = CasualStage::Canvas();
   manager.canvas = canvas.gameObject();
   auto& scores = *CanvasKit::Box("ScoreTexts", canvas, {520, 90}, {0, -300}).gameObject();
@@ -264,6 +298,7 @@ void MakeCanvas(TennisGameManager& manager, TennisPlayer& player) {
   manager.characterAvailableIcon = Corner("CharacterHint", canvas, "NEW PLAYER!", {-160, 255}, 22)
                                        .gameObject();
   MakeButtons(canvas, manager);
+  MakeFingerTrail(canvas);
 }
 
 void MakeSounds(TennisGameManager& manager) {
@@ -279,26 +314,23 @@ sv::Transform& Point(const std::string& name, const Vector3& at) {
   return *point.transform();
 }
 
-CameraMovement& MakeCamera(TennisPlayer& player) {
+CameraMovement& MakeCamera() {
   sv::Camera& camera = CasualStage::View({0, kCameraHeight, L::kPlayerZ - kCameraDistance}, {0, 0, 1.2f}, 60, kSky);
   auto& follow = *camera.gameObject()->AddComponent<CameraMovement>();
-  follow.camTarget = player.transform();
   follow.height = kCameraHeight;
   follow.distance = kCameraDistance;
   follow.SetEnabled(false);
   return follow;
 }
 
-void Wire(TennisGameManager& manager, TennisPlayer& player, Opponent& opponent,
-          CameraMovement& camera) {
-  manager.player = &player;
-  manager.opponent = &opponent;
-  manager.cameraMovement = &camera;
-  player.opponent = opponent.transform();
-  player.lookAt = opponent.transform();
-  player.cameraMovement = &camera;
-  opponent.player = player.transform();
-  opponent.lookAt = player.transform();
+// The figures come from their templates when the scene wakes, at their places on the court.
+LoadCharacters& MakeLoader(TennisGameManager& manager) {
+  auto& loader = *sv::GameObject::Create("LoadCharacters")->AddComponent<LoadCharacters>();
+  loader.manager = &manager;
+  loader.playerPosition = &Point("PlayerPosition", {0, 0, L::kPlayerZ});
+  loader.opponentPosition = &Point("OpponentPosition", {0, 0, L::kOpponentZ});
+  loader.cameraMovement = manager.cameraMovement;
+  return loader;
 }
 
 void MakePowerups(TennisGameManager& manager) {
@@ -326,6 +358,12 @@ void MakeConfetti(TennisGameManager& manager) {
 
 void TennisCourtScene::Register() {
   TennisTemplates::Register();
+  sv::Templates::Register(LoadCharacters::kPlayerPrefab, MakePlayer);
+  sv::Templates::Register(LoadCharacters::kOpponentPrefab, MakeOpponent);
+  sv::Templates::Register(LoadCharacters::kBonusOpponentPrefab, [](sv::GameObject& root) {
+    MakeOpponent(root);
+    sv::GameObject::Create("Target", root.transform())->AddComponent<TennisTarget>();
+  });
   sv::SceneManager::Register({kGame, kName, &TennisCourtScene::Build});
   hub::HandOffs::Register(kGame, TennisGameManager::instance, &TennisGameManager::next);
 }
@@ -344,15 +382,15 @@ void TennisCourtScene::Build(sv::Scene&) {
   auto& crowd = *sv::GameObject::Create("Visitors")->AddComponent<VisitorSpawner>();
   MakeStands(crowd);
   manager.visitors = &crowd;
-  TennisPlayer& player = MakePlayer();
-  Opponent& opponent = MakeOpponent();
-  Wire(manager, player, opponent, MakeCamera(player));
+  manager.cameraMovement = &MakeCamera();
+  MakeReferee();
+  LoadCharacters& loader = MakeLoader(manager);
   manager.spawnPos = &Point("SpawnPos", L::ServeSpot());
   manager.opponentSpawnPos = &Point("OpponentSpawnPos", L::OpponentServeSpot());
   manager.scoreCamTarget = &Point("ScoreCamTarget", {0, 0.3f, -1});
   MakePowerups(manager);
   MakeConfetti(manager);
-  MakeCanvas(manager, player);
+  MakeCanvas(manager, loader);
   MakeSounds(manager);
   CasualStage::Celebration(chain, {0, 1.5f, -1});
 }

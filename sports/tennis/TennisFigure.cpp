@@ -4,9 +4,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
-#include "platform/math/Random.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
+#include "sports/tennis/RandomPitch.h"
 
 namespace tennis {
 
@@ -42,7 +43,7 @@ void TennisFigure::Swing(std::string_view trigger) {
 
 void TennisFigure::PlayHit() {
   if (!hitAudio) return;
-  hitAudio->pitch = sv::Random::Range(0.9f, 1.1f);
+  if (auto* pitch = hitAudio->gameObject()->GetComponent<RandomPitch>()) pitch->Set();
   hitAudio->Play();
 }
 

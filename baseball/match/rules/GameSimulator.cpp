@@ -88,10 +88,14 @@ bool GameSimulator::IsHitByPitch(const PlayerData& batter) const {
   return batter.Handedness == EHandedness::Right ? targetX_ < 0.5f : targetX_ > 3.5f;
 }
 
-BoxScore GameSimulator::Play() {
+void GameSimulator::Begin() {
   box_ = {};
   box_.runsByInning[Side()].push_back(0);
   box_.outsByInning[Side()].push_back(0);
+}
+
+BoxScore GameSimulator::Play() {
+  Begin();
   while (!over_ && box_.pitches < kMaxPitches) {
     Substitute();
     while (!PlayPitch()) {
@@ -121,6 +125,14 @@ void GameSimulator::Substitute() {
 }
 
 void GameSimulator::ChoosePitch(const PlayerData& pitcher) {
+  if (userPitch_) {
+    pitch_ = userPitch_->type;
+    sim_.fThrowOffset = userPitch_->throwOffset;
+    targetX_ = userPitch_->targetX;
+    targetY_ = userPitch_->targetY;
+    userPitch_.reset();
+    return;
+  }
   const auto& types = pitcher.PitchTypes;
   const int count = types ? static_cast<int>(types->size()) : 0;
   pitch_ = count > 0 ? (*types)[random_.Range(0, count)] : EPitchType::Fastball;
@@ -139,6 +151,7 @@ void GameSimulator::ChoosePitch(const PlayerData& pitcher) {
 }
 
 bool GameSimulator::PlayPitch() {
+  contact_ = false;
   const PlayerData& pitcher = CurrentPitcher();
   const PlayerData& batter = CurrentBatter();
   ScoreboardData& board = *game_.Scoreboard;
@@ -155,9 +168,12 @@ bool GameSimulator::PlayPitch() {
     sim_.ForceHitResultToHitByPitch();
     return Book(true);
   }
-  const bool swing = sim_.ShouldSwingInThrow(pitcher, batter);
+  const bool swing = userSwing_ ? *userSwing_ : sim_.ShouldSwingInThrow(pitcher, batter);
+  const bool userBatting = userSwing_.has_value();
+  userSwing_.reset();
   strike_ = swing || IsStrike();
-  if (swing && IsStrike() && Contact(pitcher, batter)) return Book(!sim_.IsHitResult());
+  contact_ = swing && IsStrike() && Contact(pitcher, batter, userBatting);
+  if (contact_) return Book(!sim_.IsHitResult());
   if (stealing_ && Book(false)) return true;
   if (strike_) {
     if (++board.Strikes < 3) return false;
@@ -169,8 +185,9 @@ bool GameSimulator::PlayPitch() {
   return Book(true);
 }
 
-bool GameSimulator::Contact(const PlayerData& pitcher, const PlayerData& batter) {
-  bunting_ = sim_.ShouldBuntingInThorw(pitcher, batter);
+bool GameSimulator::Contact(const PlayerData& pitcher, const PlayerData& batter,
+                            bool userBatting) {
+  bunting_ = userBatting ? userBunt_ : sim_.ShouldBuntingInThorw(pitcher, batter);
   if (!sim_.ShouldDidHitInThrow(pitcher, batter)) return false;
   sim_.contactType = BaseballSim::EContactType::GoodContact;
   const float angle = random_.Range(-2.0f, 92.0f);

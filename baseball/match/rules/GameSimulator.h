@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "baseball/foundation/common/EMatchInnings.h"
 #include "baseball/match/rules/AtBatDriver.h"
@@ -29,6 +30,36 @@ class GameSimulator final : private AtBatDriver, private FieldPlay {
   GameSimulator(AppManager& app, RulesRandom& random, int userInningsPlayed = 200);
 
   BoxScore Play();
+
+  // The user's side of the next pitch when a person plays one of the teams: the pitch, its
+  // target and its release on the timing ring (the user pitches), or whether the batter swings
+  // or bunts (the user bats). Each holds for one pitch; without one the stand-ins decide.
+  struct UserPitch {
+    EPitchType type = EPitchType::Fastball;
+    float targetX = 2;
+    float targetY = 2;
+    float throwOffset = 0.5f;
+  };
+  void SetUserPitch(const UserPitch& pitch) { userPitch_ = pitch; }
+  void SetUserSwing(bool swing, bool bunt) {
+    userSwing_ = swing;
+    userBunt_ = bunt;
+  }
+  // Pitch by pitch: Begin once, Substitute before each batter, PlayPitch until it reports the
+  // batter's turn over, until over().
+  void Begin();
+  void Substitute();
+  // One pitch; true when it ended the batter's turn.
+  bool PlayPitch();
+  bool over() const { return over_; }
+  const BoxScore& box() const { return box_; }
+  const BaseballSim& sim() const { return sim_; }
+  // The last pitch thrown and where it crossed the zone.
+  EPitchType pitch() const { return pitch_; }
+  float targetX() const { return targetX_; }
+  float targetY() const { return targetY_; }
+  // The last pitch was put in play (a foul too).
+  bool contact() const { return contact_; }
 
   // A game ready for its first pitch: the nine batting slots of each roster in order bat, the
   // first starter pitches with full stamina, the scoreboard and the pitchers of record are
@@ -60,11 +91,8 @@ class GameSimulator final : private AtBatDriver, private FieldPlay {
 
   const PlayerData& CurrentPitcher() const;
   const PlayerData& CurrentBatter() const;
-  void Substitute();
-  // One pitch; true when it ended the batter's turn.
-  bool PlayPitch();
   void ChoosePitch(const PlayerData& pitcher);
-  bool Contact(const PlayerData& pitcher, const PlayerData& batter);
+  bool Contact(const PlayerData& pitcher, const PlayerData& batter, bool userBatting);
   // Books the play and moves the batter on unless he stays at the plate; true when the
   // batter's turn ended (his own play, or the third out, or the end of the game).
   bool Book(bool batterDone);
@@ -85,6 +113,10 @@ class GameSimulator final : private AtBatDriver, private FieldPlay {
   bool stealing_ = false;
   bool strike_ = false;
   bool over_ = false;
+  std::optional<UserPitch> userPitch_;
+  std::optional<bool> userSwing_;
+  bool userBunt_ = false;
+  bool contact_ = false;
 };
 
 }  // namespace baseball

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Browser.h"
+#include "platform/services/CameraShaker.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "sports/axe/AXEMainMenu.h"
@@ -76,6 +82,45 @@ TEST_F(AxeMenusTest, TheMainMenuShowsTheBestScoreOnlyOnceThereIsOne) {
   EXPECT_EQ(Scene(), ButtonCanvas::kLevelSelection);
   EXPECT_EQ(sv::GameObject::FindGameObjectsWithTag("BGMusic").size(), 1u)
       << "the music is kept across the menus, one copy";
+}
+
+}  // namespace
+}  // namespace axe::test
+
+namespace axe::test {
+namespace {
+
+bool Logged(const std::string& text) {
+  const auto& lines = sv::Debug::Lines();
+  return std::any_of(lines.begin(), lines.end(), [&](const sv::LogLine& l) { return l.text == text; });
+}
+
+TEST_F(AxeMenusTest, TheTitleIsStruckByAnAxeAMomentAfterTheMenuOpens) {
+  Enter(AxeProgress::kMainMenu);
+  EXPECT_EQ(sv::GameObject::Find("Crack"), nullptr);
+  t.StepSeconds(1);
+  EXPECT_NE(sv::GameObject::Find("Crack"), nullptr);
+  EXPECT_GT(sv::GameObject::FindWithTag("MainCamera")->GetComponent<sv::CameraShaker>()->activeShakes(), 0);
+}
+
+TEST_F(AxeMenusTest, TheRatingButtonOpensTheStorePageAndTheScoresButtonDoesNothing) {
+  Enter(AxeProgress::kMainMenu);
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "RateButton"));
+  t.Step();
+  auto* menu = sv::GameObject::Find("GameCanvas")->GetComponent<AXEMainMenu>();
+  EXPECT_TRUE(Logged("Opening " + menu->link));
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "LeaderboardButton"));
+  t.Step();
+  EXPECT_EQ(Scene(), AxeProgress::kMainMenu);
+}
+
+TEST(AxeBrowser, OnlyWebAddressesAreOpened) {
+  EXPECT_TRUE(sv::Browser::Openable("https://slugvane.example/axe"));
+  EXPECT_TRUE(sv::Browser::Openable("http://slugvane.example"));
+  EXPECT_FALSE(sv::Browser::Openable("file:///etc/passwd"));
+  EXPECT_FALSE(sv::Browser::Openable("javascript:alert(1)"));
+  EXPECT_FALSE(sv::Browser::Openable(""));
+  EXPECT_FALSE(sv::Browser::Open("/usr/bin/xterm"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "sports/bowling/BackgroundMusicPlayer.h"
@@ -14,6 +16,7 @@
 #include "sports/bowling/GamePreference.h"
 #include "sports/bowling/MainSceneManager.h"
 #include "sports/bowling/StatisticsPreference.h"
+#include "sports/bowling/ThemeStrip.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/ui/UiHelpers.h"
 
@@ -44,6 +47,27 @@ class BowlingMenuTest : public ::testing::Test {
     const sv::GameObject* object = sv::GameObject::Find(name);
     return object && object->activeInHierarchy();
   }
+  // A drag along the theme strip by `dx` pixels, released, and the glide let run.
+  void DragStrip(float dx) {
+    const sv::Vector2 from = Centre("scene_strip");
+    app_.Press(from);
+    app_.Step();
+    for (int i = 1; i <= 10; ++i) {
+      app_.Drag(from + sv::Vector2{dx * i / 10, 0});
+      app_.Step();
+    }
+    app_.Release(from + sv::Vector2{dx, 0});
+    app_.StepSeconds(1);
+  }
+  sv::Vector2 Centre(const char* name) const {
+    return *UiHelpers::ScreenCenter(*sv::GameObject::Find(name));
+  }
+  // A thumbnail's left edge as a fraction of the screen.
+  float Left(int theme) const {
+    auto& box = sv::RectTransform::Of(*sv::GameObject::Find("scene_" + std::to_string(theme)));
+    return box.WorldCorners()[0].x / 540;
+  }
+  static constexpr float kFar = 2000;
   std::string Value(const char* name) const {
     return sv::GameObject::Find(name)->GetComponent<sv::Text>()->text();
   }
@@ -61,7 +85,7 @@ TEST_F(BowlingMenuTest, FirstRunShowsTheRealityThemeWithItsSixBalls) {
 
 TEST_F(BowlingMenuTest, ChoosingAThemeAndABallStoresThemAtOnce) {
   MainSceneManager& menu = Enter();
-  Press("thumbnail_0");  // the city theme
+  DragStrip(kFar);  // off the right edge: the city theme
   EXPECT_EQ(GamePreference::getSceneId(), 0);
   EXPECT_FALSE(Shown("choose_ball_6")) << "the city theme has five balls";
   Press("choose_ball_4");
@@ -106,14 +130,105 @@ TEST_F(BowlingMenuTest, TheStatisticsLayerShowsTheStoredValues) {
   EXPECT_EQ(Value("consecutive_spare_value"), "2");
 }
 
-TEST_F(BowlingMenuTest, TheSettingsSlidersStartFromTheStoredVolumesAndStoreNewOnes) {
+TEST_F(BowlingMenuTest, DraggingTheStripSettlesOnTheMostVisibleThemeAndCentresIt) {
+  MainSceneManager& menu = Enter();
+  const float centred = Left(2);
+  const float width = menu.sceneWidthToWorld * 540;
+  DragStrip(-0.8f * width);  // theme 2 now partly off the left edge, theme 3 whole
+  EXPECT_EQ(menu.currentChoosedScene, 3);
+  EXPECT_EQ(GamePreference::getSceneId(), 3);
+  EXPECT_EQ(menu.gameStatus, MainSceneManager::GAME_STATUS_SELECTING);
+  EXPECT_NEAR(Left(3), centred, 1e-3) << "the glide ends with the theme centred";
+  EXPECT_EQ(Value("GUI_TEXT_choose_scene"), "DANCE");
+
+  DragStrip(-kFar);
+  EXPECT_EQ(GamePreference::getSceneId(), 7) << "off the left edge: the last theme";
+  EXPECT_NEAR(Left(7), centred, 1e-3);
+}
+
+TEST_F(BowlingMenuTest, ADragOfAtMostEightPixelsLeavesTheStrip) {
+  MainSceneManager& menu = Enter();
+  const float before = Left(2);
+  DragStrip(8);
+  EXPECT_FLOAT_EQ(Left(2), before);
+  EXPECT_EQ(menu.currentChoosedScene, 2);
+}
+
+TEST(BowlingThemeStrip, ReleaseChoosesByVisibleWidth) {
+  const float w = 0.4f;
+  struct Case {
+    std::vector<float> lefts;
+    int theme;  // -1: none
+    float anchor;
+  };
+  const Case cases[] = {
+      {{1.1f, 1.5f, 1.9f}, 0, 1.1f},      // all off to the right
+      {{-1.5f, -1.1f, -0.5f}, 2, -0.5f},  // all off to the left
+      {{-0.1f, 0.3f, 0.7f}, 1, 0.3f},     // the middle one fully shown
+      {{-0.2f, 0.2f, 0.6f}, 1, 0.2f},     // 0.2, 0.4 and 0.4 shown: the first of the two widest
+      {{-0.4f, 0.0f, 0.4f}, 1, 0.0f},     // a thumbnail ending at the edge counts nothing
+  };
+  for (const Case& c : cases) {
+    const auto choice = ThemeStrip::release(c.lefts, w);
+    ASSERT_TRUE(choice) << c.lefts[0];
+    EXPECT_EQ(choice->theme, c.theme) << c.lefts[0];
+    EXPECT_FLOAT_EQ(choice->anchor, c.anchor) << c.lefts[0];
+  }
+  EXPECT_FALSE(ThemeStrip::release({}, w));
+}
+
+TEST(BowlingThemeStrip, TheGlideStepsAtLeastAFiftiethAndStopsPastTheCentre) {
+  EXPECT_FLOAT_EQ(ThemeStrip::glideStep(0.6f, 1 / 60.0f), 0.05f);
+  EXPECT_FLOAT_EQ(ThemeStrip::glideStep(-0.6f, 1 / 60.0f), -0.05f);
+  EXPECT_FLOAT_EQ(ThemeStrip::glideStep(0, 1 / 60.0f), -0.05f) << "a standing glide steps left";
+  EXPECT_FLOAT_EQ(ThemeStrip::glideStep(6, 1 / 60.0f), 0.1f);
+  EXPECT_TRUE(ThemeStrip::glideDone(1, -0.2f)) << "moving right, the centre is behind";
+  EXPECT_TRUE(ThemeStrip::glideDone(1, 0.04f));
+  EXPECT_FALSE(ThemeStrip::glideDone(1, 0.2f));
+  EXPECT_FLOAT_EQ(ThemeStrip::glideSpeed(0.0f, 0.4f), 1.0f) << "0.3 to the centre in 0.3 s";
+}
+
+TEST_F(BowlingMenuTest, TheSettingsSlidersStartFromTheStoredVolumesAndStoreNewOnesOnRelease) {
   MainSceneManager& menu = Enter();
   Press("button_setting");
   EXPECT_FLOAT_EQ(menu.musicSlider->value(), 0.4f);
   EXPECT_FLOAT_EQ(menu.soundSlider->value(), 0.5f);
-  menu.musicSlider->SetValue(0.05f);
-  EXPECT_FLOAT_EQ(GamePreference::getGameMusicVolume(), 0.05f);
-  EXPECT_FLOAT_EQ(GamePreference::musicVolume, 0.05f);
+  const sv::Rect track = menu.music_bar_rect;
+  auto& bar = sv::RectTransform::Of(*menu.musicSlider->gameObject());
+  const float left = bar.WorldCorners()[0].x, right = bar.WorldCorners()[2].x;
+  const sv::Vector2 at{left + (right - left) * 0.05f, track.center().y};
+  app_.Press(at);
+  app_.Step();
+  app_.Drag(at + sv::Vector2{-50, 0});  // past the track's start: the value stops at 0
+  app_.Step();
+  EXPECT_FLOAT_EQ(menu.musicSlider->value(), 0);
+  EXPECT_FLOAT_EQ(GamePreference::getGameMusicVolume(), 0.4f) << "stored only on release";
+  app_.Drag(at);
+  app_.Step();
+  app_.Release(at);
+  app_.Step();
+  EXPECT_NEAR(GamePreference::getGameMusicVolume(), 0.05f, 1e-4);
+  EXPECT_NEAR(GamePreference::musicVolume, 0.05f, 1e-4);
+  EXPECT_FLOAT_EQ(GamePreference::getGameSoundVolume(), 0.5f) << "the untouched slider is not stored";
+}
+
+TEST_F(BowlingMenuTest, TheSoundZoneIsAsHighAsTwiceItsKnobTheMusicZoneTwiceItsTrack) {
+  MainSceneManager& menu = Enter();
+  Press("button_setting");
+  const float knob = sv::RectTransform::Of(*menu.soundSlider->handleRect->gameObject()).rect().height;
+  const float track = sv::RectTransform::Of(*menu.musicSlider->gameObject()).rect().height;
+  const float scale = 960.0f / 960;  // the canvas is laid out at the test screen's size
+  EXPECT_FLOAT_EQ(menu.soundfx_bar_rect.height, 2 * knob * scale);
+  EXPECT_FLOAT_EQ(menu.music_bar_rect.height, 2 * track * scale);
+  EXPECT_FLOAT_EQ(menu.soundfx_bar_rect.width, 540) << "both zones span the screen";
+
+  // Just outside the sound track's half height but inside the knob's: the sound slider moves.
+  const sv::Vector2 at{500, menu.soundfx_bar_rect.center().y + track * scale * 0.5f + 4};
+  app_.Press(at);
+  app_.Step();
+  app_.Release(at);
+  app_.Step();
+  EXPECT_FLOAT_EQ(GamePreference::getGameSoundVolume(), 1);
 }
 
 TEST_F(BowlingMenuTest, OnePlayerLoadsTheFullGameLane) {

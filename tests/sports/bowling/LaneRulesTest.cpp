@@ -99,3 +99,35 @@ TEST(LaneRules, ASlideStopsTheBallAtTheFloorsEdge) {
 
 }  // namespace
 }  // namespace bowling
+
+namespace bowling {
+namespace {
+
+TEST(LaneRules, TheTwoPlayerRounds) {
+  struct Case {
+    int roundRef, player, standing;
+    bool lastStrike;
+    TurnStep next;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0, 0, 4, false, {1, false, false}, "a first throw that leaves pins: the second throw"},
+      {0, 0, 0, false, {2, true, true}, "a strike ends the frame and passes the turn"},
+      {1, 1, 2, false, {2, true, true}, "a second throw ends the frame"},
+      {17, 0, 0, false, {18, true, true}, "the ninth frame's spare"},
+      {18, 0, 0, false, {19, false, true}, "a tenth-frame strike: a full rack, same player"},
+      {18, 0, 3, false, {19, false, false}, "a tenth-frame first ball that leaves pins"},
+      {19, 0, 3, false, {19, true, true}, "an open tenth: player 1 passes without raising the round"},
+      {19, 0, 0, false, {20, false, true}, "a tenth-frame spare earns the third ball"},
+      {19, 0, 3, true, {20, false, false}, "after a strike the second ball leaves pins: third ball"},
+      {20, 0, 5, true, {20, true, true}, "player 1's third ball passes the turn"},
+      {19, 1, 3, true, {20, false, false}, "player 2 keeps throwing their tenth"},
+      {19, 1, 3, false, {20, false, false}, "player 2's open tenth: the game is over by their sheet"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LaneRules::TwoPlayerNext(c.roundRef, c.player, c.standing, c.lastStrike), c.next) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace bowling

@@ -1,0 +1,21 @@
+#include "baseball/match/screen/ButtonDrag.h"
+
+#include "baseball/match/screen/UIPlaying.h"
+#include "platform/ui2d/UICamera.h"
+
+namespace baseball {
+
+void ButtonDrag::Follow() {
+  if (!screen) return;
+  const sv::Vector3 local = transform()->InverseTransformPoint(sv::UICamera::lastWorldPosition());
+  screen->AimAt({local.x, local.y});
+}
+
+void ButtonDrag::OnPress(bool pressed) {
+  Follow();
+  if (!pressed && screen) screen->ShowChoiceTiming();
+}
+
+void ButtonDrag::OnDrag(sv::Vector2) { Follow(); }
+
+}  // namespace baseball

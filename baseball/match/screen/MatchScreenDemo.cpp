@@ -1,0 +1,235 @@
+#include "baseball/match/screen/MatchScreenDemo.h"
+
+#include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/common/Utils.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/match/rules/RulesRandom.h"
+#include "baseball/match/screen/PlayerCard.h"
+#include "baseball/match/screen/UIPlaying.h"
+#include "platform/core/SceneManager.h"
+#include "platform/log/Debug.h"
+#include "platform/time/Time.h"
+
+namespace baseball {
+namespace {
+
+// The drawn teams' difficulty level.
+constexpr int kTeamLevel = 3;
+
+const PlayerData& Known(const PlayerData* player) {
+  static const PlayerData nobody;
+  return player ? *player : nobody;
+}
+
+GameData& Game() { return *AppManager::instance->ActiveGame; }
+
+const PlayerData& Player(int id) {
+  return Known(AppManager::instance->StorageManager->GetPlayerByID(id));
+}
+
+const PlayerData& Pitcher() {
+  return Known(AppManager::instance->StorageManager->PitcherDataList.getByID(
+      Game().PitchingTeam()->Pitcher));
+}
+
+const PlayerData& Batter() {
+  const TeamData& team = *Game().HittingTeam();
+  return Player((*team.BattingOrder)[team.NextBatterSlot]);
+}
+
+std::string Name(const TeamData& team) {
+  return team.RosterData && team.RosterData->Name ? *team.RosterData->Name : "";
+}
+
+int HalfIndex() {
+  const ScoreboardData& board = *Game().Scoreboard;
+  return board.Inning * 2 + (board.InningHalf == EInningHalf::Top ? 0 : 1);
+}
+
+void LeaveForLoading() { sv::SceneManager::LoadScene("loading"); }
+
+}  // namespace
+
+void MatchScreenDemo::Start() {
+  AppManager* app = AppManager::instance.get();
+  if (!app || !app->StorageManager || !app->StorageManager->IsLoaded() || !screen) {
+    sv::Debug::LogError("MatchScreenDemo: the player tables or the screen are missing");
+    SetEnabled(false);
+    return;
+  }
+  const RosterData home = app->StorageManager->GetRosterData(kTeamLevel);
+  const RosterData visiting = app->StorageManager->GetRosterData(kTeamLevel);
+  app->ActiveGame = GameSimulator::NewGame(*app, home, visiting, EMatchInnings::one);
+  GameData& game = *app->ActiveGame;
+  game.VisitingTeam->UserName = GlobeData::UserName;
+  game.VisitingTeam->RosterData->Name = GlobeData::UserName;
+  if (!game.HomeTeam->RosterData->Name) game.HomeTeam->RosterData->Name = "Home Nine";
+  sim_ = std::make_unique<GameSimulator>(*app, EngineRandom::Shared());
+  sim_->Begin();
+  screen->driver = this;
+  screen->sim = &sim_->sim();
+  NewBatter();
+}
+
+bool MatchScreenDemo::UserBats() const {
+  return Game().Scoreboard->InningHalf == EInningHalf::Top;
+}
+
+std::vector<EPitchType> MatchScreenDemo::PitchTypes() const {
+  const auto& types = Pitcher().PitchTypes;
+  return types ? *types : std::vector<EPitchType>{EPitchType::Fastball};
+}
+
+void MatchScreenDemo::NewBatter() {
+  sim_->Substitute();
+  screen->HideSpeedAndBox();
+  screen->UpdateScoreBoard();
+  phase_ = Phase::Card;
+  bunt_ = false;
+  sv::Ref<MatchScreenDemo> self(this);
+  auto play = [self] {
+    if (self) self->StartPitch();
+  };
+  TeamData& fielding = *Game().PitchingTeam();
+  if (UserBats()) {
+    auto bunt = [self] {
+      if (!self) return;
+      self->bunt_ = true;
+      self->StartPitch();
+    };
+    screen->ShowBatterInfo(Pitcher(), Batter(), fielding, Game(), true, bunt, false, {}, false, {},
+                           play);
+  } else {
+    screen->ShowPitcherInfo(Pitcher(), Batter(), fielding, false, {}, false, {}, false, {}, play);
+  }
+}
+
+void MatchScreenDemo::StartPitch() {
+  screen->HideSpeedAndBox();
+  if (UserBats()) {
+    phase_ = Phase::InAir;
+    timer_ = kPitchFlight;
+    swung_ = false;
+    screen->SetInAir(true);
+    if (screen->dialogGame.spriteBoxInHit) screen->dialogGame.spriteBoxInHit->SetActive(true);
+    screen->ShowText("Tap to swing!", -1);
+  } else {
+    phase_ = Phase::Aiming;
+    screen->ShowChoicePitch();
+  }
+}
+
+void MatchScreenDemo::StartThrowPitchInThrow(float targetX, float targetY) {
+  if (phase_ != Phase::Aiming) return;
+  sim_->SetUserPitch({chosen_, targetX, targetY, offset_});
+  Resolve();
+}
+
+void MatchScreenDemo::SetThrowOffset(float timing) {
+  offset_ = timing;
+  sv::Debug::Log("MatchScreenDemo: ring tapped at " + std::to_string(timing));
+}
+
+void MatchScreenDemo::Hit() {
+  if (phase_ == Phase::InAir) swung_ = true;
+}
+
+void MatchScreenDemo::Update() {
+  gameTime_ += sv::Time::deltaTime();
+  if (phase_ != Phase::InAir && phase_ != Phase::Result) return;
+  timer_ -= sv::Time::deltaTime();
+  if (timer_ > 0) return;
+  if (phase_ == Phase::InAir) {
+    screen->SetInAir(false);
+    sim_->SetUserSwing(swung_, bunt_);
+    Resolve();
+  } else {
+    AfterResult();
+  }
+}
+
+void MatchScreenDemo::Resolve() {
+  const ScoreboardData& board = *Game().Scoreboard;
+  const int strikes = board.Strikes;
+  const int balls = board.Balls;
+  halfBefore_ = HalfIndex();
+  batterDone_ = sim_->PlayPitch();
+  screen->ShowBallSpeed();
+  const EHitResult result = sim_->sim().CurrentHitResult();
+  const bool inPlay = sim_->contact() && result != EHitResult::Foul &&
+                      result != EHitResult::FoulBunt;
+  const int style = !sim_->contact() ? (result == EHitResult::Strikeout ? 1 : -1)
+                    : result == EHitResult::HomeRun ? 0
+                    : inPlay                        ? 2
+                                                    : -1;
+  const std::string text = ResultText(batterDone_, strikes, balls);
+  sv::Debug::Log("MatchScreenDemo: " + PitchName(sim_->pitch()) + " -> " + text);
+  screen->ShowText(text, style);
+  if (inPlay) ShowBaseRun();
+  screen->UpdateScoreBoard();
+  phase_ = Phase::Result;
+  timer_ = kResultPause;
+}
+
+std::string MatchScreenDemo::ResultText(bool batterDone, int strikesBefore,
+                                        int ballsBefore) const {
+  if (batterDone || sim_->contact()) return sim_->sim().DetermineHitResultStringToShow();
+  const ScoreboardData& board = *Game().Scoreboard;
+  if (board.Strikes > strikesBefore) return board.Strikes == 2 ? "Strike 2!" : "Strike!";
+  if (board.Balls > ballsBefore) return board.Balls == 1 ? "Ball!" : "Ball " + std::to_string(board.Balls) + "!";
+  return "Foul";
+}
+
+void MatchScreenDemo::ShowBaseRun() {
+  const ScoreboardData& board = *Game().Scoreboard;
+  const int runners[3] = {board.PlayerOnFirst, board.PlayerOnSecond, board.PlayerOnThird};
+  int speeds[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    if (runners[k] > 0) speeds[k] = Player(runners[k]).SpeedRating;
+  }
+  screen->ShowBaseRun(runners[0] > 0, runners[1] > 0, runners[2] > 0, speeds[0], speeds[1],
+                      speeds[2], Batter().SpeedRating);
+}
+
+void MatchScreenDemo::AfterResult() {
+  screen->HideBaseRun();
+  phase_ = Phase::Dialog;
+  GameData& game = Game();
+  const ScoreboardData& board = *game.Scoreboard;
+  const TeamData& home = *game.HomeTeam;
+  const TeamData& visit = *game.VisitingTeam;
+  if (sim_->over()) {
+    const bool won = board.VisitingTeamScore > board.HomeTeamScore;
+    sv::Debug::Log("MatchScreenDemo: game over " + std::to_string(board.VisitingTeamScore) + "-" +
+                   std::to_string(board.HomeTeamScore) + " after " +
+                   std::to_string(board.Inning) + " innings");
+    screen->ShowEndOfGame(won ? "You Win!" : "You Lost!", Name(home),
+                          std::to_string(board.HomeTeamScore), std::to_string(home.hitNum),
+                          std::to_string(home.errorNum), Name(visit),
+                          std::to_string(board.VisitingTeamScore), std::to_string(visit.hitNum),
+                          std::to_string(visit.errorNum), LeaveForLoading);
+    return;
+  }
+  if (HalfIndex() != halfBefore_) {
+    const int ended = halfBefore_;
+    sv::Ref<MatchScreenDemo> self(this);
+    screen->ShowEndOfInning(
+        Utils::GetInning(ended / 2, ended % 2 == 0 ? EInningHalf::Top : EInningHalf::Bottom),
+        Name(visit), Name(home), std::to_string(board.VisitingTeamScore),
+        std::to_string(board.HomeTeamScore), ended % 2 == 1, gameTime_, [] {}, [self] {
+          if (self) self->NewBatter();
+        });
+    return;
+  }
+  if (batterDone_) NewBatter();
+  else StartPitch();
+}
+
+void MatchScreenDemo::ShowPause() { screen->ShowPause({}, LeaveForLoading, {}); }
+
+PitchShown MatchScreenDemo::LastPitch() const {
+  const EPitchType type = sim_->pitch();
+  return {PitchName(type), PitchSpeed(type), sim_->targetX(), sim_->targetY()};
+}
+
+}  // namespace baseball

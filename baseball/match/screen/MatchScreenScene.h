@@ -1,0 +1,19 @@
+#pragma once
+
+namespace sv {
+class Scene;
+}
+
+namespace baseball {
+
+// A developer scene: the in-match screen over a plain field, playing a one-inning game of the
+// rules engine through the screen's own controls (the match scene "main" is not built yet).
+class MatchScreenScene {
+ public:
+  static constexpr const char* kName = "MatchScreen";
+
+  static void Register();
+  static void Build(sv::Scene& scene);
+};
+
+}  // namespace baseball
