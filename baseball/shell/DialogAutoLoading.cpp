@@ -5,8 +5,9 @@
 
 namespace baseball {
 
-void DialogAutoLoading::Setup(std::function<void()> action) {
+void DialogAutoLoading::Setup(std::function<void()> action, std::function<void()> cancel) {
   ShowAction = std::move(action);
+  CancelAction = std::move(cancel);
   if (TutorialsManager::instance) TutorialsManager::instance->SetHandFalse();
   ftime = 0;
 }
@@ -18,6 +19,14 @@ void DialogAutoLoading::Update() {
   done_ = true;
   if (ShowAction) ShowAction();
   Close();
+}
+
+void DialogAutoLoading::Close() {
+  if (!done_) {
+    done_ = true;
+    if (CancelAction) CancelAction();
+  }
+  UIDialog::Close();
 }
 
 }  // namespace baseball

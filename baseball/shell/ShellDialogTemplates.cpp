@@ -5,6 +5,7 @@
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/DialogRequest.h"
+#include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/DialogSetting.h"
 #include "baseball/shell/DialogVideoReward.h"
 #include "baseball/shell/MusicDrag.h"
@@ -15,6 +16,8 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/ui2d/UILabel.h"
+#include "baseball/foundation/ui/UIVTableItem.h"
+#include "platform/ui2d/UIForwardEvents.h"
 #include "platform/ui2d/UIPanel.h"
 #include "platform/ui2d/UISprite.h"
 
@@ -160,9 +163,59 @@ void Setting(sv::GameObject& root) {
   W::Button("Close", f, {230, -125}, {210, 52}, W::kGreen, "DONE", 4, d, "CloseAction");
 }
 
+// A standings list row of the given height, forwarding its drags to the list.
+sv::Transform* ListRow(sv::GameObject& root, float height) {
+  auto* described = root.AddComponent<UIVTableItem>();
+  described->Height = height;
+  root.AddComponent<sv::UIForwardEvents>();
+  W::Block(root, {600, height});
+  return root.transform();
+}
+
+void RankRow(sv::GameObject& root) {
+  sv::Transform* t = ListRow(root, 40);
+  auto* item = root.AddComponent<RankItem>();
+  item->spriteBlack = W::Box("spriteBlack", t, {0, 0}, {600, 36}, W::kPanelDark, 1)->gameObject();
+  item->spriteYellow = W::Box("spriteYellow", t, {0, 0}, {600, 36}, sv::Color(0.55f, 0.42f, 0.12f), 1)->gameObject();
+  item->labelName = W::Text("labelName", t, {-150, 0}, 18, 270, sv::Color::white(), 3, "");
+  item->labelNum = W::Text("labelNum", t, {60, 0}, 18, 100, sv::Color::white(), 3, "");
+  item->labelPct = W::Text("labelPct", t, {160, 0}, 18, 80, sv::Color::white(), 3, "");
+  item->labelGb = W::Text("labelGb", t, {250, 0}, 18, 80, sv::Color::white(), 3, "");
+}
+
+void RankTitleRow(sv::GameObject& root) {
+  sv::Transform* t = ListRow(root, 34);
+  auto* title = root.AddComponent<RankTitle>();
+  title->name = W::Text("name", t, {0, 0}, 18, 400, W::kGold, 3, "");
+}
+
+// Tab `name` with its highlighted and plain looks, both calling `method`.
+void Tab(sv::Transform* f, const char* name, float x, DialogSeasonRank& d, const char* method,
+         sv::Ref<sv::GameObject>& yellow, sv::Ref<sv::GameObject>& black) {
+  yellow = W::Button(std::string(name) + "Yellow", f, {x, 128}, {180, 40}, W::kOrange, name, 4, &d, method);
+  black = W::Button(std::string(name) + "Black", f, {x, 128}, {180, 40}, W::kPanelDark, name, 4, &d, method);
+}
+
+void SeasonRank(sv::GameObject& root) {
+  sv::Transform* f = Frame(root, {640, 430}, "STANDINGS");
+  auto* d = root.AddComponent<DialogSeasonRank>();
+  d->rankItem = {ShellDialogTemplates::kRankItem};
+  d->rankTitle = {ShellDialogTemplates::kRankTitle};
+  Tab(f, "STATES", -100, *d, "StateClick", d->stateYellow, d->stateBlack);
+  Tab(f, "US", 100, *d, "USClick", d->usYellow, d->usBlack);
+  for (auto [text, x] : {std::pair{"TEAM", -150.0f}, {"W - L", 60.0f}, {"PCT", 160.0f}, {"GB", 250.0f}}) {
+    W::Text(text, f, {x, 94}, 14, 100, kSoft, 4, text);
+  }
+  d->table = W::ScrollList(f, {0, -40}, {620, 224}, kDialogDepth + 1);
+  W::Button("Close", f, {0, -184}, {180, 48}, W::kOrange, "CLOSE", 4, d, "CloseAction");
+}
+
 }  // namespace
 
 void ShellDialogTemplates::Register() {
+  sv::Templates::Register(kSeasonRank, SeasonRank);
+  sv::Templates::Register(kRankItem, RankRow);
+  sv::Templates::Register(kRankTitle, RankTitleRow);
   sv::Templates::Register(kRequest, Request);
   sv::Templates::Register(kRate, Rate);
   sv::Templates::Register(kExitGame, ExitGame);
@@ -180,6 +233,7 @@ void ShellDialogTemplates::Assign(ShellManager& shell) {
   shell.dialogAutoLoading = {kAutoLoading};
   shell.dialogVideoReward = {kVideoReward};
   shell.dialogSetting = {kSetting};
+  shell.dialogSeasonRank = {kSeasonRank};
 }
 
 }  // namespace baseball

@@ -16,6 +16,9 @@ class ShellDialogTemplates {
   static constexpr const char* kAutoLoading = "Shell/DialogAutoLoading";
   static constexpr const char* kVideoReward = "Shell/DialogVideoReward";
   static constexpr const char* kSetting = "Shell/DialogSetting";
+  static constexpr const char* kSeasonRank = "Shell/DialogSeasonRank";
+  static constexpr const char* kRankItem = "Shell/RankItem";
+  static constexpr const char* kRankTitle = "Shell/RankTitle";
 
   static void Register();
   // Points the manager's template fields at the templates.

@@ -125,7 +125,8 @@ class ShellManager : public sv::Component, public ClickGate, public ShellBridge 
   void ShowDialogLose();
   void ShowDialogRequest(RequestType type, std::function<void()> yes, std::function<void()> no);
   void ShowDialogRate(RequestType type, std::function<void()> yes, std::function<void()> no);
-  void ShowAutoLoading(std::function<void()> action);
+  // `cancel` runs instead of `action` when the overlay is closed before its second is up.
+  void ShowAutoLoading(std::function<void()> action, std::function<void()> cancel = {});
   void ShowDialogSetting();
   void ShowDialogRules();
   void ShowDialogSeasonRank();

@@ -9,6 +9,7 @@
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/DialogRequest.h"
+#include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/DialogSetting.h"
 #include "baseball/shell/DialogVideoReward.h"
 #include "baseball/shell/ShellManager.h"
@@ -89,9 +90,10 @@ void ShellManager::ShowDialogRate(RequestType type, std::function<void()> yes,
                       [&](DialogRequest& d) { d.Setup(type, std::move(yes), std::move(no)); });
 }
 
-void ShellManager::ShowAutoLoading(std::function<void()> action) {
-  Open<DialogAutoLoading>(dialogAutoLoading, SoundIds::ButtonClick,
-                          [&](DialogAutoLoading& d) { d.Setup(std::move(action)); });
+void ShellManager::ShowAutoLoading(std::function<void()> action, std::function<void()> cancel) {
+  Open<DialogAutoLoading>(dialogAutoLoading, SoundIds::ButtonClick, [&](DialogAutoLoading& d) {
+    d.Setup(std::move(action), std::move(cancel));
+  });
 }
 
 void ShellManager::ShowDialogVideoReward(bool isChips) {
@@ -106,7 +108,7 @@ void ShellManager::ShowDialogSetting() {
 void ShellManager::ShowDialogRules() { OpenPending("DialogRules", SoundIds::ButtonClick); }
 
 void ShellManager::ShowDialogSeasonRank() {
-  OpenPending("DialogSeasonRank", SoundIds::ButtonClick);
+  Open<DialogSeasonRank>(dialogSeasonRank, SoundIds::ButtonClick, [](DialogSeasonRank& d) { d.Set(); });
 }
 
 void ShellManager::ShowDialogTeamMananger() {

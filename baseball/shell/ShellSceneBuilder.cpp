@@ -7,14 +7,25 @@
 #include "baseball/foundation/root/AudioManager.h"
 #include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/ui/UIRootFit.h"
+#include "baseball/shell/AchievementsLayout.h"
+#include "baseball/shell/CupMenu.h"
+#include "baseball/shell/CupMenuLayout.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/KickMenuLayout.h"
 #include "baseball/shell/MainMenu.h"
 #include "baseball/shell/MainMenuLayout.h"
+#include "baseball/shell/ReadyMenu.h"
+#include "baseball/shell/ReadyMenuLayout.h"
+#include "baseball/shell/ResultMenu.h"
+#include "baseball/shell/ResultMenusLayout.h"
+#include "baseball/shell/RewardMenu.h"
+#include "baseball/shell/SeasonMenu.h"
+#include "baseball/shell/SeasonMenuLayout.h"
 #include "baseball/shell/ShellDialogTemplates.h"
 #include "baseball/shell/ShellHeader.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellWidgets.h"
+#include "baseball/shell/StatsAchievementsMenu.h"
 #include "baseball/shell/TopMenu.h"
 #include "baseball/shell/TutorialsManager.h"
 #include "platform/core/GameObject.h"
@@ -177,6 +188,26 @@ TutorialsManager* Tutorials(sv::Transform* root) {
   return tutorials;
 }
 
+// The first season's steps: the hub explained, a hand on its PLAY, the ready menu explained
+// in two panels, then a hand on PLAY BALL!.
+void SeasonTutorial(TutorialsManager& tutorials) {
+  sv::Transform* t = tutorials.transform();
+  tutorials.firstSeason[0] = TutorialPanel(
+      "firstSeason0", t, {0, 20}, "YOUR FIRST SEASON",
+      "Here is your next game, your place and record. Win your district to reach the play-offs!",
+      "NEXT", &tutorials, "SetSeason");
+  tutorials.firstSeason[1] = W::Hand("firstSeason1", t, {260, -140}, 14);
+  tutorials.firstSeason[2] = TutorialPanel(
+      "firstSeason2", t, {0, 84}, "GET READY",
+      "Compare both teams and their starting pitchers, and choose how many innings to play.",
+      "NEXT", &tutorials, "SetSeason");
+  tutorials.firstSeason[3] = TutorialPanel(
+      "firstSeason3", t, {0, 84}, "PLAY OR AUTO PLAY",
+      "Play the game yourself, or let AUTO PLAY settle it at once with a ticket.", "GOT IT",
+      &tutorials, "SetSeason");
+  tutorials.firstSeason[4] = W::Hand("firstSeason4", t, {250, -140}, 14);
+}
+
 void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials) {
   sv::Transform* t = Layer("Menus", root, 1)->transform();
   shell.mainMenu = MainMenuLayout::Build(t, shell, tutorials);
@@ -201,12 +232,29 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
                               {{"ACHIEVEMENTS", "StatsAchievementPressed"}, {"TEAMS", "StatsTeamsPressed"},
                                {"BATTERS", "StatsBattersPressed"}, {"PITCHERS", "StatsPitchersPressed"}},
                               false);
-  shell.readyMenu = Pending("READY", t, nullptr, -1);
-  shell.resultMenu = Pending("RESULT", t, nullptr, -1);
-  shell.rewardMenu = Pending("REWARD", t, nullptr, -1);
-  shell.seasonMenu = Pending("SEASON", t, nullptr, -1);
-  shell.newSeasonMenu = Pending("NEW SEASON", t, nullptr, -1);
-  shell.cupMenu = Pending("CUP", t, nullptr, -1);
+  ReadyMenu* ready = ReadyMenuLayout::Build(t);
+  ready->mainController = Screen(*ready->gameObject(), 1);
+  shell.readyMenu = ready;
+  tutorials.heatWarpItem = TutorialPanel(
+      "heatWarpItem", tutorials.transform(), {0, 84}, "HEAT WRAP",
+      "Your ace is resting. A heat wrap lets him start this game at full strength.", "GOT IT",
+      &tutorials, "SetFirstHeatWarp");
+  ResultMenu* result = ResultMenusLayout::BuildResult(t);
+  result->mainController = Screen(*result->gameObject(), 1);
+  shell.resultMenu = result;
+  RewardMenu* reward = ResultMenusLayout::BuildReward(t);
+  reward->mainController = Screen(*reward->gameObject(), 1);
+  shell.rewardMenu = reward;
+  SeasonMenu* season = SeasonMenuLayout::Build(t, shell);
+  season->mainController = Screen(*season->gameObject(), 1);
+  shell.seasonMenu = season;
+  SeasonTutorial(tutorials);
+  NewSeasonMenu* newSeason = SeasonMenuLayout::BuildNew(t);
+  newSeason->mainController = Screen(*newSeason->gameObject(), 1);
+  shell.newSeasonMenu = newSeason;
+  CupMenu* cup = CupMenuLayout::Build(t, shell);
+  cup->mainController = Screen(*cup->gameObject(), 1);
+  shell.cupMenu = cup;
   shell.levelUpMenu = Pending("LEVEL UP", t, nullptr, -1);
   shell.teamBatterMenu = Pending("BATTERS", t, team, 0);
   shell.teamPitcherMenu = Pending("PITCHERS", t, team, 1);
@@ -217,7 +265,11 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   shell.storeFreeAgentsMenu = Pending("FREE AGENTS", t, store, 2);
   shell.storeUniformMenu = Pending("UNIFORM SHOP", t, store, 3);
   shell.storeUpgradeMenu = Pending("UPGRADE SHOP", t, store, 4);
-  shell.statsAchievement = Pending("ACHIEVEMENTS", t, stats, 0);
+  StatsAchievementsMenu* achievements = AchievementsLayout::Build(t);
+  achievements->mainController = Screen(*achievements->gameObject(), 1);
+  achievements->header = stats;
+  achievements->headerIndex = 0;
+  shell.statsAchievement = achievements;
   shell.statsTeams = Pending("TEAM STATISTICS", t, stats, 1);
   shell.statsBatters = Pending("BATTER STATISTICS", t, stats, 2);
   shell.statsPitchers = Pending("PITCHER STATISTICS", t, stats, 3);
@@ -252,6 +304,7 @@ void ShellSceneBuilder::Build(sv::Scene&) {
   sv::GameObject::Create("Platform")->AddComponent<Platform>();
   Sounds();
   ShellDialogTemplates::Register();
+  AchievementsLayout::RegisterTemplates();
   sv::UIRoot* ui = sv::UIRoot::Create("UI Root", 480);
   ui->gameObject()->AddComponent<UIRootFit>()->designWidth = 800;
   sv::Transform* root = ui->transform();

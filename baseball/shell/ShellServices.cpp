@@ -40,10 +40,15 @@ void ShellServices::Show(const sv::Ref<sv::GameObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
 
+bool ShellServices::SceneInBuild(int nextScene) {
+  return sv::SceneManager::Find(LoadingScene::SceneName(nextScene)) &&
+         sv::SceneManager::Find(LoadingSceneBuilder::SceneName);
+}
+
 bool ShellServices::GoToScene(int nextScene) {
-  const std::string name = LoadingScene::SceneName(nextScene);
-  if (!sv::SceneManager::Find(name) || !sv::SceneManager::Find(LoadingSceneBuilder::SceneName)) {
-    sv::Debug::LogWarning("The scene \"" + name + "\" is not in this build; the shell stays");
+  if (!SceneInBuild(nextScene)) {
+    sv::Debug::LogWarning(std::string("The scene \"") + LoadingScene::SceneName(nextScene) +
+                          "\" is not in this build; the shell stays");
     return false;
   }
   GlobeData::nextScene = nextScene;

@@ -28,6 +28,8 @@ class ShellServices {
   // batting challenge). A scene this build does not hold is logged and the shell stays, rather
   // than leaving the player on the loading screen. True when the load was asked for.
   static bool GoToScene(int nextScene);
+  // The scene that nextScene names and "loading" are both in this build.
+  static bool SceneInBuild(int nextScene);
 };
 
 }  // namespace baseball

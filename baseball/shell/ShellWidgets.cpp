@@ -1,5 +1,6 @@
 #include "baseball/shell/ShellWidgets.h"
 
+#include "baseball/foundation/ui/UIVTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui2d/TweenAlpha.h"
@@ -8,6 +9,7 @@
 #include "platform/ui2d/UIButton.h"
 #include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UILabel.h"
+#include "platform/ui2d/UIPanel.h"
 #include "platform/ui2d/UISprite.h"
 
 namespace baseball {
@@ -19,6 +21,17 @@ std::shared_ptr<sv::UIAtlas> Atlas() {
     made->Add({"panel", 64, 64, 18, 18, 18, 18, sv::Color::white()});
     made->Add({"pill", 64, 64, 31, 31, 31, 31, sv::Color::white()});
     made->Add({"white", 16, 16, 0, 0, 0, 0, sv::Color::white()});
+    // Rating stars (lit, half, unlit) and the player card frames by rating, with their
+    // backgrounds.
+    made->Add({"qiudui_xingxing_bai", 32, 32, 15, 15, 15, 15, sv::Color::white()});
+    made->Add({"qiudui_xingxing_banke", 32, 32, 15, 15, 15, 15, sv::Color(0.62f, 0.62f, 0.62f)});
+    made->Add({"qiudui_xingxing_hei", 32, 32, 15, 15, 15, 15, sv::Color(0.22f, 0.24f, 0.3f)});
+    made->Add({"kuang_1", 64, 64, 18, 18, 18, 18, sv::Color(1.0f, 0.78f, 0.25f)});
+    made->Add({"kuang_2", 64, 64, 18, 18, 18, 18, sv::Color(0.78f, 0.82f, 0.9f)});
+    made->Add({"kuang_3", 64, 64, 18, 18, 18, 18, sv::Color(0.72f, 0.48f, 0.3f)});
+    made->Add({"kuang_1_bg", 64, 64, 18, 18, 18, 18, sv::Color(0.35f, 0.27f, 0.1f)});
+    made->Add({"kuang_2_bg", 64, 64, 18, 18, 18, 18, sv::Color(0.24f, 0.27f, 0.33f)});
+    made->Add({"kuang_3_bg", 64, 64, 18, 18, 18, 18, sv::Color(0.26f, 0.18f, 0.13f)});
     return made;
   }();
   return atlas;
@@ -129,6 +142,20 @@ void ShellWidgets::AddFades(sv::GameObject& screen, float seconds) {
     fade->to = to;
     fade->duration = seconds;
   }
+}
+
+UIVTable* ShellWidgets::ScrollList(sv::Transform* parent, sv::Vector2 at, sv::Vector2 size,
+                                   int depth) {
+  sv::GameObject* list = Node("table", parent, at);
+  auto* clip = list->AddComponent<sv::UIPanel>();
+  clip->SetDepth(depth);
+  clip->SetClipping(sv::UIPanel::Clipping::SoftClip);
+  clip->SetRect(0, 0, size.x, size.y);
+  Block(*list, size);
+  auto* table = list->AddComponent<UIVTable>();
+  table->top = Node("Top", list->transform(), {0, size.y / 2})->transform();
+  table->bottom = Node("Bottom", list->transform(), {0, -size.y / 2})->transform();
+  return table;
 }
 
 }  // namespace baseball

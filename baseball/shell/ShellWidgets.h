@@ -14,6 +14,8 @@ class UISprite;
 
 namespace baseball {
 
+class UIVTable;
+
 // The shell's look: rounded panels and buttons from the shell atlas, labels in the game's
 // colours, and the binding of a button to a method by name, as the screen layout binds them.
 class ShellWidgets {
@@ -41,6 +43,9 @@ class ShellWidgets {
   // A gold arrow bobbing above a control, pointing down at it.
   static sv::GameObject* Hand(const std::string& name, sv::Transform* parent, sv::Vector2 at,
                               int depth);
+  // A scrolling list showing `size` around `at`: its own clipping panel at `depth`, a hit area
+  // for drags, and its top and bottom markers at the clip's edges.
+  static UIVTable* ScrollList(sv::Transform* parent, sv::Vector2 at, sv::Vector2 size, int depth);
   // Fades a screen in (tween group 2) and out (group 1) as its controller asks.
   static void AddFades(sv::GameObject& screen, float seconds);
 };

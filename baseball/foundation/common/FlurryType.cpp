@@ -5,7 +5,7 @@
 namespace baseball {
 
 std::string_view FlurryTypeName(FlurryType kind) {
-  static constexpr std::array<std::string_view, 45> kNames = {
+  static constexpr std::array<std::string_view, 47> kNames = {
       "Ads_show",
       "More_Game",
       "daily_bonus",
@@ -51,6 +51,8 @@ std::string_view FlurryTypeName(FlurryType kind) {
       "GamePlay",
       "AchievementComplete",
       "SeasonGameStart",
+      "SeasonAutoPlay",
+      "CupAutoPlay",
   };
   const auto index = static_cast<size_t>(kind);
   return index < kNames.size() ? kNames[index] : std::string_view();

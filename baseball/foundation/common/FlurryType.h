@@ -52,6 +52,8 @@ enum class FlurryType : int {
   AchievementComplete,
   // Added after the others, so that the numbers the host already receives stay as they were.
   SeasonGameStart,
+  SeasonAutoPlay,
+  CupAutoPlay,
 };
 
 // The kind's name as the analytics log line writes it; empty for a value without one.

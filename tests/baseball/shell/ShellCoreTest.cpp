@@ -81,6 +81,9 @@ TEST_F(ShellTest, TheClickGuardRefusesASecondClickWithinOneSecond) {
 
 TEST_F(ShellTest, TheBackKeyStepsBackByAFixedRule) {
   LoadPastTutorial();
+  // Past the season and heat-wrap tutorials, whose overlays hold the back key.
+  career().tutorialsData.firstSeasonPlay = true;
+  career().tutorialsData.firstHeatWrapReady = true;
   struct Case {
     void (ShellManager::*press)();
     sv::Ref<ShellMenu> ShellManager::*back;
