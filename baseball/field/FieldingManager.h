@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "baseball/foundation/common/EHitResult.h"
 #include "baseball/foundation/common/MonoInstance.h"
 #include "baseball/match/EGameStyle.h"
 #include "baseball/field/FieldRulesLink.h"
@@ -20,6 +22,7 @@ namespace baseball {
 
 class AppManager;
 class Ball;
+class GameData;
 class BaseballSim;
 class Batter;
 class Pitcher;
@@ -143,6 +146,96 @@ class FieldingManager : public MonoInstance<FieldingManager> {
   // What the rules engine reads of the field play and asks of it, answered by this director.
   FieldRulesLink& RulesLink() { return rulesLink_; }
 
+  // --- The fielders' plays ---
+  // Gives every fielder who takes part in the current hit result his order.
+  void StartFieldersAfterBallHit();
+  void StartFielders_HomeRun();
+  void StartFielders_TripleOrDouble();
+  void StartFielders_Single();
+  void StartFieldersOnOut();
+  void StartFielders_FlyOut();
+  void StartFielders_GroundOutPossibleDP();
+  void StartFielders_GroundOut();
+  void StartFielders_ErrorOneBaseOnFlyBall();
+  void StartFielders_ErrorOneBaseOnGrounderField();
+  void StartFielders_SingleOnBunt();
+  void StartFielders_InfieldSingleInHole();
+  // Who catches the ball where it comes down: any fielder; an outfielder but the one excluded;
+  // an idle infielder but the one excluded (the relay man). -1 when nobody qualifies.
+  int DeterminePositionWhoShouldCatchFlyBallOrPopup() const;
+  int DetermineSecondaryOutfieldPositionWhoShouldCatchFlyBall(int iPositionToExclude) const;
+  int DeterminePositionOfRelayMan(int iPositionToExclude) const;
+  // Every base gets its cover man; the excluded fielder is the one who plays the ball.
+  void CoverAllBases(int iPositionToExclude, bool bUrgent);
+  void CoverBase(int iBase, DefensePosition defensePosition, bool bUrgent);
+  void CoverBaseVerySlowly(int iBase, DefensePosition defensePosition);
+  // The steal: the base is covered when the pitch leaves, the catcher throws there.
+  void StartFieldersAtBeginningOfSteal();
+  void HaveCatcherThrowBallOnStealAttempt();
+  // The pitcher's throw to first and the runner's dive back (he stays when safe).
+  void StartPickOff(bool bSafe);
+  // The throw home (third occupied) or to third when a runner tries for an extra base; the last
+  // two arguments are not used.
+  void StartFieldersAndHaveFielderThrowBallOnExtraBaseAttempt(
+      int iFielder, float fDeltaTimeForThrowToArriveRelativeToRunner,
+      int iBasesGainedByRunnersBeforeExtraBaseChoice);
+  void RestartFieldersAfteError(int iFielderWhoErroredIt);
+
+  // --- The base-running plays ---
+  // Turns the batter and the runners on base toward their running direction and queues the
+  // script of the current hit result (the scripts expect the batter figure).
+  void StartBaserunnersAfterBallHit();
+  void StartBaserunners_HomeRun();
+  void StartBaserunners_Double();
+  void StartBaserunners_Single();
+  void StartBaserunners_Popout();
+  void StartBaserunners_LineOut();
+  void StartBaserunners_FlyOut();
+  void StartBaserunners_FlyOutRunnerOnThirdTags();
+  void StartBaserunners_GroundOutPossibleDP();
+  void StartBaserunners_GroundOutPossibleFieldersChoice();
+  void StartBaserunners_GroundOutRunnersAdvance();
+  void StartBaserunners_SacrificeBuntRunnersAdvance();
+  void StartBaserunners_ErrorOneBaseOnFlyBall();
+  void StartBaserunners_InfieldSingle();
+  void StartBaserunners_LeadRunnerOut();
+  void StartBaserunners_Strikeout();
+  void StartBaserunners_BuntPopout();
+  // A catch for the third out: every runner runs on (one base when fast, else two) and walks
+  // off.
+  void RunnerGameOver(bool bFast);
+  void AllRunnersAdvance();
+  void StartBaserunnersAfterStrikeout();
+  // Ball four or a hit batter: the batter walks to first and only forced runners move; the
+  // first argument is not used.
+  void StartBaserunnersAfterWalk(bool waitForBatterToFinish, float batterDelay);
+  void StartBaserunnerOnSteal(bool bSafe);
+  // The runner sent on after a hit: the one now on third goes home, else the one from first
+  // goes for third.
+  void StartBaserunnerGoingForExtraBase(int iBasesGainedBefore, bool bSafe);
+  void RunnerGoExtraHomeBase(Runner& runner, bool bSafe);
+  void StartBaserunnersOnWildPitchOrPassedBall();
+
+  // --- Getting the ball to a base after a grounder is fielded ---
+  // Chooses the base by the hit result, the outs and the occupied bases, and gets the ball
+  // there.
+  void StartFieldersAfterGrounderFielded(int iFielderWithBall);
+  // The ball goes to the easier of two bases for that fielder.
+  void GetBallToEasiestBase(int iBase1, int iBase2, int iFielderWithBall);
+  // The base of the two it chooses.
+  int EasiestBase(int iBase1, int iBase2, int iFielderWithBall) const;
+  // The fielder carries the ball to the base or throws it to the nearer cover man; standing
+  // exactly on the base he only reports it on the PlayBoard.
+  void GetBallToBase(int iBase, int iFielderWithBall, bool bMustThrowAndThrowPoorlyForError,
+                     float fMaxDelayExtensionTime);
+  // Seconds the fielder needs to reach the spot from where he stands (0 for no fielder).
+  float GetLongestPossibleTimeForFielderToGetToSpotFromCurrentLocation(int iFielder,
+                                                                      const sv::Vector3& v3Spot,
+                                                                      bool bCanGoSuperFast) const;
+  // With the force made at second, the relay to first on a double-play or fielder's-choice
+  // grounder.
+  void RestartFieldersWhenBallAtBase(int iBase, int iFieldingPlayerWithBall);
+
   static constexpr const char* kLayerFairWall = "CollisionInFieldWall";
   static constexpr const char* kLayerFoulWall = "CollisionFoulWall";
 
@@ -153,6 +246,27 @@ class FieldingManager : public MonoInstance<FieldingManager> {
   void LoadPlayers();
   void PoseFielder(int i, EGameStyle gameStyle);
   void PlaceRunners();
+  // The fielder at that DefensePosition index; none for an index outside the list (a chooser's
+  // -1 included).
+  Player* Fielder(int position) const;
+  Player* Fielder(DefensePosition position) const { return Fielder(static_cast<int>(position)); }
+  const GameData* Game() const;
+  int Outs() const;
+  int NearestTo(const sv::Vector3& point, std::initializer_list<DefensePosition> candidates,
+                int iPositionToExclude, bool idleOnly) const;
+  DefensePosition SecondBaseCoverMan(int iPositionToExclude) const;
+  void TurnPitcherIfPrimary();
+  // The runner who started the pitch on that base, when the game record has the base occupied.
+  Runner* RunnerOn(int base) const;
+  void RunnersBackOrGameOver();
+  bool StartFlyOutRunners();
+  void BatterLeavesAfterSwing();
+  bool OnBase(int base) const;
+  EHitResult HitResult() const;
+  // Ground distance from a fielder to a base; 100000 for no fielder.
+  float DistanceToBase(int position, int iBase) const;
+  // The ball shows again when it is thrown on (a carried ball is hidden).
+  void ShowBall();
 
   FieldRulesLink rulesLink_{*this};
 };

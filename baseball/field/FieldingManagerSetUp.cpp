@@ -38,6 +38,32 @@ AppManager* FieldingManager::App() const { return app ? app.get() : AppManager::
 
 BaseballSim* FieldingManager::Sim() const { return sim ? sim.get() : BaseballSim::instance.get(); }
 
+Player* FieldingManager::Fielder(int position) const {
+  if (position < 0 || position >= static_cast<int>(defendingPlayers.size())) return nullptr;
+  return defendingPlayers[position].get();
+}
+
+const GameData* FieldingManager::Game() const {
+  const AppManager* root = App();
+  const GameData* game = root ? root->ActiveGame.get() : nullptr;
+  return game && game->Scoreboard ? game : nullptr;
+}
+
+int FieldingManager::Outs() const {
+  const GameData* game = Game();
+  return game ? game->Scoreboard->Outs : 0;
+}
+
+bool FieldingManager::OnBase(int base) const {
+  const GameData* game = Game();
+  return game && game->ManOnBase(base);
+}
+
+EHitResult FieldingManager::HitResult() const {
+  const BaseballSim* rules = Sim();
+  return rules ? rules->hitResult : EHitResult::None;
+}
+
 void FieldingManager::TakeFigures() {
   PlayerOutfitManager* outfits = PlayerOutfitManager::instance.get();
   if (!outfits) return;
@@ -146,13 +172,11 @@ void FieldingManager::PoseFielder(int i, EGameStyle gameStyle) {
 }
 
 void FieldingManager::PlaceRunners() {
-  const AppManager* root = App();
-  const GameData* game = root ? root->ActiveGame.get() : nullptr;
   Runner* runners[] = {FirstBaseRunner.get(), SecondBaseRunner.get(), ThirdBaseRunner.get()};
   for (int base = 1; base <= 3; ++base) {
     Runner* runner = runners[base - 1];
     if (!runner) continue;
-    const bool onBase = game && game->Scoreboard && game->ManOnBase(base);
+    const bool onBase = OnBase(base);
     runner->gameObject()->SetActive(onBase);
     if (!onBase) continue;
     runner->InitPosition(base);

@@ -8,6 +8,7 @@ void PlayBoard::ResetPlay() {
   bFielderTouchingBaseWithBall = false;
   iBaseTouchedByFielder = -1;
   iFieldingPlayerWithBall = -1;
+  isHitAndRun = false;
 }
 
 }  // namespace baseball

@@ -27,6 +27,10 @@ class PlayBoard {
   // The defending-list index of the fielder who last caught, picked up or erred the ball.
   static inline int iFieldingPlayerWithBall = -1;
 
+  // A steal under way at contact made the play a hit and run (set by the at-bat driver): the
+  // fielded grounder goes to first.
+  static inline bool isHitAndRun = false;
+
   // The start of a pitch: nobody has the ball, no play flag is up. The ball and batter stay.
   static void ResetPlay();
 };
