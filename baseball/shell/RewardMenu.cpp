@@ -16,53 +16,20 @@ namespace {
 
 using S = ShellServices;
 
-std::string UnlockText(int id) {
-  switch (id) {
-    case 0: return "Unlock Season";
-    case 1: return "Unlock DailyTask";
-    case 2: return "Unlock Cup";
-    case 3: return "Unlock Batter Challenge";
-    default: return "Unlock Field";
+// The reward of the coach's level, shown as the level-up screen shows it; none without tables.
+std::optional<LevelReward> CurrentLevelReward() {
+  const StorageManager* tables = StorageManager::Current();
+  if (!tables) return std::nullopt;
+  const MyTeamData* career = S::Career();
+  try {
+    return LevelReward::Of(tables->LevelDataList, career ? career->levelDataAndDailyTask.levelNum : 1);
+  } catch (const TableError& error) {
+    sv::Debug::LogError(std::string("RewardMenu: no reward for the level (") + error.what() + ")");
+    return std::nullopt;
   }
-}
-
-RewardData Reward(int type, int id, int num) {
-  RewardData r;
-  r.type = type;
-  r.id = id;
-  r.num = num;
-  return r;
 }
 
 }  // namespace
-
-LevelReward LevelReward::Of(int level) {
-  const StorageManager* tables = StorageManager::Current();
-  if (!tables) return {};
-  LevelReward shown;
-  try {
-    const int type = tables->LevelDataList.GetType(level);
-    const int id = tables->LevelDataList.GetId(level);
-    const int num = tables->LevelDataList.GetNum(level);
-    switch (type) {
-      case 0:
-        if (id / 10000 == 4001) shown.reward = Reward(0, id, num);
-        else if (id / 10000 == 4002) shown.reward = Reward(1, id, num);
-        else if (id / 10000 == 4004) shown.reward = Reward(kBat, id % 100, 1);
-        else sv::Debug::LogWarning("RewardMenu: level " + std::to_string(level) + " rewards item " +
-                                   std::to_string(id) + ", which has no display");
-        break;
-      case 1: shown.text = UnlockText(id); break;
-      case 2: shown.text = "Unlock Coach Lv." + std::to_string(id); break;
-      case 3: shown.reward = Reward(3, id, num); break;
-      case 4: shown.reward = Reward(2, id, num); break;
-      default: break;
-    }
-  } catch (const TableError& error) {
-    sv::Debug::LogError(std::string("RewardMenu: no reward for the level (") + error.what() + ")");
-  }
-  return shown;
-}
 
 void RewardMenu::OnEnter() {
   ShellMenu::OnEnter();
@@ -130,13 +97,13 @@ void RewardMenu::SetRewardFalse() {
 void RewardMenu::UpdateLevelUp() {
   rewardData.clear();
   if (labelName) labelName->SetText("Level Up Reward");
-  const MyTeamData* career = S::Career();
-  const LevelReward shown = LevelReward::Of(career ? career->levelDataAndDailyTask.levelNum : 1);
-  data = shown.reward.value_or(RewardData{});
-  if (!shown.reward) {
+  const std::optional<LevelReward> shown = CurrentLevelReward();
+  const bool inSlot = shown && shown->data.type != LevelReward::kText;
+  data = inSlot ? shown->data : RewardData{};
+  if (!inSlot) {
     if (labelReward) {
       labelReward->gameObject()->SetActive(true);
-      labelReward->SetText(shown.text);
+      labelReward->SetText(shown ? shown->text : "");
     }
     SetRewardFalse();
     return;

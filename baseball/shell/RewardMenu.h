@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "baseball/foundation/tables/RewardData.h"
+#include "baseball/shell/LevelReward.h"
 #include "baseball/shell/RewardItem.h"
 #include "baseball/shell/ShellMenu.h"
 #include "platform/ui2d/UILabel.h"
@@ -14,18 +15,6 @@ namespace baseball {
 
 class MatchResultData;
 class MyTeamData;
-
-// How a user level's reward shows: a reward in a slot (an item, a draft pick, money, gems, or
-// a bat as type -1 with its number), or a text for an unlock or a coach level.
-struct LevelReward {
-  std::optional<RewardData> reward;
-  std::string text;
-
-  // The reward of the level in the level table; an empty text and no reward for an item id of
-  // no known kind.
-  static LevelReward Of(int level);
-  static constexpr int kBat = -1;
-};
 
 // The rewards of a pending result (regular season, play-offs, cup), granted on continue; without
 // a pending result the reward of the current user level.
