@@ -7,7 +7,7 @@ game=$1; script=$2; panel=$3; scene=${4:-SuiteModes}; prefs=${5:-'{"New_Guide": 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 echo "$prefs" > "$dir/prefs.json"
-(cd "$dir" && "$game" --headless --scene "$scene" --size 720x1280 --data-dir "$dir" \
+(cd "$dir" && "$game" --headless --scene "$scene" --size 720x1280 --data-dir "$dir" --seed "${SEED:-1}" \
   --input "$script" > "$dir/log" 2>&1) || { echo "the run failed:"; cat "$dir/log"; exit 1; }
 grep -A1 "\"name\": \"$panel\"" "$dir/end.json" | grep -q '"active": true' ||
   { echo "$panel is not showing at the end"; tail -20 "$dir/log"; exit 1; }
