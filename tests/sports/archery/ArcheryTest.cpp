@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hub/ChainProgress.h"
 #include "hub/HandOffs.h"
 #include "hub/MainCanvasScript.h"
@@ -9,6 +11,7 @@
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
 #include "sports/archery/ArcheryScene.h"
+#include "sports/archery/ArrowProjectile.h"
 #include "sports/archery/ScoresManager.h"
 #include "sports/archery/arrowScript.h"
 #include "sports/archery/shooot.h"
@@ -63,6 +66,25 @@ TEST_F(ArcheryTest, AShortHoldShootsNothingAndALongerOneShootsOneArrow) {
   EXPECT_TRUE(Arrow());
   EXPECT_TRUE(bow().isShooting);
   EXPECT_EQ(bow().fovAkt, bow().fovMax) << "the zoom is let go with the arrow";
+}
+
+// The arrow on the string leaves it with the shot and a fresh one is nocked once the bow's
+// release clip has run; a hold too short to shoot leaves it on the string.
+TEST_F(ArcheryTest, TheNockedArrowLeavesTheStringWithTheShotAndComesBack) {
+  Enter(0);
+  sv::GameObject* nocked = nullptr;
+  for (int i = 0; i < 3 && !nocked; ++i) {
+    sv::GameObject* model = sv::GameObject::Find("Bow" + std::to_string(i));
+    if (model) nocked = model->transform()->Find("Projectile")->gameObject();
+  }
+  ASSERT_NE(nocked, nullptr) << "the held bow has an arrow on its string";
+  EXPECT_TRUE(nocked->activeSelf());
+  Shoot(0.2f);
+  EXPECT_TRUE(nocked->activeSelf()) << "no shot, the arrow stays";
+  Shoot(0.4f);
+  EXPECT_FALSE(nocked->activeSelf()) << "the arrow is off the string as it flies";
+  t.StepSeconds(ArrowProjectile::kNockDelay + 0.1f);
+  EXPECT_TRUE(nocked->activeSelf()) << "the next arrow is nocked";
 }
 
 TEST_F(ArcheryTest, AnArrowInTheBoardWinsWithCoinsAndHandsOver) {
