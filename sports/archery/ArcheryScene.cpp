@@ -23,6 +23,7 @@
 #include "sports/archery/MouseLook.h"
 #include "sports/archery/ScoresManager.h"
 #include "sports/archery/ArrowProjectile.h"
+#include "sports/archery/CustomTerrainScriptAtsV2.h"
 #include "sports/archery/arrowScript.h"
 #include "sports/archery/shooot.h"
 #include "sports/archery/targetRange.h"
@@ -106,6 +107,7 @@ void MakeRange(targetRange& range) {
     block.AddComponent<sv::BoxCollider>();
   };
   solid("Terrain", {15, -0.5f, 0}, {60, 1, 30}, kGrass);
+  sv::GameObject::Find("Terrain")->AddComponent<CustomTerrainScriptAtsV2>();
   solid("Terrain", {40, 2, 0}, {1, 4, 80}, {0.85f, 0.78f, 0.55f});
   range.transform()->SetPosition({9.5f, 3, 0});
   auto& volume = *range.gameObject()->AddComponent<sv::BoxCollider>();
