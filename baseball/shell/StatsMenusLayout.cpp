@@ -125,6 +125,8 @@ void PlayerTable(StatsPlayerMenu& menu) {
   menu.LeftTable = Grid("LeftTable", area->transform(), kNameX, 110);
   menu.RightTable = Grid("RightTable", area->transform(), kFirstColumnX,
                          kColumnSpacing * StatsColumns::kCount);
+  menu.LeftTable->alongside = menu.RightTable;
+  menu.RightTable->alongside = menu.LeftTable;
 }
 
 template <class M>

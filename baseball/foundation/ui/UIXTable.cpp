@@ -293,6 +293,7 @@ Vector2 UIXTable::TouchWorldPosition() {
 }
 
 void UIXTable::OnPress(bool pressed) {
+  ShareTouch([&](UIXTable& other) { other.OnPress(pressed); });
   if (!pressed) {
     Release();
     return;
@@ -304,6 +305,7 @@ void UIXTable::OnPress(bool pressed) {
 }
 
 void UIXTable::OnDrag(Vector2 delta) {
+  ShareTouch([&](UIXTable& other) { other.OnDrag(delta); });
   if (columns.empty()) return;
   lastTouch = TouchWorldPosition();
   speedX = delta.x;

@@ -62,6 +62,9 @@ class UIXTable : public sv::Component, public sv::UIEventReceiver {
   sv::Ref<sv::UIScrollBar> scrollBarY;
   bool scrollX = true;
   bool scrollY = true;
+  // A grid beside this one that takes its touches too, so that a table split in two grids
+  // (names, figures) scrolls as one and its rows stay side by side.
+  sv::Ref<UIXTable> alongside;
   int spacingX = 0;
   // Row j sits at y = j * spacingY; a grid growing downwards uses a negative value.
   int spacingY = 0;
@@ -116,6 +119,15 @@ class UIXTable : public sv::Component, public sv::UIEventReceiver {
   void OnDrag(sv::Vector2 delta) override;
 
  private:
+  // Hands a touch on to the grid alongside, once (the two may name each other).
+  template <class Call>
+  void ShareTouch(Call&& call) {
+    static bool sharing = false;
+    if (!alongside || sharing) return;
+    sharing = true;
+    call(*alongside);
+    sharing = false;
+  }
   void GridStart();
   void RepositionAll(bool animate);
   void UpdateScrollBars();

@@ -145,6 +145,31 @@ TEST_F(GridTest, RowSelectionScrollsEveryColumnTogether) {
   EXPECT_NEAR(screen.ColumnPivot(1)->localPosition().y, 160, 0.01f);
 }
 
+TEST_F(GridTest, AGridAlongsideScrollsWithItEitherWay) {
+  UIXTable* other = nullptr;
+  screen.Build(app, [&](UIXTable& t) {
+    t.RowSelection = true;
+    other = TouchArea(screen.root->transform(), "Other", {10, 10})->AddComponent<UIXTable>();
+    other->spacingY = -80;
+    other->RowSelection = true;
+    t.alongside = other;
+    other->alongside = &t;
+  });
+  screen.Fill({5});
+  other->AddColumn();
+  for (int r = 0; r < 5; ++r) other->AddItem(GridScreen::Item(100 + r), 0, 100 + r);
+  other->SetSelection(0, 0, false);
+  GridScreen::Touch(app, {{0, 200}, {0, 268}, {0, 2}});
+  Settle();
+  int column = -1, row = -1;
+  other->GetSelection(column, row);
+  EXPECT_EQ(row, 2);
+  const sv::Transform* otherPivot =
+      other->transform()->Find("Columns")->Find("Column 0 Scale")->Find("Column 0");
+  EXPECT_NEAR(otherPivot->localPosition().y, screen.ColumnPivot(0)->localPosition().y, 0.01f);
+  EXPECT_NEAR(otherPivot->localPosition().y, 160, 0.01f);
+}
+
 TEST_F(GridTest, ScrollDirectionsCanBeSwitchedOff) {
   screen.Build(app, [](UIXTable& t) {
     t.scrollX = false;
