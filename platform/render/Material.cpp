@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include <utility>
+
 namespace sv {
 namespace {
 bool Has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
@@ -8,6 +10,17 @@ template <class Map>
 auto Lookup(const Map& map, const std::string& key) -> typename Map::mapped_type {
   auto it = map.find(key);
   return it == map.end() ? typename Map::mapped_type{} : it->second;
+}
+
+// Values every material reads where it sets none of its own.
+std::map<std::string, float>& GlobalFloats() {
+  static std::map<std::string, float> values;
+  return values;
+}
+
+std::map<std::string, TexturePtr>& GlobalTextures() {
+  static std::map<std::string, TexturePtr> values;
+  return values;
 }
 }  // namespace
 
@@ -27,7 +40,25 @@ bool Material::lit() const {
            Has(shader_, "UI"));
 }
 
-float Material::GetFloat(const std::string& property) const { return Lookup(floats_, property); }
+float Material::GetFloat(const std::string& property) const {
+  return floats_.count(property) ? floats_.at(property) : GetGlobalFloat(property);
+}
+
+TexturePtr Material::GetTexture(const std::string& property) const {
+  return property == "_MainTex" ? mainTexture : GetGlobalTexture(property);
+}
+
+void Material::SetGlobalFloat(const std::string& property, float value) { GlobalFloats()[property] = value; }
+
+float Material::GetGlobalFloat(const std::string& property) { return Lookup(GlobalFloats(), property); }
+
+void Material::SetGlobalTexture(const std::string& property, TexturePtr texture) {
+  GlobalTextures()[property] = std::move(texture);
+}
+
+TexturePtr Material::GetGlobalTexture(const std::string& property) {
+  return Lookup(GlobalTextures(), property);
+}
 
 void Material::SetColor(const std::string& property, const Color& value) {
   if (property == "_Color") color = value;

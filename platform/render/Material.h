@@ -38,9 +38,18 @@ class Material {
   bool lit() const;
 
   // "_Color" and "_MainTex" are the colour and the main texture; other names are kept as set.
-  // Reading a property never set gives 0, clear or none.
+  // A float or texture the material does not set reads the global value of that name; one
+  // never set anywhere gives 0, clear or none.
   void SetFloat(const std::string& property, float value) { floats_[property] = value; }
   float GetFloat(const std::string& property) const;
+  TexturePtr GetTexture(const std::string& property) const;
+
+  // Values every material reads where it sets none of its own (a terrain's tiling, its bump
+  // maps); they last until changed, across scene loads.
+  static void SetGlobalFloat(const std::string& property, float value);
+  static float GetGlobalFloat(const std::string& property);
+  static void SetGlobalTexture(const std::string& property, TexturePtr texture);
+  static TexturePtr GetGlobalTexture(const std::string& property);
   void SetColor(const std::string& property, const Color& value);
   Color GetColor(const std::string& property) const;
   bool HasProperty(const std::string& property) const;

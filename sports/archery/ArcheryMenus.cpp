@@ -22,6 +22,7 @@
 #include "sports/archery/LevelLoader.h"
 #include "sports/archery/ScrollPosition.h"
 #include "sports/archery/levelInfo.h"
+#include "sports/archery/soundOptions.h"
 #include "sports/archery/SoundBtnScript.h"
 #include "sports/archery/UpgradeBowScript.h"
 
@@ -136,6 +137,8 @@ void BuildSkillMenu(sv::Scene&) {
   info.WindDisplay = line("WindDisplay", -55, 22);
   info.crossH = line("crossHText", -95, 22);
   CasualStage::Hint("DragHint", canvas, "DRAG TO LOOK AT A SKILL LEVEL", {500, 40}, {0, 300}, 24);
+  auto& music = *sv::GameObject::Create("SkillMusic");
+  music.AddComponent<soundOptions>()->source = &CasualStage::Sound(music, "Sound/BgmMenu", true, true);
   auto& actions = *canvas.gameObject()->AddComponent<ArcheryMenuButtons>();
   CanvasKit::MakeButton("HomeButton", canvas, "HOME", kGreen, {220, 90}, {0, -410}, actions, "OnHomeClick");
 }

@@ -7,6 +7,7 @@
 #include "hub/HandOffs.h"
 #include "hub/LevelManager.h"
 #include "hub/ballpump/CasualStage.h"
+#include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
@@ -21,6 +22,8 @@
 #include "sports/archery/ArcheryProgress.h"
 #include "sports/archery/MouseLook.h"
 #include "sports/archery/ScoresManager.h"
+#include "sports/archery/ArrowProjectile.h"
+#include "sports/archery/CustomTerrainScriptAtsV2.h"
 #include "sports/archery/arrowScript.h"
 #include "sports/archery/shooot.h"
 #include "sports/archery/targetRange.h"
@@ -76,6 +79,12 @@ void MakeBows(sv::Transform& aim) {
     }
     CasualStage::Shape(PrimitiveType::Cube, "String", bow.transform(), {0, 0, -0.1f},
                        {0.005f, 0.6f, 0.005f}, Color::white());
+    auto& nocked = *bow.AddComponent<ArrowProjectile>();
+    nocked.Projectile = &CasualStage::Shape(PrimitiveType::Cube, "Projectile", bow.transform(), {0, 0, 0.1f},
+                                            {0.012f, 0.012f, 0.45f}, {0.85f, 0.75f, 0.55f});
+    auto& clips = *bow.AddComponent<sv::Animation>();
+    clips.AddClip(ArrowProjectile::ReleaseClip());
+    clips.playAutomatically = false;
     bow.SetActive(false);
   }
 }
@@ -98,6 +107,7 @@ void MakeRange(targetRange& range) {
     block.AddComponent<sv::BoxCollider>();
   };
   solid("Terrain", {15, -0.5f, 0}, {60, 1, 30}, kGrass);
+  sv::GameObject::Find("Terrain")->AddComponent<CustomTerrainScriptAtsV2>();
   solid("Terrain", {40, 2, 0}, {1, 4, 80}, {0.85f, 0.78f, 0.55f});
   range.transform()->SetPosition({9.5f, 3, 0});
   auto& volume = *range.gameObject()->AddComponent<sv::BoxCollider>();

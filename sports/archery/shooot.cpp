@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -12,6 +13,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
+#include "sports/archery/ArrowProjectile.h"
 #include "sports/archery/ScoresManager.h"
 #include "sports/archery/arrowScript.h"
 
@@ -98,6 +100,9 @@ void shooot::Shoot() {
     flight->mainCam = aimCam;
     flight->windSpeed = windSpeed;
     flight->gameManager = gameObject();
+  }
+  if (auto* clips = bowModel_ ? bowModel_->gameObject()->GetComponent<sv::Animation>() : nullptr) {
+    clips->Play(ArrowProjectile::kReleaseClip);
   }
   isShooting = true;
   fovAkt = fovMax;

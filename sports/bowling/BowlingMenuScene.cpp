@@ -95,10 +95,13 @@ void MakeMain(sv::Transform& canvas, M& menu) {
   auto& play = CanvasKit::MakeButton("button_play", at, "PLAY", kGreen, {320, 84}, {0, -320}, menu,
                                      "openPlayMode");
   menu.button_play = &sv::RectTransform::Of(*play.gameObject());
-  CanvasKit::MakeButton("button_setting", at, "SETTINGS", kBlue, {200, 64}, {-110, -420}, menu,
-                        "openSettings");
-  CanvasKit::MakeButton("button_score", at, "SCORES", kBlue, {200, 64}, {110, -420}, menu,
-                        "openStatistics");
+  menu.button_setting = CanvasKit::MakeButton("button_setting", at, "SETTINGS", kBlue, {160, 64},
+                                              {-170, -420}, menu, "openSettings").gameObject();
+  menu.button_score = CanvasKit::MakeButton("button_score", at, "SCORES", kBlue, {160, 64},
+                                            {0, -420}, menu, "openStatistics").gameObject();
+  menu.button_leaderboard = CanvasKit::MakeButton("button_leaderboard", at, "RANKING", kBlue,
+                                                  {160, 64}, {170, -420}, menu, "openLeaderboard")
+                                .gameObject();
 }
 
 void MakePlayMode(sv::Transform& canvas, M& menu) {
@@ -146,7 +149,7 @@ void MakeHelp(sv::Transform& canvas, M& menu) {
                                        {0, 270.0f - i * 110}, 24);
     line.alignment = sv::TextAnchor::MiddleLeft;
   }
-  BackButton(*layer.transform(), menu, "openSettings");
+  BackButton(*layer.transform(), menu, "leaveHelp");
 }
 
 void MakeStatistics(sv::Transform& canvas, M& menu) {

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/services/HostBridge.h"
 #include "platform/core/Screen.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "sports/bowling/BowlingGameController.h"
+#include "sports/bowling/ButtonBounce.h"
 #include "sports/bowling/GamePreference.h"
 #include "sports/bowling/SceneTextureBuilder.h"
 #include "sports/bowling/StatisticsRows.h"
@@ -63,6 +65,10 @@ void MainSceneManager::Start() {
   }
   ShowTheme();
   MeasureScreen();
+  for (const auto* button : {&button_setting, &button_score, &button_leaderboard}) {
+    if (*button) barRest_[button->get()] = (*button)->transform()->localPosition();
+  }
+  if (button_play) barRest_[button_play->gameObject()] = button_play->transform()->localPosition();
   MoveStrip(ThemeStrip::centred(sceneWidthToWorld) - ThumbnailLeft(currentChoosedScene));
   backToMain();
 }
@@ -101,7 +107,14 @@ void MainSceneManager::ShowOnly(const sv::Ref<sv::GameObject>& layer, int status
   gameStatus = status;
 }
 
+void MainSceneManager::Bounce(const sv::Ref<sv::GameObject>& button, const char* name) {
+  if (!button) return;
+  const auto rest = barRest_.find(button.get());
+  if (rest != barRest_.end()) ButtonBounce::Play(*button, name, rest->second);
+}
+
 void MainSceneManager::openPlayMode() {
+  if (button_play) Bounce(button_play->gameObject(), "BTN_PLAY");
   quitFlag = false;
   ShowOnly(playModeLayer, GAME_STATUS_PLAY_MODE);
 }
@@ -116,7 +129,14 @@ void MainSceneManager::Play(int playerMode) {
 }
 
 void MainSceneManager::openSettings() {
+  Bounce(button_setting, "BTN_SETTING");
   quitFlag = false;
+  ShowSettings();
+}
+
+void MainSceneManager::leaveHelp() { ShowSettings(); }
+
+void MainSceneManager::ShowSettings() {
   ShowOnly(settingsLayer, GAME_STATUS_SETTING);
   currentMusicVolume = GamePreference::getGameMusicVolume();
   currentSoundVolume = GamePreference::getGameSoundVolume();
@@ -128,9 +148,18 @@ void MainSceneManager::openSettings() {
 void MainSceneManager::openHelp() { ShowOnly(helpLayer, GAME_STATUS_HELP); }
 
 void MainSceneManager::openStatistics() {
+  Bounce(button_score, "BTN_SCORE");
   quitFlag = false;
   ShowOnly(statisticsLayer, GAME_STATUS_STATISTICS);
   StatisticsRows::Fill(statisticValues);
+}
+
+// The host's more-games page; the layer and the quit flag stay. The bridge skips both calls
+// when no host is attached.
+void MainSceneManager::openLeaderboard() {
+  Bounce(button_leaderboard, "BTN_LEADERBOARD");
+  if (gameStatus == GAME_STATUS_PLAY_MODE) sv::HostBridge::Call("dismissFeatureIcon");
+  sv::HostBridge::Call("internalMoreGame");
 }
 
 void MainSceneManager::backToMain() { ShowOnly(mainLayer, GAME_STATUS_SELECTING); }
@@ -277,8 +306,10 @@ const sv::MethodTable& MainSceneManager::Methods() const {
                                            .Add("playSingle", &MainSceneManager::playSingle)
                                            .Add("playMulti", &MainSceneManager::playMulti)
                                            .Add("openSettings", &MainSceneManager::openSettings)
+                                           .Add("leaveHelp", &MainSceneManager::leaveHelp)
                                            .Add("openHelp", &MainSceneManager::openHelp)
                                            .Add("openStatistics", &MainSceneManager::openStatistics)
+                                           .Add("openLeaderboard", &MainSceneManager::openLeaderboard)
                                            .Add("backToMain", &MainSceneManager::backToMain);
   return table;
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Rect.h"
+#include "platform/math/Vector3.h"
 #include "sports/bowling/StatisticsRows.h"
 
 namespace sv {
@@ -21,10 +23,12 @@ class Text;
 namespace bowling {
 
 // The bowling menu: a strip of the eight lane themes, dragged sideways and gliding to centre
-// the theme it settles on, and the balls of the chosen theme on the main layer, and a bar of play, settings and scores buttons. Play offers the one- and the
-// two-player game, each loading the full-game lane by name; settings holds the music and sound sliders and the
+// the theme it settles on, and the balls of the chosen theme on the main layer, and a bar of
+// play, settings, scores and leaderboard buttons, each hopping when tapped. Play offers the
+// one- and the two-player game, each loading the full-game lane by name; settings holds the music and sound sliders and the
 // help page (a touch anywhere on a slider's band moves it, the volume is stored when the touch
-// ends); scores shows the seven stored statistics. The back key returns to the main layer,
+// ends); scores shows the seven stored statistics; the leaderboard asks the host for its
+// more-games page (nothing happens without a host). The back key returns to the main layer,
 // and pressed twice there quits.
 class MainSceneManager : public sv::Component {
  public:
@@ -50,6 +54,7 @@ class MainSceneManager : public sv::Component {
   std::vector<sv::Ref<sv::Image>> scenes;  // the theme thumbnails' frames, by theme id
   sv::Ref<sv::RectTransform> sceneStrip;  // the row holding them
   sv::Ref<sv::RectTransform> button_play;  // the bottom bar ends at its top
+  sv::Ref<sv::GameObject> button_setting, button_score, button_leaderboard;
   std::vector<sv::Ref<sv::GameObject>> balls;  // "choose_ball_" + 1 ... 6
   sv::Ref<sv::RawImage> gui_background;
   sv::Ref<sv::RawImage> bowling_ball;
@@ -84,8 +89,10 @@ class MainSceneManager : public sv::Component {
   void playSingle();
   void playMulti();
   void openSettings();
+  void leaveHelp();
   void openHelp();
   void openStatistics();
+  void openLeaderboard();
   void backToMain();
   // The back key: to the main layer, or on the main layer quit at the second press.
   void back();
@@ -102,6 +109,10 @@ class MainSceneManager : public sv::Component {
   void ShowOnly(const sv::Ref<sv::GameObject>& layer, int status);
   void ShowTheme();
   void Play(int playerMode);
+  void ShowSettings();
+  void Bounce(const sv::Ref<sv::GameObject>& button, const char* name);
+  // The bar buttons' resting places, taken at start: a tap during a hop starts from there.
+  std::map<const sv::GameObject*, sv::Vector3> barRest_;
 };
 
 }  // namespace bowling

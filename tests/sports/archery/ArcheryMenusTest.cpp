@@ -9,6 +9,7 @@
 #include "sports/archery/ArcheryMenus.h"
 #include "sports/archery/ArcheryProgress.h"
 #include "sports/archery/UpgradeBowScript.h"
+#include "sports/archery/soundOptions.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/ui/UiHelpers.h"
 
@@ -40,6 +41,29 @@ class ArcheryMenusTest : public ::testing::Test {
 
   sv::test::TestApp t;
 };
+
+// The skill menu's tune starts at a quarter volume, the M key mutes it, it keeps playing across
+// scene loads, and a later visit to the menu neither reloads the menu nor brings a second tune.
+TEST_F(ArcheryMenusTest, TheSkillMenuTuneSurvivesLoadsOnceAndMutesOnM) {
+  Enter(ArcheryProgress::kSkillMenuScene);
+  auto* tune = sv::GameObject::Find("SkillMusic")->GetComponent<soundOptions>();
+  ASSERT_NE(tune, nullptr);
+  EXPECT_FLOAT_EQ(tune->source->volume, soundOptions::kVolume);
+  t.PressKey(sv::KeyCode::M);
+  EXPECT_TRUE(tune->isMuted);
+  EXPECT_FLOAT_EQ(tune->source->volume, 0);
+
+  Enter(ArcheryProgress::kHomeScene);
+  Enter(ArcheryProgress::kSkillMenuScene);
+  t.Step(10);
+  EXPECT_EQ(Scene(), ArcheryProgress::kSkillMenuScene) << "the menu is not reloaded";
+  sv::GameObject* kept = sv::GameObject::Find("SkillMusic");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->GetComponent<soundOptions>(), tune) << "the first tune lives on, the copy is gone";
+  EXPECT_TRUE(tune->isMuted) << "and it keeps its mute";
+  t.PressKey(sv::KeyCode::M);
+  EXPECT_FLOAT_EQ(tune->source->volume, soundOptions::kVolume);
+}
 
 TEST_F(ArcheryMenusTest, ABowIsBoughtOnlyWithMoreCoinsThanItsPrice) {
   Prefs::SetInt("AvlblCoins", 100);  // bow 1 costs 100

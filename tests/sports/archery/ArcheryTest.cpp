@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hub/ChainProgress.h"
 #include "hub/HandOffs.h"
 #include "hub/MainCanvasScript.h"
@@ -8,7 +10,11 @@
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/GeneratedTextures.h"
+#include "platform/render/Material.h"
 #include "sports/archery/ArcheryScene.h"
+#include "sports/archery/ArrowProjectile.h"
+#include "sports/archery/CustomTerrainScriptAtsV2.h"
 #include "sports/archery/ScoresManager.h"
 #include "sports/archery/arrowScript.h"
 #include "sports/archery/shooot.h"
@@ -63,6 +69,46 @@ TEST_F(ArcheryTest, AShortHoldShootsNothingAndALongerOneShootsOneArrow) {
   EXPECT_TRUE(Arrow());
   EXPECT_TRUE(bow().isShooting);
   EXPECT_EQ(bow().fovAkt, bow().fovMax) << "the zoom is let go with the arrow";
+}
+
+// The arrow on the string leaves it with the shot and a fresh one is nocked once the bow's
+// release clip has run; a hold too short to shoot leaves it on the string.
+TEST_F(ArcheryTest, TheNockedArrowLeavesTheStringWithTheShotAndComesBack) {
+  Enter(0);
+  sv::GameObject* nocked = nullptr;
+  for (int i = 0; i < 3 && !nocked; ++i) {
+    sv::GameObject* model = sv::GameObject::Find("Bow" + std::to_string(i));
+    if (model) nocked = model->transform()->Find("Projectile")->gameObject();
+  }
+  ASSERT_NE(nocked, nullptr) << "the held bow has an arrow on its string";
+  EXPECT_TRUE(nocked->activeSelf());
+  Shoot(0.2f);
+  EXPECT_TRUE(nocked->activeSelf()) << "no shot, the arrow stays";
+  Shoot(0.4f);
+  EXPECT_FALSE(nocked->activeSelf()) << "the arrow is off the string as it flies";
+  t.StepSeconds(ArrowProjectile::kNockDelay + 0.1f);
+  EXPECT_TRUE(nocked->activeSelf()) << "the next arrow is nocked";
+}
+
+// The range's terrain hands its size and tilings to every material, and a bump map only when set.
+TEST_F(ArcheryTest, TheTerrainPublishesItsShadingValuesToEveryMaterial) {
+  sv::Material::SetGlobalTexture("_BumpMap1", nullptr);
+  Enter(0);
+  sv::GameObject& ground = *sv::GameObject::Find("Terrain");
+  auto& terrain = *ground.GetComponent<CustomTerrainScriptAtsV2>();
+  EXPECT_FLOAT_EQ(terrain.terrainSizeX, 60);
+  EXPECT_FLOAT_EQ(terrain.terrainSizeZ, 30);
+  const sv::Material reader;
+  EXPECT_FLOAT_EQ(reader.GetFloat("_TerrainX"), 60);
+  EXPECT_FLOAT_EQ(reader.GetFloat("_TerrainZ"), 30);
+
+  auto& more = *ground.AddComponent<CustomTerrainScriptAtsV2>();
+  more.Bump0 = sv::GeneratedTextures::Solid({128, 128, 255, 255});
+  more.Tile2 = 8;
+  t.Step();
+  EXPECT_EQ(reader.GetTexture("_BumpMap0"), more.Bump0);
+  EXPECT_EQ(reader.GetTexture("_BumpMap1"), nullptr) << "an unset bump map publishes nothing";
+  EXPECT_FLOAT_EQ(reader.GetFloat("_Tile2"), 8);
 }
 
 TEST_F(ArcheryTest, AnArrowInTheBoardWinsWithCoinsAndHandsOver) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/HostBridge.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -91,6 +94,68 @@ TEST_F(BowlingMenuTest, ChoosingAThemeAndABallStoresThemAtOnce) {
   Press("choose_ball_4");
   EXPECT_EQ(GamePreference::getBallTextureId(0), 3);
   EXPECT_EQ(menu.currentChoosedBall, 3);
+}
+
+// A host that records the commands it is sent.
+class RecordingHost : public sv::HostActivity {
+ public:
+  std::vector<std::string> sent;
+  void Call(const std::string& m, const Arguments&) override { sent.push_back(m); }
+  bool CallBool(const std::string&, const Arguments&) override { return false; }
+  int CallInt(const std::string&, const Arguments&) override { return 0; }
+  int64_t CallLong(const std::string&, const Arguments&) override { return -1; }
+  std::string CallString(const std::string&, const Arguments&) override { return {}; }
+};
+
+TEST_F(BowlingMenuTest, TheLeaderboardAsksTheHostForMoreGamesAndKeepsTheLayer) {
+  MainSceneManager& menu = Enter();
+  app_.Back();
+  app_.Step();
+  Press("button_leaderboard");
+  EXPECT_EQ(menu.gameStatus, MainSceneManager::GAME_STATUS_SELECTING) << "without a host nothing happens";
+  EXPECT_TRUE(menu.quitFlag) << "the leaderboard leaves the quit flag";
+
+  auto host = std::make_shared<RecordingHost>();
+  sv::HostBridge::Attach(host);
+  Press("button_leaderboard");
+  EXPECT_EQ(host->sent, std::vector<std::string>{"internalMoreGame"});
+  host->sent.clear();
+  menu.openPlayMode();
+  menu.openLeaderboard();
+  EXPECT_EQ(host->sent, (std::vector<std::string>{"dismissFeatureIcon", "internalMoreGame"}))
+      << "from the play-mode layer the feature icon goes first";
+  EXPECT_EQ(menu.gameStatus, MainSceneManager::GAME_STATUS_PLAY_MODE);
+  sv::HostBridge::Detach();
+}
+
+// The leaderboard keeps the main layer, so its hop is seen whole: it rises, dips below its
+// place and settles back on it; a second tap during the hop starts again from its place, not
+// from where the hop had taken it. The other bar buttons get their own named hops.
+TEST_F(BowlingMenuTest, BarButtonsHopWhenTappedAndSettleOnTheirPlace) {
+  Enter();
+  sv::Transform& board = *sv::GameObject::Find("button_leaderboard")->transform();
+  const sv::Vector3 rest = board.localPosition();
+  Press("button_leaderboard");
+  app_.StepSeconds(0.23f);
+  EXPECT_GT(board.localPosition().y, rest.y + 10);
+  EXPECT_FLOAT_EQ(board.localPosition().x, rest.x);
+  app_.StepSeconds(0.5f);
+  EXPECT_LT(board.localPosition().y, rest.y - 10);
+  Press("button_leaderboard");
+  app_.StepSeconds(2);
+  EXPECT_NEAR(board.localPosition().y, rest.y, 0.01f);
+
+  for (const auto& [button, clip] : {std::pair{"button_play", "BTN_PLAY"}, {"button_setting", "BTN_SETTING"},
+                                     {"button_score", "BTN_SCORE"}}) {
+    app_.Back();
+    app_.Step();
+    sv::GameObject* object = sv::GameObject::Find(button);
+    ASSERT_NE(object, nullptr) << button;
+    Press(button);
+    auto* animation = object->GetComponent<sv::Animation>();
+    ASSERT_NE(animation, nullptr) << button;
+    EXPECT_NE(animation->GetState(clip), nullptr) << button;
+  }
 }
 
 TEST_F(BowlingMenuTest, TheLayersAndTheBackKey) {
