@@ -8,13 +8,17 @@
 #include "baseball/shell/DialogAutoLoading.h"
 #include "baseball/shell/DialogDailyBonus.h"
 #include "baseball/shell/DialogDailyTask.h"
+#include "baseball/shell/DialogDraftSpin.h"
 #include "baseball/shell/DialogField.h"
 #include "baseball/shell/DialogFieldLevel.h"
+#include "baseball/shell/DialogGetPlayer.h"
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
+#include "baseball/shell/DialogPlayerInfo.h"
 #include "baseball/shell/DialogRequest.h"
 #include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/DialogSetting.h"
+#include "baseball/shell/DialogSwapPlayer.h"
 #include "baseball/shell/DialogTeamManager.h"
 #include "baseball/shell/DialogVideoReward.h"
 #include "baseball/shell/ShellManager.h"
@@ -149,7 +153,24 @@ void ShellManager::ShowDialogFieldLevel() {
 }
 
 void ShellManager::ShowDialogDraftSpin(int packId) {
-  OpenPending("DialogDraftSpin for pack " + std::to_string(packId), SoundIds::DraftProceed);
+  Open<DialogDraftSpin>(dialogDraftSpin, SoundIds::DraftProceed,
+                        [packId](DialogDraftSpin& d) { d.Set(packId); });
+}
+
+void ShellManager::ShowDialogGetPlayer(const PlayerData& player, ERosterPositionType type) {
+  Open<DialogGetPlayer>(dialogGetPlayer, SoundIds::GetNewPlayer,
+                        [&](DialogGetPlayer& d) { d.Set(player, type); });
+}
+
+void ShellManager::ShowPlayerInfo(int playerID) {
+  Open<DialogPlayerInfo>(dialogPlayerInfo, SoundIds::ButtonClick,
+                         [playerID](DialogPlayerInfo& d) { d.Setup(playerID); });
+}
+
+void ShellManager::ShowDialogSwapPlayer(int playerID, std::function<void(int, int)> swapped) {
+  Open<DialogSwapPlayer>(dialogSwapPlayer, SoundIds::ButtonClick, [&](DialogSwapPlayer& d) {
+    d.Set(playerID, std::move(swapped));
+  });
 }
 
 void ShellManager::ShowEndOfGame(const std::array<std::string, 9>& texts) {

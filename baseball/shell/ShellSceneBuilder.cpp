@@ -11,6 +11,7 @@
 #include "baseball/shell/CupMenu.h"
 #include "baseball/shell/CupMenuLayout.h"
 #include "baseball/shell/DailyDialogTemplates.h"
+#include "baseball/shell/DraftRouletteLayout.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/KickMenuLayout.h"
 #include "baseball/shell/LevelUpLayout.h"
@@ -30,6 +31,8 @@
 #include "baseball/shell/ShellWidgets.h"
 #include "baseball/shell/StatsAchievementsMenu.h"
 #include "baseball/shell/StatsMenusLayout.h"
+#include "baseball/shell/TeamMenu.h"
+#include "baseball/shell/TeamMenusLayout.h"
 #include "baseball/shell/TopMenu.h"
 #include "baseball/shell/TutorialsManager.h"
 #include "platform/core/GameObject.h"
@@ -263,8 +266,12 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   // The level-up covers the whole screen, the top bar too.
   levelUp->mainController = Screen(*levelUp->gameObject(), 7);
   shell.levelUpMenu = levelUp;
-  shell.teamBatterMenu = Pending("BATTERS", t, team, 0);
-  shell.teamPitcherMenu = Pending("PITCHERS", t, team, 1);
+  const auto [batters, pitchers] = TeamMenusLayout::Build(t, shell, team);
+  batters->mainController = Screen(*batters->gameObject(), 1);
+  pitchers->mainController = Screen(*pitchers->gameObject(), 1);
+  shell.teamBatterMenu = batters;
+  shell.teamPitcherMenu = pitchers;
+  DraftRouletteLayout::Register(shell);
   shell.teamUpgradeMenu = Pending("COACH UPGRADES", t, team, 2);
   shell.teamUniformMenu = Pending("UNIFORMS AND BATS", t, team, 3);
   shell.storeDraftMenu = Pending("DRAFT", t, store, 0);
