@@ -131,10 +131,10 @@ void PlayerInfo(sv::GameObject& root) {
   PlayerRatingLayout::Portrait(d->block, f, {-240, 100}, 110, 4);
   PlayerRatingLayout::Identity(d->block, f, {-178, 106}, 230, 1.15f, 4);
   PlayerRatingLayout::Ratings(d->block, f, {90, 106}, 66, 1.1f, 4);
-  d->pitchType = W::Text("pitchType", f, {0, 28}, 17, 560, W::kGold, 4);
+  d->pitchType = W::Text("pitchType", f, {0, 36}, 17, 560, W::kGold, 4);
   d->dataPrefab = {TeamMenusLayout::kStatCell};
-  d->parent = W::Node("parent", f, {-DialogPlayerInfo::kCellWidth, -12})->transform();
-  W::Button("Close", f, {0, -192}, {180, 44}, W::kOrange, "CLOSE", 4, d, "CloseAction");
+  d->parent = W::Node("parent", f, {-DialogPlayerInfo::kCellWidth, 4})->transform();
+  W::Button("Close", f, {0, -195}, {180, 42}, W::kOrange, "CLOSE", 4, d, "CloseAction");
 }
 
 void RegisterTemplates(ShellManager& shell) {
