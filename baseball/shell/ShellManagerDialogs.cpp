@@ -67,16 +67,23 @@ void ShellManager::InitPopupObj(sv::GameObject& obj, sv::GameObject* root) {
   }
 }
 
-// Dialogs stack: a new one draws, and takes the touches, above every one already open.
+// Dialogs stack: a new one draws, and takes the touches, above every one already open. Its
+// inner panels (a clipped list, a strip) move up with it, so they stay above its frame.
 void ShellManager::RaiseAboveOpenDialogs(sv::GameObject& obj, const sv::GameObject& root) {
   auto* panel = obj.GetComponent<sv::UIPanel>();
   if (!panel) return;
   int depth = panel->depth();
   for (const sv::Transform* open : root.transform()->children()) {
-    const auto* other = open->gameObject()->GetComponent<sv::UIPanel>();
-    if (other && other != panel) depth = std::max(depth, other->depth() + 1);
+    if (open->gameObject() == &obj) continue;
+    for (const sv::UIPanel* other : open->gameObject()->GetComponentsInChildren<sv::UIPanel>(true)) {
+      depth = std::max(depth, other->depth() + 1);
+    }
   }
-  panel->SetDepth(depth);
+  const int raise = depth - panel->depth();
+  if (raise == 0) return;
+  for (sv::UIPanel* inner : obj.GetComponentsInChildren<sv::UIPanel>(true)) {
+    inner->SetDepth(inner->depth() + raise);
+  }
 }
 
 void ShellManager::ShowDialogExitGame() {

@@ -16,6 +16,7 @@
 #include "baseball/shell/TeamRosterItem.h"
 #include "baseball/shell/TeamRosterSectionTitleItem.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui2d/UIPanel.h"
 #include "tests/baseball/shell/ShellFixture.h"
 
 namespace baseball::testing {
@@ -282,6 +283,20 @@ TEST_F(RosterMenusTest, ThePitcherCardNamesHisPitchesAndLaysOutTwelveStatistics)
   ASSERT_TRUE(card);
   EXPECT_FALSE(card->pitchType->gameObject()->activeSelf());
   EXPECT_EQ(Text(card->block.label1), "BAT");
+}
+
+TEST_F(RosterMenusTest, ADialogOpenedOverAnotherDrawsItsListAboveIt) {
+  shell().ShowPlayerInfo(roster().SP1);
+  shell().ShowDialogSwapPlayer(roster().SP2, {});
+  int below = 0;
+  for (auto* panel : Dialog<DialogPlayerInfo>()->gameObject()->GetComponentsInChildren<sv::UIPanel>(true)) {
+    below = std::max(below, panel->depth());
+  }
+  DialogSwapPlayer* swap = Dialog<DialogSwapPlayer>();
+  const int frame = swap->GetComponent<sv::UIPanel>()->depth();
+  const int list = swap->table->GetComponent<sv::UIPanel>()->depth();
+  EXPECT_GT(frame, below);
+  EXPECT_GT(list, frame);
 }
 
 }  // namespace
