@@ -73,7 +73,7 @@ void RosterRow(sv::GameObject& root) {
   item->SwapOutAnimationController = Highlight("SwapOut", t, W::kOrange);
   item->labelRosterPosition = SlotPill(t, {-336, 0});
   PlayerRatingLayout::Portrait(item->block, t, {-274, 0}, 66, 4);
-  PlayerRatingLayout::Identity(item->block, t, {-236, 0}, 200, 1, 4);
+  PlayerRatingLayout::Identity(item->block, t, {-236, 0}, 180, 1, 4);
   PlayerRatingLayout::Ratings(item->block, t, {-20, 0}, 64, 1, 4);
   W::Button("Info", t, {250, 0}, {76, 44}, W::kBlue, "INFO", 4, item, "InfoAction");
   W::Button("Swap", t, {332, 0}, {76, 44}, W::kOrange, "SWAP", 4, item, "SwapAction");
