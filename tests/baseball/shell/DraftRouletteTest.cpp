@@ -156,5 +156,37 @@ TEST_F(DraftRouletteTest, WithoutSpinsTheStripStaysAndClosingStillOpensTheCard) 
   EXPECT_TRUE(Dialog<DialogGetPlayer>());
 }
 
+TEST_F(DraftRouletteTest, WithTheTablesNearlyDrawnOutTheRouletteStopsDrawingAndAddsNobody) {
+  // Every free player but three is already on the strip: the draws run dry before the drafted
+  // player's turn, and each draw is made once.
+  sv::GameObject* obj =
+      sv::Templates::Instantiate(DraftRouletteLayout::kDraftSpin, shell().popupsRoot->transform());
+  auto* d = obj->GetComponent<DialogDraftSpin>();
+  const DataTables& tables = *DataTables::Current();
+  int left = 3;
+  for (const auto* list : {&tables.BatterDataList.Players(), &tables.PitcherDataList.Players()}) {
+    for (const PlayerData& p : *list) {
+      if (StorageManager::Current()->IsPlayerAlreadyOnThisUsersRoster(p.ID)) continue;
+      if (left > 0 && p.IsBatter()) {
+        --left;
+        continue;
+      }
+      d->AddToExclusionList(p.ID);
+    }
+  }
+  const size_t excluded = d->playerExclusionList.size();
+  const std::vector<int> owned = Owned();
+  d->Set(2);
+  EXPECT_EQ(d->playerExclusionList.size(), excluded + 3);
+  EXPECT_FALSE(d->playerToBuy);
+  EXPECT_TRUE(sv::Debug::Contains("found no player to draft"));
+  EXPECT_EQ(Owned(), owned);
+  EXPECT_GT(Card(*d, 2), 0);
+  EXPECT_EQ(Card(*d, 3), -1);
+  d->Close();
+  Wait(1.5f);
+  EXPECT_FALSE(Dialog<DialogGetPlayer>());
+}
+
 }  // namespace
 }  // namespace baseball::testing
