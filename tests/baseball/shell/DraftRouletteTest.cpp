@@ -118,9 +118,12 @@ TEST_F(DraftRouletteTest, ClosingOpensTheNewPlayerCardWhichFillsAfterASecond) {
   EXPECT_TRUE(card->controller->gameObject()->activeSelf());
   EXPECT_EQ(Text(card->block.playerName), DataTables::Current()->GetPlayerByID(drafted)->PlayerName);
   EXPECT_EQ(card->placedPosition->gameObject()->activeSelf(), placed != ERosterPositionType::Inactive);
+  // OK leads to the level-up once its tasks are done.
+  career().levelDataAndDailyTask.flagLevelTask = {true, true, true};
   card->OKAction();
   Wait(1.0f);
   EXPECT_FALSE(Dialog<DialogGetPlayer>());
+  EXPECT_TRUE(Active(shell().levelUpMenu.get()));
 }
 
 TEST_F(DraftRouletteTest, TheCardNamesTheSlotOrHidesTheLineForAnInactivePlayer) {
@@ -131,6 +134,8 @@ TEST_F(DraftRouletteTest, TheCardNamesTheSlotOrHidesTheLineForAnInactivePlayer) 
   ASSERT_TRUE(card);
   EXPECT_EQ(Text(card->placedPosition), "Player placed at SP1");
   EXPECT_EQ(Text(card->block.label1), "PITCH");
+  // The back key's plain close does not lead to the level-up.
+  career().levelDataAndDailyTask.flagLevelTask = {true, true, true};
   card->Close();
   Wait(1.0f);
   shell().ShowDialogGetPlayer(ace, ERosterPositionType::Inactive);
@@ -141,6 +146,7 @@ TEST_F(DraftRouletteTest, TheCardNamesTheSlotOrHidesTheLineForAnInactivePlayer) 
   EXPECT_FALSE(card->placedPosition->gameObject()->activeSelf());
   Wait(1.0f);
   EXPECT_FALSE(Dialog<DialogGetPlayer>());
+  EXPECT_FALSE(Active(shell().levelUpMenu.get()));
 }
 
 TEST_F(DraftRouletteTest, WithoutSpinsTheStripStaysAndClosingStillOpensTheCard) {
