@@ -57,6 +57,18 @@ class RosterMenusTest : public ShellTest {
   int FreePlayer(EPlayerPosition position, int rating = 3) {
     return StorageManager::Current()->FindRandomFreeAgentPositionAtGivenStarLevel(rating, position);
   }
+  // Inactive catchers whose stars add up to `sum`.
+  void BenchStars(int sum) {
+    career().inactiveBatter.clear();
+    career().inactivePitcher.clear();
+    int stars = 0;
+    while (stars < sum) {
+      const int id = FreePlayer(EPlayerPosition::Catcher, std::min(sum - stars, 5));
+      career().AddInactivePlayer(id);
+      stars += tables().GetPlayerByID(id)->OverallRating;
+    }
+    ASSERT_EQ(career().GetInactivePlayerStar(), sum);
+  }
   TeamRosterItem* Row(TeamMenu& menu, int playerId) {
     sv::GameObject* row = menu.table->GetItemInstance(TableItemId(playerId));
     return row ? row->GetComponent<TeamRosterItem>() : nullptr;
@@ -232,15 +244,7 @@ TEST_F(RosterMenusTest, AfterASwapTheTwoRowsShowEachOtherAndExchangeKeys) {
 }
 
 TEST_F(RosterMenusTest, TheTradeOfferComesOnceAtAnInactiveStarSumOfTen) {
-  career().inactiveBatter.clear();
-  career().inactivePitcher.clear();
-  int stars = 0;
-  while (stars < 10) {
-    const int id = FreePlayer(EPlayerPosition::Catcher, std::min(10 - stars, 5));
-    career().AddInactivePlayer(id);
-    stars += tables().GetPlayerByID(id)->OverallRating;
-  }
-  ASSERT_EQ(career().GetInactivePlayerStar(), 10);
+  BenchStars(10);
   Wait(1.1f);
   shell().TeamBatterPressed();
   Wait(0.5f);
@@ -254,6 +258,26 @@ TEST_F(RosterMenusTest, TheTradeOfferComesOnceAtAnInactiveStarSumOfTen) {
   Wait(0.5f);
   EXPECT_FALSE(Dialog<DialogRequest>());
   EXPECT_TRUE(career().showTrade);
+}
+
+TEST_F(RosterMenusTest, AcceptingTheTradeEmptiesTheInactiveSectionForAPick) {
+  BenchStars(9);
+  Wait(1.1f);
+  shell().TeamBatterPressed();
+  Wait(0.5f);
+  EXPECT_FALSE(Dialog<DialogRequest>()) << "9 stars are not enough";
+  BenchStars(10);
+  const int picks = career().draftNum[3];
+  Wait(1.1f);
+  shell().TeamPitcherPressed();
+  Wait(0.5f);
+  ASSERT_TRUE(Dialog<DialogRequest>());
+  Dialog<DialogRequest>()->YesAction();
+  Wait(0.5f);
+  EXPECT_TRUE(career().inactiveBatter.empty());
+  EXPECT_EQ(career().draftNum[3], picks + 1);
+  EXPECT_FALSE(career().showTrade);
+  EXPECT_EQ(Lines(batters()).back(), "INACTIVE");
 }
 
 TEST_F(RosterMenusTest, ThePitcherCardNamesHisPitchesAndLaysOutTwelveStatistics) {
