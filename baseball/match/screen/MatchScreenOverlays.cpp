@@ -39,6 +39,7 @@ sv::GameObject* Hint(const char* name, sv::Transform* hud, sv::Vector2 at, const
   sv::GameObject* hint = Group(name, hud, at);
   hint->AddComponent<sv::UIPanel>()->SetDepth(kHintDepth);
   sv::Transform* t = hint->transform();
+  Box("Border", t, {0, 0}, 446, 196, kGold, -1);
   Box("Background", t, {0, 0}, 440, 190, kPanel, 0);
   Text("Title", t, {0, 65}, 400, 28, title, 3, kGold);
   Lines(t, {0, 10}, 400, 60, 20, text);
@@ -75,8 +76,9 @@ sv::GameObject* EndPanel(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
                              screen, &UIPlaying::EndOfTutorialsDone);
   sv::Transform* t = end->transform();
   // The match dims behind the panel and takes no tap while it is up.
-  Box("Backdrop", t, {0, 0}, 2400, 1400, sv::Color(0, 0, 0, 0.6f), -1)
+  Box("Backdrop", t, {0, 0}, 2400, 1400, sv::Color(0, 0, 0, 0.6f), -2)
       ->gameObject()->AddComponent<sv::UICollider>();
+  t->Find("Border")->gameObject()->GetComponent<sv::UISprite>()->SetHeight(266);
   t->Find("Background")->gameObject()->GetComponent<sv::UISprite>()->SetHeight(260);
   t->Find("Title")->SetLocalPosition({0, 100, 0});
   t->Find("Text")->SetLocalPosition({0, 50, 0});
@@ -97,7 +99,8 @@ void MatchScreenOverlays::TutorialHints(DialogGame& g, sv::Transform* hud, UIPla
   g.tutorialsWarmUp = Hint("tutorialsWarmUp", hud, {0, 0}, "WARM UP",
                            "You bat first. Tap the screen as the pitch reaches the box.",
                            "PLAY BALL", screen, &UIPlaying::WarmUpDone);
-  g.tutorialsTapHit = Hint("tutorialsTapHit", hud, {0, 110}, "TAP NOW!",
+  // Clear of the scoreboard, the pause button and the batting box the ball comes to.
+  g.tutorialsTapHit = Hint("tutorialsTapHit", hud, {60, 115}, "TAP NOW!",
                            "The ball is at the plate: swing!", "SWING", screen,
                            &UIPlaying::TapHitDone);
   g.tutorialsBatBall = Hint("tutorialsBatBall", hud, {0, 0}, "BAT AND BALL",

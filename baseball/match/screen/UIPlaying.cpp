@@ -609,7 +609,10 @@ const sv::MethodTable& UIPlaying::Methods() const {
                                            .Add("Click", &UIPlaying::Click)
                                            .Add("ShowChoicePitch", &UIPlaying::ShowChoicePitch)
                                            .Add("ShowChoiceTiming", &UIPlaying::ShowChoiceTiming)
+                                           .Add("ShowWarmUp", &UIPlaying::ShowWarmUp)
+                                           .Add("ShowTapHit", &UIPlaying::ShowTapHit)
                                            .Add("ShowBatBall", &UIPlaying::ShowBatBall)
+                                           .Add("ShowStrikeOpponent", &UIPlaying::ShowStrikeOpponent)
                                            .Add("OnButtonClick", &UIPlaying::OnButtonClick);
   return table;
 }
