@@ -189,6 +189,7 @@ void MatchScreenDemo::Resolve() {
   NoteRunners();
   batterDone_ = sim_->PlayPitch();
   BookRuns();
+  phase_ = Phase::Result;
   screen->ShowBallSpeed();
   const EHitResult result = sim_->sim().CurrentHitResult();
   const bool inPlay = sim_->contact() && result != EHitResult::Foul &&
@@ -203,7 +204,6 @@ void MatchScreenDemo::Resolve() {
   if (inPlay || (steal_ && !sim_->contact())) ShowBaseRun();
   steal_ = false;
   screen->UpdateScoreBoard();
-  phase_ = Phase::Result;
   timer_ = kResultPause;
   runTime_ = 0;
 }
@@ -306,7 +306,9 @@ PitchShown MatchScreenDemo::LastPitch() const {
 namespace baseball {
 
 const PlayerData* MatchScreenDemo::CurrentBatter() const {
-  return AppManager::instance && AppManager::instance->ActiveGame ? &BatterUp() : nullptr;
+  if (!AppManager::instance || !AppManager::instance->ActiveGame) return nullptr;
+  // While a pitch's result shows, the batter of that pitch (the order has moved on).
+  return phase_ == Phase::Result ? &PlayerById(runs_[0].id) : &BatterUp();
 }
 
 void MatchScreenDemo::ShowHomeRunPanel() { screen->ShowHomeRunPlayer(); }

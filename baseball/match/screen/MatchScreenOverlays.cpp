@@ -115,7 +115,7 @@ void MatchScreenOverlays::TutorialHints(DialogGame& g, sv::Transform* hud, UIPla
   // The pitch and aim hints point at their controls and have no button.
   g.tutorialsChosePitch = Group("tutorialsChosePitch", hud, {120, 60});
   Text("Text", g.tutorialsChosePitch->transform(), {0, 0}, 200, 22, "Choose a pitch  >>", 9, kGold);
-  g.tutorialsChosePlace = Group("tutorialsChosePlace", hud, {-110, -40});
+  g.tutorialsChosePlace = Group("tutorialsChosePlace", hud, {-125, -40});
   Lines(g.tutorialsChosePlace->transform(), {0, 0}, 150, 70, 20, "<<  Drag to aim, let go to pitch");
   g.tutorialsPlaceHand = PlaceHand(hud, {-300, -90});
   g.tutorialsEnd = EndPanel(g, hud, screen);
