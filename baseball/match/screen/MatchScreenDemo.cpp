@@ -1,5 +1,7 @@
 #include "baseball/match/screen/MatchScreenDemo.h"
 
+#include <algorithm>
+
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/common/Utils.h"
 #include "baseball/foundation/root/AppManager.h"
@@ -238,9 +240,14 @@ void MatchScreenDemo::BookRuns() {
     Run& run = runs_[k];
     if (run.id == 0 || (k == 0 && !batterDone_)) continue;
     const int* base = sameHalf ? std::find(after, after + 3, run.id) : after + 3;
-    if (base != after + 3) run.to = static_cast<float>(base - after + 1);
-    else if (scored > 0 && scored--) run.to = 4;
-    else run.to = run.from + 0.5f;  // out on the way
+    if (base != after + 3) {
+      run.to = static_cast<float>(base - after + 1);
+    } else if (scored > 0) {
+      --scored;
+      run.to = 4;
+    } else {
+      run.to = run.from + 0.5f;  // out on the way
+    }
   }
 }
 
