@@ -30,7 +30,7 @@ struct Roll {
   float seconds;
   float stopOffset;
 };
-constexpr std::array<Roll, 3> kRolls = {Roll{10, 4.0f, 0}, Roll{11, 4.8f, 38}, Roll{12, 5.6f, -38}};
+constexpr std::array<Roll, 3> kRolls = {Roll{10, 4.0f, 0}, Roll{11, 4.8f, 10}, Roll{12, 5.6f, -10}};
 
 void PlayerCard(sv::GameObject& root) {
   auto* item = root.AddComponent<PlayerItem>();
