@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,9 +95,14 @@ TEST_F(DraftRouletteTest, APackShowsThirtyDifferentStrangersAndSavesTheDraftedPl
   EXPECT_GT(flushes, savesBefore);
   const std::string saved = sv::Prefs::GetString("MyTeamData");
   EXPECT_NE(saved.find(std::to_string(drafted)), std::string::npos);
-  // The strip moves by one of its spins.
+  // The strip moves by one of its spins and stops with the drafted card under the marker, the
+  // window's middle, well within half a card.
   Wait(1.0f);
   EXPECT_LT(d->PlayersListRoot->localPosition().x, 0);
+  Wait(6.0f);
+  const float drafted27 = d->PlayersListRoot->localPosition().x +
+                          d->potentialPlayerInstances[27]->transform()->localPosition().x;
+  EXPECT_LT(std::abs(drafted27), 30.0f) << "spin group " << d->currentTweenGroup;
 }
 
 TEST_F(DraftRouletteTest, ClosingOpensTheNewPlayerCardWhichFillsAfterASecond) {
