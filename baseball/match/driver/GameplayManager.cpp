@@ -239,6 +239,8 @@ void GameplayManager::PitcherThrewBall() {
   ThrowPitch(figure.fHorizontalTarget, figure.fVerticalTarget, figure.currentPitch,
              figure.Handedness(), arm);
   director.LaunchBall(targetTrajectory, targetTime);
+  sv::Debug::Log("GameplayManager: pitch released at " + std::to_string(sv::Time::unscaledTime()) +
+                 " s, flight " + std::to_string(targetTime) + " s");
   figure.ReleaseBall();
   if (isStealing) director.StartFieldersAtBeginningOfSteal();
 }
@@ -270,6 +272,7 @@ void GameplayManager::SwingOrBunt() {
 
 void GameplayManager::Hit() {
   if (didBackAway || didHitByPitch) return;
+  sv::Debug::Log("GameplayManager: swing at " + std::to_string(sv::Time::unscaledTime()) + " s");
   SwingOrBunt();
   FieldingManager& director = *Field();
   BaseballSim& rules = *Sim();
