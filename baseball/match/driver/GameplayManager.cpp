@@ -195,13 +195,19 @@ void GameplayManager::StartPrePitchInHit() {
     return;
   }
   StartThrowPitch();
+  // The last pitch's speed panel goes as the next pitch comes.
   UIPlaying* ui = Screen();
-  if (ui && ui->dialogGame.spriteBoxInHit) ui->dialogGame.spriteBoxInHit->SetActive(true);
+  if (!ui) return;
+  ui->HideSpeedAndBox();
+  if (ui->dialogGame.spriteBoxInHit) ui->dialogGame.spriteBoxInHit->SetActive(true);
 }
 
 void GameplayManager::StartPrePitchInThrow() {
   isStartInThrow = true;
-  if (UIPlaying* ui = Screen()) ui->ShowChoicePitch();
+  UIPlaying* ui = Screen();
+  if (!ui) return;
+  ui->HideSpeedAndBox();
+  ui->ShowChoicePitch();
 }
 
 void GameplayManager::StartThrowPitchInThrow() {
