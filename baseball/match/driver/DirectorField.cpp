@@ -7,6 +7,7 @@
 #include "baseball/field/Pitcher.h"
 #include "baseball/field/PlayBoard.h"
 #include "baseball/field/PlayerOutfitManager.h"
+#include "baseball/field/Runner.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 
@@ -117,6 +118,15 @@ void DirectorField::TransitionClothes(int battingKit, int fieldingKit) {
   if (PlayerOutfitManager* outfits = PlayerOutfitManager::instance.get()) {
     outfits->TransitionClothes(battingKit, fieldingKit, kTurnKitsFlag);
   }
+}
+
+std::optional<sv::Vector3> DirectorField::FigurePosition(Marker marker) const {
+  const FieldingManager& field = *Director();
+  const Runner* figures[] = {field.Batter.get(), field.FirstBaseRunner.get(),
+                             field.SecondBaseRunner.get(), field.ThirdBaseRunner.get()};
+  const Runner* figure = figures[static_cast<int>(marker)];
+  if (!figure || !figure->gameObject()->activeInHierarchy()) return std::nullopt;
+  return figure->GetCurrentLocation();
 }
 
 }  // namespace baseball

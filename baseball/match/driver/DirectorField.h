@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "baseball/match/MatchField.h"
+#include "baseball/match/screen/BaseRunFigures.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -10,8 +11,9 @@ namespace baseball {
 class FieldingManager;
 
 // The match states' view of field play, answered by the fielding director, its ball, batter,
-// pitcher and fielders, and the outfit manager's kits.
-class DirectorField : public sv::Component, public MatchField {
+// pitcher and fielders, and the outfit manager's kits; and where the batter and the runners are
+// for the screen's base-running map.
+class DirectorField : public sv::Component, public MatchField, public BaseRunFigures {
  public:
   static constexpr std::string_view kClassName = "DirectorField";
 
@@ -40,6 +42,7 @@ class DirectorField : public sv::Component, public MatchField {
                                  bool bForceBad) override;
   bool IsBatterRunningOver() const override;
   void TransitionClothes(int battingKit, int fieldingKit) override;
+  std::optional<sv::Vector3> FigurePosition(Marker marker) const override;
 
  private:
   FieldingManager* Director() const;

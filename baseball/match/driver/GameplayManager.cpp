@@ -429,6 +429,11 @@ std::vector<EPitchType> GameplayManager::PitchTypes() const {
   return row.PitchTypes ? *row.PitchTypes : std::vector<EPitchType>{EPitchType::Fastball};
 }
 
+const PlayerData* GameplayManager::CurrentBatter() const {
+  const FieldingManager* director = Field();
+  return director && director->Batter ? director->Batter->Data() : nullptr;
+}
+
 void GameplayManager::ChoosePitch(EPitchType type) { chosen_ = type; }
 
 EPitchType GameplayManager::ChosenPitch() const { return chosen_; }

@@ -148,8 +148,8 @@ class GameplayManager : public sv::Component, public MatchDriver, public ScreenD
   void BuntAction();
   void StealAction();
   void ChangeBatterAction();
-  void DismissBatterPopup();
-  void PitcherThrowBall();
+  void DismissBatterPopup() override;
+  void PitcherThrowBall() override;
   void ChangePictcherAction();
   void DrinkAction() {}
   void ChangeBatterSelectionChoice1();
@@ -166,10 +166,10 @@ class GameplayManager : public sv::Component, public MatchDriver, public ScreenD
   void SettingAction() {}
   void ResumeAction() {}
 
-  void TutorialsHit();
-  void TutorialsBall();
-  void TutorialsStrikeZone();
-  void TutorialsEnd();
+  void TutorialsHit() override;
+  void TutorialsBall() override;
+  void TutorialsStrikeZone() override;
+  void TutorialsEnd() override;
 
   // --- ScreenDriver ---
   bool IsFinish() const override { return isFinish; }
@@ -181,6 +181,7 @@ class GameplayManager : public sv::Component, public MatchDriver, public ScreenD
   void SetThrowOffset(float timing) override;
   void StartThrowPitchInThrow(float targetX, float targetY) override;
   PitchShown LastPitch() const override;
+  const PlayerData* CurrentBatter() const override;
 
   // What the rules engine, the pitcher and the camera read of the pitch.
   AtBatDriver& AtBat() { return atBat_; }

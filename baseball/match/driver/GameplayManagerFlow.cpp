@@ -271,13 +271,13 @@ void GameplayManager::TutorialsHit() {
 
 void GameplayManager::TutorialsBall() {
   UIPlaying& ui = *Screen();
-  Hide(ui.dialogGame.tutorialsWarmUp);
-  if (ui.dialogGame.tutorialsStrikeOpponent) ui.dialogGame.tutorialsStrikeOpponent->SetActive(true);
+  Hide(ui.dialogGame.tutorialsBatBall);
+  if (ui.dialogGame.tutorialsStrikeZone) ui.dialogGame.tutorialsStrikeZone->SetActive(true);
 }
 
 void GameplayManager::TutorialsStrikeZone() {
   sv::Time::SetTimeScale(1);
-  if (UIPlaying* ui = Screen()) Hide(ui->dialogGame.tutorialsStrikeOpponent);
+  if (UIPlaying* ui = Screen()) Hide(ui->dialogGame.tutorialsStrikeZone);
 }
 
 void GameplayManager::TutorialsEnd() {

@@ -101,6 +101,7 @@ void MatchScene::Build(sv::Scene&) {
   root->gameObject()->AddComponent<UIRootFit>();
   UIPlaying* screen = MatchScreenBuilder::Build(root->transform());
   screen->driver = &driver;
+  screen->figures = &fieldView;
   screen->sim = &sim;
 
   driver.field = &director;
