@@ -71,5 +71,25 @@ TEST_F(WholeMatchTest, ANineInningGamePlaysToTheEnd) {
   ExpectFinished(box, 9);
 }
 
+TEST_F(WholeMatchTest, LeavingThroughThePauseMenuBooksNothing) {
+  Start(EMatchInnings::one);
+  // Into the game: the opening ended, a few pitches played.
+  app->StepUntil([this] {
+    player.Act(*screen, *driver);
+    return player.pitches >= 2;
+  }, 120);
+  app->StepUntil([this] { return !driver->isFinish; }, 20);
+  screen->OnButtonClick(7);
+  const auto& stack = BackKeyManager::Instance()->Stack();
+  ASSERT_FALSE(stack.empty());
+  UIDialog* pause = stack.back()._obj->GetComponent<UIDialog>();
+  ASSERT_TRUE(pause);
+  EXPECT_EQ(pause->ClassName(), "DialogPause");
+  EXPECT_TRUE(pause->CallMethod("HomeAction"));
+  app->Step(3);
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), "loading");
+  EXPECT_EQ(AppManager::instance->StoreManager->myTeamData->statsData.allGame[0], 0);
+}
+
 }  // namespace
 }  // namespace baseball::testing
