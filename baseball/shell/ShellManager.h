@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "baseball/foundation/common/EMatchType.h"
+#include "baseball/foundation/common/ERosterPositionType.h"
 #include "baseball/foundation/common/SeasonType.h"
 #include "baseball/foundation/common/SoundIds.h"
 #include "baseball/foundation/common/ShellBridge.h"
@@ -135,6 +136,8 @@ class ShellManager : public sv::Component, public ClickGate, public ShellBridge 
   void ShowDialogDailyBonus();
   void ShowField();
   void ShowDialogFieldLevel();
+  // The new-player card of a player who joined the team, and the slot he took.
+  void ShowDialogGetPlayer(int playerId, ERosterPositionType slot);
   // The box score of an auto-played game; its continue runs EndOfGameAction.
   void ShowEndOfGame(const std::array<std::string, 9>& texts);
   // Where the player goes after a game: the result, the level-up, or the menu of the match

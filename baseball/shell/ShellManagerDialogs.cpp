@@ -152,6 +152,12 @@ void ShellManager::ShowDialogDraftSpin(int packId) {
   OpenPending("DialogDraftSpin for pack " + std::to_string(packId), SoundIds::DraftProceed);
 }
 
+void ShellManager::ShowDialogGetPlayer(int playerId, ERosterPositionType slot) {
+  OpenPending("DialogGetPlayer for player " + std::to_string(playerId) + " in slot " +
+                  std::to_string(static_cast<int>(slot)),
+              SoundIds::GetNewPlayer);
+}
+
 void ShellManager::ShowEndOfGame(const std::array<std::string, 9>& texts) {
   ShellServices::PlaySound(SoundIds::ButtonClick);
   // The box score belongs to the match's screens; until they are part of the build the

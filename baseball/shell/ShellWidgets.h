@@ -46,6 +46,9 @@ class ShellWidgets {
   // A scrolling list showing `size` around `at`: its own clipping panel at `depth`, a hit area
   // for drags, and its top and bottom markers at the clip's edges.
   static UIVTable* ScrollList(sv::Transform* parent, sv::Vector2 at, sv::Vector2 size, int depth);
+  // Makes `row` a list row of that size: its height for the list, its drags forwarded to the
+  // list, and a hit area; a sticky row stays pinned under the list's top.
+  static void ListRow(sv::GameObject& row, sv::Vector2 size, bool sticky = false);
   // Fades a screen in (tween group 2) and out (group 1) as its controller asks.
   static void AddFades(sv::GameObject& screen, float seconds);
 };
