@@ -8,7 +8,7 @@
 
 namespace baseball {
 
-struct PlayerData;
+class PlayerData;
 
 // A player's card in a list row: four rating captions and values ("BAT" "PWR" "HIT" "SPD" for a
 // batter, "PITCH" "ARM" "CTL" "STF" for a pitcher), name, position, photo, stars and frame.

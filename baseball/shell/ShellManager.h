@@ -21,6 +21,7 @@
 
 namespace baseball {
 
+class PlayerData;
 class ShellHeader;
 class TopMenu;
 
@@ -136,8 +137,9 @@ class ShellManager : public sv::Component, public ClickGate, public ShellBridge 
   void ShowDialogDailyBonus();
   void ShowField();
   void ShowDialogFieldLevel();
-  // The new-player card of a player who joined the team, and the slot he took.
-  void ShowDialogGetPlayer(int playerId, ERosterPositionType slot);
+  // The new-player card of a drafted or bought player and the slot he was placed in
+  // (Inactive when none).
+  void ShowDialogGetPlayer(const PlayerData& player, ERosterPositionType type);
   // The box score of an auto-played game; its continue runs EndOfGameAction.
   void ShowEndOfGame(const std::array<std::string, 9>& texts);
   // Where the player goes after a game: the result, the level-up, or the menu of the match

@@ -4,6 +4,7 @@
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/save/MyTeamData.h"
+#include "baseball/foundation/tables/PlayerData.h"
 #include "baseball/foundation/ui/AdjustPositionX.h"
 #include "baseball/shell/DialogAutoLoading.h"
 #include "baseball/shell/DialogDailyBonus.h"
@@ -152,9 +153,9 @@ void ShellManager::ShowDialogDraftSpin(int packId) {
   OpenPending("DialogDraftSpin for pack " + std::to_string(packId), SoundIds::DraftProceed);
 }
 
-void ShellManager::ShowDialogGetPlayer(int playerId, ERosterPositionType slot) {
-  OpenPending("DialogGetPlayer for player " + std::to_string(playerId) + " in slot " +
-                  std::to_string(static_cast<int>(slot)),
+void ShellManager::ShowDialogGetPlayer(const PlayerData& player, ERosterPositionType type) {
+  OpenPending("DialogGetPlayer for player " + std::to_string(player.ID) + " in slot " +
+                  std::to_string(static_cast<int>(type)),
               SoundIds::GetNewPlayer);
 }
 

@@ -38,7 +38,9 @@ void FreePlayerItem::OnPurchaseFinished(bool success) {
   // the card takes the id and the slot from it before that.
   AddPlayerToRoster();
   S::RefreshTopBar();
-  if (ShellManager::instance) ShellManager::instance->ShowDialogGetPlayer(id, swapPosition);
+  const StorageManager* tables = StorageManager::Current();
+  const PlayerData* player = tables ? tables->GetPlayerByID(id) : nullptr;
+  if (ShellManager::instance && player) ShellManager::instance->ShowDialogGetPlayer(*player, swapPosition);
 }
 
 void FreePlayerItem::AddPlayerToRoster() {
