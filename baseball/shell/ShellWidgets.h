@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
@@ -49,6 +50,14 @@ class ShellWidgets {
   // Makes `row` a list row of that size: its height for the list, its drags forwarded to the
   // list, and a hit area; a sticky row stays pinned under the list's top.
   static void ListRow(sv::GameObject& row, sv::Vector2 size, bool sticky = false);
+  // A menu on a new object under `parent`, entered through the header's tab `tab`.
+  template <class Menu, class Header>
+  static Menu* MenuUnder(sv::Transform* parent, const std::string& name, Header* header, int tab) {
+    auto* menu = Node(name, parent)->template AddComponent<Menu>();
+    menu->header = header;
+    menu->headerIndex = tab;
+    return menu;
+  }
   // Fades a screen in (tween group 2) and out (group 1) as its controller asks.
   static void AddFades(sv::GameObject& screen, float seconds);
 };

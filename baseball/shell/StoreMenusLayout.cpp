@@ -137,14 +137,6 @@ void FirstDraftPanel(TutorialsManager& tutorials) {
   tutorials.draftItem = panel;
 }
 
-template <class Menu>
-Menu* MenuOn(sv::Transform* parent, const std::string& name, ShellHeader* store, int tab) {
-  auto* menu = W::Node(name, parent)->AddComponent<Menu>();
-  menu->header = store;
-  menu->headerIndex = tab;
-  return menu;
-}
-
 }  // namespace
 
 void StoreMenusLayout::RegisterTemplates() {
@@ -157,15 +149,15 @@ void StoreMenusLayout::RegisterTemplates() {
 
 void StoreMenusLayout::Build(sv::Transform* parent, ShellManager& shell, ShellHeader* store,
                              TutorialsManager& tutorials) {
-  auto* draft = MenuOn<StoreDraftMenu>(parent, "StoreDraftMenu", store, 0);
+  auto* draft = W::MenuUnder<StoreDraftMenu>(parent, "StoreDraftMenu", store, 0);
   draft->draftPrefab = {kDraft};
   draft->tradePrefab = {kTrade};
   draft->table = W::ScrollList(draft->transform(), {0, -68}, {780, 320}, 2);
-  auto* boosts = MenuOn<StoreBoostsMenu>(parent, "StoreBoostsMenu", store, 1);
+  auto* boosts = W::MenuUnder<StoreBoostsMenu>(parent, "StoreBoostsMenu", store, 1);
   boosts->titlePrefab = {kTitle};
   boosts->boostsPrefab = {kBoost};
   boosts->table = W::ScrollList(boosts->transform(), {0, -55}, {780, 350}, 2);
-  auto* free = MenuOn<StoreFreeAgentsMenu>(parent, "StoreFreeAgentsMenu", store, 2);
+  auto* free = W::MenuUnder<StoreFreeAgentsMenu>(parent, "StoreFreeAgentsMenu", store, 2);
   free->playerPrefab = {kPlayer};
   free->titilePrefab = {kTitle};
   free->table = W::ScrollList(free->transform(), {0, -68}, {780, 320}, 2);

@@ -104,29 +104,27 @@ void TeamUniformMenu::Refresh() {
 }
 
 void TeamUniformMenu::AddUniformItem(int itemId, int num) {
-  if (single_) {
-    if (itemId != 1) return;
-    id = 1;
-    if (textureUniform) textureUniform->SetTexturePath(UniformPath(num));
-    return;
-  }
-  sv::GameObject* obj = table ? sv::Templates::Instantiate(uniformPrefab.name) : nullptr;
-  if (!obj) return;
-  table->AddItem(obj, table->AddColumn(), itemId);
-  if (auto* item = obj->GetComponent<UniformItem>()) item->SetUp(num);
+  AddPicture<UniformItem>(uniformPrefab, textureUniform, UniformPath(num), itemId, num);
 }
 
 void TeamUniformMenu::AddBatItem(int itemId, int num) {
+  AddPicture<BatItem>(batPrefab, textureBat, BatPath(num), itemId, num);
+}
+
+template <class Item>
+void TeamUniformMenu::AddPicture(const sv::Template& prefab, const sv::Ref<sv::UITexture>& single,
+                                 const std::string& path, int itemId, int num) {
+  // The lowest tier loads the first item into its single picture; the arrows load the others.
   if (single_) {
     if (itemId != 1) return;
     id = 1;
-    if (textureBat) textureBat->SetTexturePath(BatPath(num));
+    if (single) single->SetTexturePath(path);
     return;
   }
-  sv::GameObject* obj = table ? sv::Templates::Instantiate(batPrefab.name) : nullptr;
+  sv::GameObject* obj = table ? sv::Templates::Instantiate(prefab.name) : nullptr;
   if (!obj) return;
   table->AddItem(obj, table->AddColumn(), itemId);
-  if (auto* item = obj->GetComponent<BatItem>()) item->SetUp(num);
+  if (auto* item = obj->GetComponent<Item>()) item->SetUp(num);
 }
 
 void TeamUniformMenu::OnSelectionChanged() {

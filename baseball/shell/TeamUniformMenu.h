@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "baseball/foundation/tables/BatDataList.h"
@@ -75,6 +76,9 @@ class TeamUniformMenu : public ShellMenu {
   const sv::MethodTable& Methods() const override;
 
  private:
+  template <class Item>
+  void AddPicture(const sv::Template& prefab, const sv::Ref<sv::UITexture>& single,
+                  const std::string& path, int itemId, int num);
   void ModeClick(int mode);
   void ShowModeMarks();
   void ShowPicture();

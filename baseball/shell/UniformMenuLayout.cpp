@@ -147,14 +147,6 @@ void UpgradeRow(sv::GameObject& row) {
   item->lockObj = lock;
 }
 
-template <class Menu>
-Menu* MenuOn(sv::Transform* parent, const std::string& name, ShellHeader* header, int tab) {
-  auto* menu = W::Node(name, parent)->AddComponent<Menu>();
-  menu->header = header;
-  menu->headerIndex = tab;
-  return menu;
-}
-
 }  // namespace
 
 void UniformMenuLayout::RegisterTemplates() {
@@ -165,7 +157,7 @@ void UniformMenuLayout::RegisterTemplates() {
 
 TeamUniformMenu* UniformMenuLayout::BuildUniforms(sv::Transform* parent, const std::string& name,
                                                   ShellHeader* header, int tab) {
-  auto* menu = MenuOn<TeamUniformMenu>(parent, name, header, tab);
+  auto* menu = W::MenuUnder<TeamUniformMenu>(parent, name, header, tab);
   menu->uniformPrefab = {kUniform};
   menu->batPrefab = {kBat};
   sv::Transform* t = menu->transform();
@@ -178,7 +170,7 @@ TeamUniformMenu* UniformMenuLayout::BuildUniforms(sv::Transform* parent, const s
 
 TeamUpgradesMenu* UniformMenuLayout::BuildUpgrades(sv::Transform* parent, const std::string& name,
                                                    ShellHeader* header, int tab) {
-  auto* menu = MenuOn<TeamUpgradesMenu>(parent, name, header, tab);
+  auto* menu = W::MenuUnder<TeamUpgradesMenu>(parent, name, header, tab);
   menu->UpgradeItemPrefab = {kUpgrade};
   menu->TitleItemPrefab = {StoreMenusLayout::TitleTemplate};
   menu->table = W::ScrollList(menu->transform(), {0, -55}, {780, 350}, 2);
