@@ -68,8 +68,9 @@ void Grid(TeamUniformMenu& menu, sv::Transform* t) {
   grid->scrollY = false;
   W::Block(*grid->gameObject(), {400, 300});
   menu.table = grid;
-  menu.textureUniform = Picture("textureUniform", t, kPictures, {150, 150});
-  menu.textureBat = Picture("textureBat", t, kPictures, {56, 170});
+  // The lowest tier's single pictures, in the frame, drawn with the grid's panel.
+  menu.textureUniform = Picture("textureUniform", area->transform(), {0, 0}, {130, 130});
+  menu.textureBat = Picture("textureBat", area->transform(), {0, 0}, {56, 170});
   menu.textureBat->transform()->SetLocalEulerAngles({0, 0, 25});
   menu.textureUniform->gameObject()->SetActive(false);
   menu.textureBat->gameObject()->SetActive(false);
