@@ -4,6 +4,7 @@
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/save/MyTeamData.h"
+#include "baseball/foundation/tables/PlayerData.h"
 #include "baseball/foundation/ui/AdjustPositionX.h"
 #include "baseball/shell/DialogAutoLoading.h"
 #include "baseball/shell/DialogDailyBonus.h"

@@ -33,8 +33,12 @@
 #include "baseball/shell/StatsMenusLayout.h"
 #include "baseball/shell/TeamMenu.h"
 #include "baseball/shell/TeamMenusLayout.h"
+#include "baseball/shell/StoreMenusLayout.h"
+#include "baseball/shell/TeamUniformMenu.h"
+#include "baseball/shell/TeamUpgradesMenu.h"
 #include "baseball/shell/TopMenu.h"
 #include "baseball/shell/TutorialsManager.h"
+#include "baseball/shell/UniformMenuLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -272,13 +276,16 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   shell.teamBatterMenu = batters;
   shell.teamPitcherMenu = pitchers;
   DraftRouletteLayout::Register(shell);
-  shell.teamUpgradeMenu = Pending("COACH UPGRADES", t, team, 2);
-  shell.teamUniformMenu = Pending("UNIFORMS AND BATS", t, team, 3);
-  shell.storeDraftMenu = Pending("DRAFT", t, store, 0);
-  shell.storeBoostsMenu = Pending("BOOSTS", t, store, 1);
-  shell.storeFreeAgentsMenu = Pending("FREE AGENTS", t, store, 2);
-  shell.storeUniformMenu = Pending("UNIFORM SHOP", t, store, 3);
-  shell.storeUpgradeMenu = Pending("UPGRADE SHOP", t, store, 4);
+  shell.teamUpgradeMenu = UniformMenuLayout::BuildUpgrades(t, "TeamUpgradesMenu", team, 2);
+  shell.teamUniformMenu = UniformMenuLayout::BuildUniforms(t, "TeamUniformMenu", team, 3);
+  StoreMenusLayout::Build(t, shell, store, tutorials);
+  shell.storeUniformMenu = UniformMenuLayout::BuildUniforms(t, "StoreUniformMenu", store, 3);
+  shell.storeUpgradeMenu = UniformMenuLayout::BuildUpgrades(t, "StoreUpgradesMenu", store, 4);
+  for (ShellMenu* shop : {shell.teamUpgradeMenu.get(), shell.teamUniformMenu.get(), shell.storeDraftMenu.get(),
+                          shell.storeBoostsMenu.get(), shell.storeFreeAgentsMenu.get(),
+                          shell.storeUniformMenu.get(), shell.storeUpgradeMenu.get()}) {
+    shop->mainController = Screen(*shop->gameObject(), 1);
+  }
   StatsAchievementsMenu* achievements = AchievementsLayout::Build(t);
   achievements->mainController = Screen(*achievements->gameObject(), 1);
   achievements->header = stats;
@@ -301,7 +308,7 @@ void Sounds() {
   auto* audio = sv::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
   for (SoundIds id : {SoundIds::BgmMenu, SoundIds::ButtonClick, SoundIds::ButtonBack,
                       SoundIds::PurchaseSuccess, SoundIds::DraftProceed, SoundIds::GetNewPlayer,
-                      SoundIds::Ui_LevelUp}) {
+                      SoundIds::Ui_LevelUp, SoundIds::TeamUpgrade}) {
     audio->AddSound(id);
   }
 }
@@ -319,6 +326,8 @@ void ShellSceneBuilder::Build(sv::Scene&) {
   ShellDialogTemplates::Register();
   AchievementsLayout::RegisterTemplates();
   DailyDialogTemplates::Register();
+  StoreMenusLayout::RegisterTemplates();
+  UniformMenuLayout::RegisterTemplates();
   sv::UIRoot* ui = sv::UIRoot::Create("UI Root", 480);
   ui->gameObject()->AddComponent<UIRootFit>()->designWidth = 800;
   sv::Transform* root = ui->transform();
