@@ -132,6 +132,16 @@ TEST_F(DraftRouletteTest, ClosingOpensTheNewPlayerCardWhichFillsAfterASecond) {
   EXPECT_TRUE(Active(shell().levelUpMenu.get()));
 }
 
+// A player closes the stopped roulette with a tap on CONTINUE, as he would.
+TEST_F(DraftRouletteTest, ATapOnContinueClosesTheStoppedRouletteAndOpensTheCard) {
+  DialogDraftSpin* d = Spin(0.6f, 0.2f);
+  Wait(8.0f);
+  Tap(d->transform()->Find("Frame/Close")->gameObject());
+  Wait(0.5f);
+  EXPECT_FALSE(Dialog<DialogDraftSpin>());
+  EXPECT_TRUE(Dialog<DialogGetPlayer>());
+}
+
 TEST_F(DraftRouletteTest, TheCardNamesTheSlotOrHidesTheLineForAnInactivePlayer) {
   const PlayerData& ace = *DataTables::Current()->GetPlayerByID(career().rosterData->SP1);
   shell().ShowDialogGetPlayer(ace, ERosterPositionType::SP1);

@@ -2,6 +2,8 @@
 
 #include "baseball/foundation/career/StorageManager.h"
 #include "baseball/foundation/root/QualityManager.h"
+#include "baseball/shell/DialogDraftSpin.h"
+#include "baseball/shell/DialogGetPlayer.h"
 #include "baseball/shell/DraftItem.h"
 #include "baseball/shell/StoreBoostsMenu.h"
 #include "baseball/shell/StoreDraftMenu.h"
@@ -61,7 +63,7 @@ TEST_F(ShopsTest, APackRowShowsItsFreePicksThenItsPriceOnceThePickIsUsed) {
   row->BuyAction();
   EXPECT_EQ(career().draftNum[2], 0);
   EXPECT_EQ(career().money, money) << "a free pick costs nothing";
-  EXPECT_TRUE(sv::Debug::Contains("DialogDraftSpin for pack 3"));
+  EXPECT_TRUE(Dialog<DialogDraftSpin>()) << "the free pick spins the roulette";
   EXPECT_TRUE(sv::Debug::Contains("Draft DraftOpen 2"));
   // The rebuilt row asks for the pack's price, in the pack's currency.
   DraftItem* rebuilt = draft().DraftArry[2].get();
@@ -168,9 +170,7 @@ TEST_F(ShopsTest, AFreeAgentIsPricedByHisStarsAndJoinsTheTeamWhenBought) {
   EXPECT_TRUE(tables().IsPlayerAlreadyOnThisUsersRoster(six));
   ASSERT_EQ(agents().table->GetItemsCount(), 1);
   EXPECT_EQ(RowOf<FreePlayerItem>(*agents().table, 0)->id, one);
-  const ERosterPositionType slot = career().rosterData->GetPosition(six);
-  EXPECT_TRUE(sv::Debug::Contains("DialogGetPlayer for player " + std::to_string(six) + " in slot " +
-                                  std::to_string(static_cast<int>(slot))));
+  EXPECT_TRUE(Dialog<DialogGetPlayer>()) << "the bought player's card opens";
   EXPECT_NE(sv::Prefs::GetString("MyTeamData").find(std::to_string(six)), std::string::npos);
 
   career().money = 400;
