@@ -94,6 +94,14 @@ void DialogDraftSpin::Spin() {
   }
 }
 
+void DialogDraftSpin::StopSpin() {
+  for (const sv::Ref<sv::UITweener>& tween : rollTweens) {
+    if (!tween || !tween->enabled()) continue;
+    tween->Sample(1, true);
+    tween->SetEnabled(false);
+  }
+}
+
 void DialogDraftSpin::AddPlayerToRoster() {
   const Career career = Career::Current();
   if (!playerToBuy || !career || !career.team->rosterData) return;
@@ -107,6 +115,7 @@ void DialogDraftSpin::AddPlayerToRoster() {
 void DialogDraftSpin::Close() {
   if (closed_) return;
   closed_ = true;
+  StopSpin();
   UIDialog::Close();
   if (playerToBuy && ShellManager::instance) {
     ShellManager::instance->ShowDialogGetPlayer(*playerToBuy, swapPosition);

@@ -48,7 +48,9 @@ class DialogDraftSpin : public UIDialog {
   // A card for the player at strip place `index`, `x` along the strip; none for no player.
   void AddPlayerEntry(const PlayerData* player, int index, float x);
   void AddToExclusionList(int playerID);
-  // Closes the roulette and opens the new-player card, once.
+  // Closes the roulette and opens the new-player card, once. A strip still spinning jumps to
+  // its stop: the dialog's dismiss waits for every running tween, and until it ends the faded
+  // roulette would still take every touch.
   void Close() override;
   void CloseAction() { Close(); }
 
@@ -60,6 +62,7 @@ class DialogDraftSpin : public UIDialog {
   // A draw of the draft services that joins the exclusion list at once.
   using Draw = const PlayerData* (StorageManager::*)(int, std::span<const int>) const;
   const PlayerData* DrawPlayer(Draw draw);
+  void StopSpin();
 
   bool closed_ = false;
 };

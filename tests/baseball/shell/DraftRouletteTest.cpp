@@ -30,7 +30,8 @@ class DraftRouletteTest : public ShellTest {
     }
     return owned;
   }
-  // A roulette made from its template, with the flank draws fixed, spun for pack 2.
+  // A roulette made from its template, with the flank draws fixed, spun for pack 2 and shown,
+  // as the shell's opener does.
   DialogDraftSpin* Spin(float r1, float r2) {
     sv::GameObject* obj =
         sv::Templates::Instantiate(DraftRouletteLayout::kDraftSpin, shell().popupsRoot->transform());
@@ -38,6 +39,7 @@ class DraftRouletteTest : public ShellTest {
     std::vector<float> draws = {r1, r2};
     d->randomValue = [draws, k = size_t{0}]() mutable { return draws[k++ % 2]; };
     d->Set(2);
+    d->Show();
     return d;
   }
   static int Card(const DialogDraftSpin& d, int k) {
@@ -132,14 +134,24 @@ TEST_F(DraftRouletteTest, ClosingOpensTheNewPlayerCardWhichFillsAfterASecond) {
   EXPECT_TRUE(Active(shell().levelUpMenu.get()));
 }
 
-// A player closes the stopped roulette with a tap on CONTINUE, as he would.
-TEST_F(DraftRouletteTest, ATapOnContinueClosesTheStoppedRouletteAndOpensTheCard) {
-  DialogDraftSpin* d = Spin(0.6f, 0.2f);
-  Wait(8.0f);
-  Tap(d->transform()->Find("Frame/Close")->gameObject());
-  Wait(0.5f);
-  EXPECT_FALSE(Dialog<DialogDraftSpin>());
-  EXPECT_TRUE(Dialog<DialogGetPlayer>());
+// A player closes the roulette with a tap on CONTINUE, once the strip has stopped or while it
+// still spins, and then the new-player card with a tap on OK: nothing left behind takes the
+// touches.
+TEST_F(DraftRouletteTest, TapsOnContinueAndThenOkCloseTheRouletteAndTheCard) {
+  for (float spun : {8.0f, 1.0f}) {
+    SCOPED_TRACE("tapped after " + std::to_string(spun) + " s");
+    DialogDraftSpin* d = Spin(0.6f, 0.2f);
+    Wait(spun);
+    Tap(d->transform()->Find("Frame/Close")->gameObject());
+    Wait(0.5f);
+    EXPECT_FALSE(Dialog<DialogDraftSpin>());
+    DialogGetPlayer* card = Dialog<DialogGetPlayer>();
+    ASSERT_TRUE(card);
+    Wait(1.0f);
+    Tap(card->controller->transform()->Find("Ok")->gameObject());
+    Wait(0.5f);
+    EXPECT_FALSE(Dialog<DialogGetPlayer>());
+  }
 }
 
 TEST_F(DraftRouletteTest, TheCardNamesTheSlotOrHidesTheLineForAnInactivePlayer) {
