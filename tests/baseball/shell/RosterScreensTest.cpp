@@ -10,9 +10,11 @@
 namespace baseball::testing {
 namespace {
 
+class RosterScreensTest : public ShellScreensTest {};
+
 // The roster, its dialogs, the roulette mid-spin and stopped, and the new-player card, for a
 // person to look at.
-TEST_F(ShellScreensTest, TheRosterAndDraftScreensDrawAtBothSizes) {
+TEST_F(RosterScreensTest, TheRosterAndDraftScreensDrawAtBothSizes) {
   AtBothSizes([this](sv::test::Offscreen& view, const std::string& size) {
     const auto wait = [&](float seconds) { view.app.StepSeconds(seconds); };
     const auto shot = [&](const std::string& name) {
