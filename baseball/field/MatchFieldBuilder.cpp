@@ -20,6 +20,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/ui2d/TweenPosition.h"
+#include "platform/ui2d/TweenRotation.h"
 
 namespace baseball {
 
@@ -32,6 +34,24 @@ sv::Transform& ViewPoint(const char* name, const Vector3& at, const Vector3& loo
   point.transform()->SetPosition(at);
   point.transform()->LookAt(lookAt);
   return *point.transform();
+}
+
+// The start of a game: a slow swing down from high behind home plate over the field, to and fro
+// until the user taps (the camera manager holds the camera's tweens for it). The camera starts
+// at the high end, which is also the still view of an opening without them.
+void Opening(sv::GameObject& eye) {
+  constexpr float kSeconds = 8;
+  const Vector3 high(-34, 26, -34), highTurn(26, 45, 0);
+  eye.transform()->SetPosition(high);
+  eye.transform()->SetEulerAngles(highTurn);
+  auto* move = sv::TweenPosition::Begin(eye, kSeconds, {-14, 9, -14});
+  move->from = high;
+  auto* turn = sv::TweenRotation::Begin(eye, kSeconds, {14, 45, 0});
+  turn->from = highTurn;
+  for (sv::UITweener* tween : {static_cast<sv::UITweener*>(move), static_cast<sv::UITweener*>(turn)}) {
+    tween->style = sv::UITweener::Style::PingPong;
+    tween->method = sv::UITweener::Method::EaseInOut;
+  }
 }
 
 CameraManagerBaseBall& CameraRig(AtBatDriver& driver) {
@@ -50,6 +70,7 @@ CameraManagerBaseBall& CameraRig(AtBatDriver& driver) {
   camera.cameraHit = &ViewPoint("CameraHit", {-4.2f, 1.9f, -4.2f}, {14, 0.4f, 14});
   camera.cameraThrow = &ViewPoint("CameraThrow", {31, 3.2f, 25}, {-0.4f, 1.0f, 0.2f});
   camera.links.driver = &driver;
+  Opening(eye);
   return camera;
 }
 

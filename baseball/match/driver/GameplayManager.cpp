@@ -238,6 +238,8 @@ sv::Routine GameplayManager::ThrowAfterAFrame() {
 }
 
 void GameplayManager::PitcherThrewBall() {
+  // The fielding pitcher's count: the scoreboard shows it, the tutorial's steps follow it.
+  ++Game().PitchingTeam()->pitchesNum;
   FieldingManager& director = *Field();
   if (director.Ball) director.Ball->SetTrailRender(true);
   const int arm = Sim()->GetModifiedArmRatingDueToCurrentPitcherFatigue(kArmRating);

@@ -21,8 +21,10 @@ class MatchPlayer {
   float lead = 0.21f;
   int swings = 0, pitches = 0;
   bool gameOver = false;
+  bool tutorialEnded = false;
 
   void Act(UIPlaying& screen, GameplayManager& driver) {
+    if (AnswerHint(screen)) return;
     if (AnswerDialog()) return;
     if (driver.showStart) {
       screen.OnButtonClick(0);
@@ -38,6 +40,31 @@ class MatchPlayer {
     const auto& stack = BackKeyManager::Instance()->Stack();
     if (stack.empty() || !stack.back()._obj) return nullptr;
     return stack.back()._obj->GetComponent<UIDialog>();
+  }
+
+  static bool Up(const sv::Ref<sv::GameObject>& hint) { return hint && hint->activeInHierarchy(); }
+
+  // The tutorial's hints, each answered by its button.
+  bool AnswerHint(UIPlaying& screen) {
+    const DialogGame& g = screen.dialogGame;
+    if (Up(g.tutorialsEnd)) {
+      tutorialEnded = true;
+      screen.EndOfTutorialsDone();
+    } else if (Up(g.tutorialsWarmUp)) {
+      screen.WarmUpDone();
+    } else if (Up(g.tutorialsStrikeOpponent)) {
+      screen.StrikeOpponentDone();
+    } else if (Up(g.tutorialsTapHit)) {
+      ++swings;
+      screen.TapHitDone();
+    } else if (Up(g.tutorialsBatBall)) {
+      screen.BatBallDone();
+    } else if (Up(g.tutorialsStrikeZone)) {
+      screen.StrikeZoneDone();
+    } else {
+      return false;
+    }
+    return true;
   }
 
   bool AnswerDialog() {
