@@ -13,6 +13,7 @@
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/DialogRequest.h"
+#include "baseball/shell/DialogRules.h"
 #include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/DialogSetting.h"
 #include "baseball/shell/DialogTeamManager.h"
@@ -110,7 +111,9 @@ void ShellManager::ShowDialogSetting() {
   Open<DialogSetting>(dialogSetting, SoundIds::ButtonClick, [](DialogSetting& d) { d.Setup(); });
 }
 
-void ShellManager::ShowDialogRules() { OpenPending("DialogRules", SoundIds::ButtonClick); }
+void ShellManager::ShowDialogRules() {
+  Open<DialogRules>(dialogRules, SoundIds::ButtonClick, [](DialogRules& d) { d.Setup(); });
+}
 
 void ShellManager::ShowDialogSeasonRank() {
   Open<DialogSeasonRank>(dialogSeasonRank, SoundIds::ButtonClick, [](DialogSeasonRank& d) { d.Set(); });

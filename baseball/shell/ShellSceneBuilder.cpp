@@ -24,6 +24,7 @@
 #include "baseball/shell/RewardMenu.h"
 #include "baseball/shell/SeasonMenu.h"
 #include "baseball/shell/SeasonMenuLayout.h"
+#include "baseball/shell/SeasonDialogTemplates.h"
 #include "baseball/shell/ShellDialogTemplates.h"
 #include "baseball/shell/ShellHeader.h"
 #include "baseball/shell/ShellManager.h"
@@ -312,12 +313,14 @@ void ShellSceneBuilder::Build(sv::Scene&) {
   ShellDialogTemplates::Register();
   AchievementsLayout::RegisterTemplates();
   DailyDialogTemplates::Register();
+  SeasonDialogTemplates::Register();
   sv::UIRoot* ui = sv::UIRoot::Create("UI Root", 480);
   ui->gameObject()->AddComponent<UIRootFit>()->designWidth = 800;
   sv::Transform* root = ui->transform();
   auto* shell = sv::GameObject::Create("ShellManager")->AddComponent<ShellManager>();
   ShellDialogTemplates::Assign(*shell);
   DailyDialogTemplates::Assign(*shell);
+  SeasonDialogTemplates::Assign(*shell);
   Background(root);
   TutorialsManager* tutorials = Tutorials(root);
   Menus(*shell, root, *tutorials);
