@@ -17,6 +17,7 @@
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/DialogPlayerInfo.h"
 #include "baseball/shell/DialogRequest.h"
+#include "baseball/shell/DialogRules.h"
 #include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/DialogSetting.h"
 #include "baseball/shell/DialogSwapPlayer.h"
@@ -122,7 +123,9 @@ void ShellManager::ShowDialogSetting() {
   Open<DialogSetting>(dialogSetting, SoundIds::ButtonClick, [](DialogSetting& d) { d.Setup(); });
 }
 
-void ShellManager::ShowDialogRules() { OpenPending("DialogRules", SoundIds::ButtonClick); }
+void ShellManager::ShowDialogRules() {
+  Open<DialogRules>(dialogRules, SoundIds::ButtonClick, [](DialogRules& d) { d.Setup(); });
+}
 
 void ShellManager::ShowDialogSeasonRank() {
   Open<DialogSeasonRank>(dialogSeasonRank, SoundIds::ButtonClick, [](DialogSeasonRank& d) { d.Set(); });

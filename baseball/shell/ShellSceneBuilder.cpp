@@ -25,6 +25,7 @@
 #include "baseball/shell/RewardMenu.h"
 #include "baseball/shell/SeasonMenu.h"
 #include "baseball/shell/SeasonMenuLayout.h"
+#include "baseball/shell/SeasonDialogTemplates.h"
 #include "baseball/shell/ShellDialogTemplates.h"
 #include "baseball/shell/ShellHeader.h"
 #include "baseball/shell/ShellManager.h"
@@ -328,12 +329,14 @@ void ShellSceneBuilder::Build(sv::Scene&) {
   DailyDialogTemplates::Register();
   StoreMenusLayout::RegisterTemplates();
   UniformMenuLayout::RegisterTemplates();
+  SeasonDialogTemplates::Register();
   sv::UIRoot* ui = sv::UIRoot::Create("UI Root", 480);
   ui->gameObject()->AddComponent<UIRootFit>()->designWidth = 800;
   sv::Transform* root = ui->transform();
   auto* shell = sv::GameObject::Create("ShellManager")->AddComponent<ShellManager>();
   ShellDialogTemplates::Assign(*shell);
   DailyDialogTemplates::Assign(*shell);
+  SeasonDialogTemplates::Assign(*shell);
   Background(root);
   TutorialsManager* tutorials = Tutorials(root);
   Menus(*shell, root, *tutorials);
