@@ -107,7 +107,7 @@ void Hud(MatchHud& hud, sv::Transform& canvas) {
   Off(*hud.countDownText->gameObject());
   hud.playerPlusScore = &Pop("PlayerPlusScore", on, -110, 150);
   hud.competitorPlusScore = &Pop("CompetitorPlusScore", on, 120, 230);
-  hud.bonusActiveTip = &Off(*Label("BonusActive", on, "Bank it off the board for the bonus!", {480, 40}, {0, -200}, 24,
+  hud.bonusActiveTip = &Off(*Label("BonusActive", on, "Off the board for the bonus!", {480, 40}, {0, -200}, 24,
                                    SuiteUi::kGold).gameObject());
   hud.bonusGetTip = &Off(*Label("BonusGet", on, "Bonus collected!", {460, 40}, {0, -240}, 28, SuiteUi::kGold).gameObject());
   hud.actionCup = &Square("ActionCup", on, {90, 90}, {0, 0}, {1, 0.8f, 0.2f});
@@ -138,7 +138,7 @@ void OverSide(OverInfo& side, sv::Transform& window, float x, const char* name, 
   side._cupImage = &Square(std::string(name) + "Cup", window, {70, 70}, {x, 75}, kSlot);
   side._scoreText = &Label(std::string(name) + "Score", window, "0", {200, 70}, {x, 0}, 56);
   side._feeText = &Label(std::string(name) + "Coins", window, "0", {200, 44}, {x, -70}, 32, SuiteUi::kGold);
-  side._winTag = &Off(*Label(std::string(name) + "WinTag", window, "WINNER", {200, 34}, {x, 200}, 24, SuiteUi::kGold)
+  side._winTag = &Off(*Label(std::string(name) + "WinTag", window, "WINNER", {200, 34}, {x, 192}, 24, SuiteUi::kGold)
                            .gameObject());
 }
 
@@ -146,11 +146,11 @@ sv::GameObject& ClassicOver(sv::Transform& canvas) {
   sv::Ref<sv::GameObject> slot;
   sv::Transform& window = Window("ClassicOverPanel", canvas, {480, 560}, slot);
   auto& panel = *window.parent()->gameObject()->AddComponent<ClassicOverPanel>();
-  panel._titleText = &Label("Title", window, "", {440, 70}, {0, 240}, 50, SuiteUi::kGold);
+  panel._titleText = &Label("Title", window, "", {440, 70}, {0, 248}, 50, SuiteUi::kGold);
   OverSide(panel._player, window, -110, "YOU", kYou);
   OverSide(panel._competitor, window, 110, "RIVAL", kRival);
-  Label("PrizeCaption", window, "PRIZE", {200, 30}, {0, -120}, 22, SuiteUi::kGold);
   panel._prizeText = &Label("Prize", window, "0", {240, 44}, {0, -155}, 34, SuiteUi::kGold);
+  Label("PrizeCaption", *panel._prizeText->transform(), "PRIZE", {200, 30}, {0, 35}, 22, SuiteUi::kGold);
   CanvasKit::MakeButton("MenuButton", window, "MENU", SuiteUi::kQuit, {190, 64}, {-105, -225}, panel, "BackToMainMenu");
   CanvasKit::MakeButton("ReplayButton", window, "PLAY AGAIN", SuiteUi::kGo, {190, 64}, {105, -225}, panel, "Replay");
   return *slot;
@@ -166,7 +166,7 @@ void Round(MatchHud& hud, sv::Transform& canvas) {
 
 void CSOverSide(CSOverInfo& side, sv::Transform& window, float x, const char* name, const Color& color) {
   Label(std::string(name) + "Name", window, name, {200, 40}, {x, 160}, 28, color);
-  side._winTag = &Off(*Label(std::string(name) + "WinTag", window, "WINNER", {200, 34}, {x, 200}, 24, SuiteUi::kGold)
+  side._winTag = &Off(*Label(std::string(name) + "WinTag", window, "WINNER", {200, 34}, {x, 192}, 24, SuiteUi::kGold)
                            .gameObject());
   for (int k = 0; k < ChampionshipsController::kSets; ++k) {
     const float y = 80 - 70.0f * static_cast<float>(k);
@@ -178,7 +178,7 @@ void CSOverSide(CSOverInfo& side, sv::Transform& window, float x, const char* na
 void CSOver(MatchHud& hud, sv::Transform& canvas) {
   sv::Transform& window = Window("CSGameOverLayer", canvas, {480, 560}, hud.overPanel);
   auto& layer = *window.parent()->gameObject()->AddComponent<CSGameOverLayer>();
-  layer._resultTag = &Label("Title", window, "", {440, 70}, {0, 240}, 50, SuiteUi::kGold);
+  layer._resultTag = &Label("Title", window, "", {440, 70}, {0, 248}, 50, SuiteUi::kGold);
   CSOverSide(layer._player, window, -110, "YOU", kYou);
   CSOverSide(layer._competitor, window, 110, "RIVAL", kRival);
   for (int k = 0; k < ChampionshipsController::kSets; ++k) {
