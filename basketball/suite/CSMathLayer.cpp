@@ -10,10 +10,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Templates.h"
+#include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 
 namespace suite {
 namespace {
+
+const sv::Vector3 kDialogAt{0, -240, 0};
 
 template <size_t N>
 void FillStage(const std::array<sv::Ref<CSMathPanel>, N>& boxes, const CSMatchCore::Groups& groups, const Entrant& user) {
@@ -29,6 +32,8 @@ void FillStage(const std::array<sv::Ref<CSMathPanel>, N>& boxes, const CSMatchCo
 void CSMathLayer::OnEnable() {
   sv::GameObject* dialog = sv::Templates::Instantiate(_dialogTemplate, transform());
   TextDialogPanel* tip = dialog ? dialog->GetComponent<TextDialogPanel>() : nullptr;
+  // The words sit under the bracket, not over it.
+  if (sv::Transform* window = dialog ? dialog->transform()->Find("Window") : nullptr) window->SetLocalPosition(kDialogAt);
   Fill();
   CSMatchCore* core = CSMatchCore::share.get();
   if (!core) return;

@@ -200,10 +200,10 @@ sv::GameObject& Bracket(sv::Transform& parent, MenuSceneCore& menu, sv::GameObje
   for (int i = 0; i < 4; ++i) {
     layer._panels1[i] = &PairingBox("Quarter" + std::to_string(i + 1), on, {i % 2 == 0 ? -125.0f : 125.0f, i < 2 ? 265.0f : 170.0f});
   }
-  Label("SemiCaption", on, "SEMI-FINALS", {400, 30}, {0, 100}, 22, SuiteUi::kGold);
-  for (int i = 0; i < 2; ++i) layer._panels2[i] = &PairingBox("Semi" + std::to_string(i + 1), on, {i == 0 ? -125.0f : 125.0f, 40});
-  Label("FinalCaption", on, "FINAL", {400, 30}, {0, -30}, 22, SuiteUi::kGold);
-  layer._panels3 = &PairingBox("Final", on, {0, -90});
+  Label("SemiCaption", on, "SEMI-FINALS", {400, 30}, {0, 110}, 22, SuiteUi::kGold);
+  for (int i = 0; i < 2; ++i) layer._panels2[i] = &PairingBox("Semi" + std::to_string(i + 1), on, {i == 0 ? -125.0f : 125.0f, 52});
+  Label("FinalCaption", on, "FINAL", {400, 30}, {0, -12}, 22, SuiteUi::kGold);
+  layer._panels3 = &PairingBox("Final", on, {0, -68});
   layer._dialogTemplate = ShopScreen::kTipTemplate;
   layer._returnButton =
       CanvasKit::MakeButton("Return", on, "RETURN", SuiteUi::kQuit, {300, 76}, {0, -340}, layer, "ReturnBtonCallback").gameObject();
