@@ -16,7 +16,7 @@
 namespace suite {
 namespace {
 
-const sv::Vector3 kDialogAt{0, -240, 0};
+const sv::Vector3 kDialogAt{0, -205, 0};
 
 template <size_t N>
 void FillStage(const std::array<sv::Ref<CSMathPanel>, N>& boxes, const CSMatchCore::Groups& groups, const Entrant& user) {

@@ -57,8 +57,8 @@ void ClassicMatchPanel::SetIndex(int index) {
 
 sv::Routine ClassicMatchPanel::MatchTimer() {
   if (Music()) Music()->PlaySearching();
-  sv::Ref<CircularRolling> matcher = _competitorMatcher;
-  co_await sv::WaitUntil([matcher] { return !matcher || matcher->matchOver; });
+  // Only `this` goes into the wait: the routine ends with this component.
+  co_await sv::WaitUntil([this] { return !_competitorMatcher || _competitorMatcher->matchOver; });
   if (_returnButton) _returnButton->SetActive(false);
   co_await sv::WaitForSeconds(0.5f);
   PlayEffect();

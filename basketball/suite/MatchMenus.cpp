@@ -174,11 +174,11 @@ sv::GameObject& ClassicMatch(sv::Transform& canvas, MenuSceneCore& menu, sv::Gam
 }
 
 CSMathPanel& PairingBox(const std::string& name, sv::Transform& parent, Vector2 at) {
-  sv::RectTransform& box = CanvasKit::Box(name, parent, {230, 84}, at);
+  sv::RectTransform& box = CanvasKit::Box(name, parent, {230, 76}, at);
   CanvasKit::Fill(box, kBox, false);
   auto& pairing = *box.gameObject()->AddComponent<CSMathPanel>();
   for (int side = 0; side < 2; ++side) {
-    const float y = side == 0 ? 20.0f : -20.0f;
+    const float y = side == 0 ? 18.0f : -18.0f;
     pairing._heads[side] = &CanvasKit::Fill(CanvasKit::Box("Head" + std::to_string(side + 1), *box.transform(), {30, 30}, {-95, y}),
                                             Color::white(), false);
     pairing._names[side] = &Label("Name" + std::to_string(side + 1), *box.transform(), CSMathPanel::kUnknown, {150, 34},
@@ -198,15 +198,15 @@ sv::GameObject& Bracket(sv::Transform& parent, MenuSceneCore& menu, sv::GameObje
   auto& layer = *panel.AddComponent<CSMathLayer>();
   Label("QuarterCaption", on, "QUARTER-FINALS", {400, 30}, {0, 325}, 22, SuiteUi::kGold);
   for (int i = 0; i < 4; ++i) {
-    layer._panels1[i] = &PairingBox("Quarter" + std::to_string(i + 1), on, {i % 2 == 0 ? -125.0f : 125.0f, i < 2 ? 265.0f : 170.0f});
+    layer._panels1[i] = &PairingBox("Quarter" + std::to_string(i + 1), on, {i % 2 == 0 ? -125.0f : 125.0f, i < 2 ? 272.0f : 190.0f});
   }
-  Label("SemiCaption", on, "SEMI-FINALS", {400, 30}, {0, 110}, 22, SuiteUi::kGold);
-  for (int i = 0; i < 2; ++i) layer._panels2[i] = &PairingBox("Semi" + std::to_string(i + 1), on, {i == 0 ? -125.0f : 125.0f, 52});
-  Label("FinalCaption", on, "FINAL", {400, 30}, {0, -12}, 22, SuiteUi::kGold);
-  layer._panels3 = &PairingBox("Final", on, {0, -68});
+  Label("SemiCaption", on, "SEMI-FINALS", {400, 30}, {0, 128}, 22, SuiteUi::kGold);
+  for (int i = 0; i < 2; ++i) layer._panels2[i] = &PairingBox("Semi" + std::to_string(i + 1), on, {i == 0 ? -125.0f : 125.0f, 72});
+  Label("FinalCaption", on, "FINAL", {400, 30}, {0, 12}, 22, SuiteUi::kGold);
+  layer._panels3 = &PairingBox("Final", on, {0, -40});
   layer._dialogTemplate = ShopScreen::kTipTemplate;
   layer._returnButton =
-      CanvasKit::MakeButton("Return", on, "RETURN", SuiteUi::kQuit, {300, 76}, {0, -340}, layer, "ReturnBtonCallback").gameObject();
+      CanvasKit::MakeButton("Return", on, "RETURN", SuiteUi::kQuit, {300, 56}, {0, -355}, layer, "ReturnBtonCallback").gameObject();
   layer._menuManager = menu._menuManager;
   layer._backPanel = &back;
   return panel;

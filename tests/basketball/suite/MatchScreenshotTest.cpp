@@ -68,10 +68,11 @@ TEST_F(MatchPicture, Bracket) {
   t.Step(3);
   ASSERT_TRUE(Showing("Bracket"));
   picture.Shoot(t, "suite_championship_bracket.png");
-  EXPECT_GT(picture.Count({40, 820, 640, 240}, Box), 50000) << "the quarter-final boxes";
-  EXPECT_GT(picture.Count({40, 650, 640, 120}, Box), 25000) << "the semi-final boxes";
-  EXPECT_GT(picture.Count({210, 490, 300, 110}, Box), 12000) << "the final's box";
-  EXPECT_GT(picture.Count({80, 160, 560, 320}, White), 3000) << "the words";
+  EXPECT_GT(picture.Count({40, 850, 640, 220}, Box), 50000) << "the quarter-final boxes";
+  EXPECT_GT(picture.Count({40, 690, 640, 90}, Box), 25000) << "the semi-final boxes";
+  EXPECT_GT(picture.Count({210, 540, 300, 90}, Box), 12000) << "the final's box";
+  EXPECT_GT(picture.Count({80, 240, 560, 300}, White), 3000) << "the words";
+  EXPECT_EQ(picture.Count({40, 280, 640, 40}, Box) > 0, true) << "the dialog under the final";
 }
 
 }  // namespace
