@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "basketball/suite/ClassicMatchPanel.h"
 #include "basketball/suite/GameSoundController.h"
 #include "basketball/suite/MoneyBarCore.h"
+#include "basketball/suite/PanelManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Transform.h"
@@ -30,12 +32,16 @@ sv::Color ScenePage::CourtColor(int index) {
   return kCourts[static_cast<size_t>(index >= 0 ? index : 0) % kCourts.size()];
 }
 
-void ScenePage::InitPage(int index, int fee, int prize, int online, const std::string& desc) {
+void ScenePage::ShowCourt(int index) {
   _index = index;
   SetText(_titleText, "COURT " + std::to_string(index + 1));
   const sv::Color color = CourtColor(index);
   if (_frontImage) _frontImage->SetColor(color);
   if (_backImage) _backImage->SetColor({color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1});
+}
+
+void ScenePage::InitPage(int index, int fee, int prize, int online, const std::string& desc) {
+  ShowCourt(index);
   SetText(_moneyCountText, MoneyBarCore::N0(prize));
   SetText(_backPrizeText, MoneyBarCore::N0(prize));
   SetText(_payText, MoneyBarCore::N0(fee));
@@ -50,21 +56,22 @@ void ScenePage::OnClick() {
     TurnToFront();
     return;
   }
-  if (_clickListener) _clickListener(_index);
+  Choose();
 }
 
 void ScenePage::TurnToFront() {
   if (FrontShown()) return;
-  Turn(true, 0, 1);
+  Turn(true, 0);
 }
 
 void ScenePage::TurnToBack() {
   if (_backSide && _backSide->activeSelf()) return;
-  Turn(false, -180, 0);
+  Turn(false, -180);
 }
 
-void ScenePage::Turn(bool front, float end, int sound) {
-  if (GameSoundController* sounds = GameSoundController::share.get()) sounds->PlayJump(sound);
+void ScenePage::Turn(bool front, float end) {
+  GameSoundController* sounds = GameSoundController::share.get();
+  if (sounds && TurnSound(front) >= 0) sounds->PlayJump(TurnSound(front));
   sv::Transform& card = *transform();
   sv::Ref<ScenePage> self(this);
   sv::Tweens::NewSequence()
@@ -76,6 +83,21 @@ void ScenePage::Turn(bool front, float end, int sound) {
       })
       .Append(sv::Tweens::LocalRotate(card, {0, end, 0}, kTurnSeconds))
       .SetTarget(*this);
+}
+
+void ClassicScenePage::Start() {
+  // The search is a panel of the canvas the card is on.
+  sv::Transform* match = transform()->root()->Find("Classic_Match");
+  _matchPage = match ? match->gameObject() : nullptr;
+  if (sv::GameObject* menu = sv::GameObject::Find("MenuManager")) _menuMgr = menu->GetComponent<PanelManager>();
+}
+
+void ClassicScenePage::InitPage(int index) { ShowCourt(index); }
+
+void ClassicScenePage::Choose() {
+  if (!_menuMgr || !_matchPage) return;
+  _menuMgr->OpenPanel(_matchPage.get());
+  if (ClassicMatchPanel* panel = _matchPage->GetComponent<ClassicMatchPanel>()) panel->SetIndex(_index);
 }
 
 const sv::MethodTable& ScenePage::Methods() const {

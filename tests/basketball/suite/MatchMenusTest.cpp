@@ -15,6 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/ui/UiHelpers.h"
@@ -279,6 +280,32 @@ TEST_F(MatchMenus, LostQuarterFinalEndsTheRun) {
   EXPECT_EQ(Active(), SuiteScenes::kMenuScene);
   EXPECT_EQ(Coins(), 0);
 }
+
+// The older card opens the classic search for its court straight from its front, with no fee
+// check of its own; showing its back, a tap only turns it.
+TEST_F(MatchMenus, OlderCardOpensTheClassicSearch) {
+  Menu(1000);
+  sv::GameObject& canvas = *sv::GameObject::Find("GameCanvas");
+  sv::GameObject& card = *sv::GameObject::Create("OldCard", canvas.transform());
+  auto& page = *card.AddComponent<ClassicScenePage>();
+  page._frontSide = sv::GameObject::Create("Front", card.transform());
+  page._backSide = sv::GameObject::Create("Back", card.transform());
+  page._backSide->SetActive(false);
+  page.InitPage(2);
+  t.Step(2);
+  page.TurnToBack();
+  t.StepSeconds(0.5f);
+  sv::PointerEventData tap;
+  page.OnPointerClick(tap);
+  t.StepSeconds(0.5f);
+  EXPECT_TRUE(page.FrontShown());
+  EXPECT_FALSE(Showing("Classic_Match"));
+  page.OnPointerClick(tap);
+  t.Step();
+  ASSERT_TRUE(Showing("Classic_Match"));
+  EXPECT_EQ(sv::GameObject::Find("Classic_Match")->GetComponent<ClassicMatchPanel>()->Index(), 3);
+}
+
 
 }  // namespace
 }  // namespace suite
