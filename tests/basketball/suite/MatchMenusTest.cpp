@@ -306,6 +306,5 @@ TEST_F(MatchMenus, OlderCardOpensTheClassicSearch) {
   EXPECT_EQ(sv::GameObject::Find("Classic_Match")->GetComponent<ClassicMatchPanel>()->Index(), 3);
 }
 
-
 }  // namespace
 }  // namespace suite
