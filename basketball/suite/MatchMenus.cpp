@@ -77,6 +77,8 @@ void BuildCard(sv::GameObject& root) {
   CanvasKit::MakeButton("InfoButton", *front.transform(), "RULES", SuiteUi::kBlue, {140, 44}, {0, -225}, page, "TurnToBack");
   sv::RectTransform& back = CanvasKit::Cover("Back", *root.transform());
   page._backSide = back.gameObject();
+  // Turned half round in the card, so it reads the right way once the card has turned to it.
+  back.transform()->SetLocalEulerAngles({0, 180, 0});
   page._backImage = &CanvasKit::Fill(CanvasKit::Box("Picture", *back.transform(), {300, 120}, {0, 160}), Color::white(), false);
   Label("RulesTitle", *back.transform(), "RULES", {300, 50}, {0, 160}, 34);
   page._backPrizeText = &Amount("BackPrize", *back.transform(), "PRIZE", {0, 40}, SuiteUi::kGold);
