@@ -55,6 +55,22 @@ TEST_F(HeadToHead, ClassicTieGoesToOvertimeThenTheWinIsPaidOnce) {
   EXPECT_EQ(Coins(), before + 200);
 }
 
+// A prize under 44 still counts over one coin a step and ends: a fee of 20 pays 40 for a win.
+TEST_F(HeadToHead, ClassicResultCountEndsForASmallPrize) {
+  t.LoadScene("Menu", [](sv::Scene&) { SuiteGlobal::Ensure()._classicEntryFee[0] = 20; });
+  Load(ControllerMode::Classic);
+  Playing();
+  const int before = Coins();
+  Goal(true);
+  ASSERT_TRUE(t.StepUntil([] { return Showing("ClassicOverPanel"); }, 12));
+  EXPECT_EQ(Coins(), before + 40);
+  auto* over = sv::GameObject::Find("ClassicOverPanel")->GetComponent<ClassicOverPanel>();
+  t.StepSeconds(1 + 41 * 0.05f);
+  EXPECT_EQ(over->PlayerFee(), 40);
+  EXPECT_EQ(over->PrizeCount(), 0);
+  EXPECT_FALSE(Showing("Prize"));
+}
+
 // A lost match pays nothing; the computer's points come in through its own shooter.
 TEST_F(HeadToHead, ClassicLossPaysNothing) {
   Load(ControllerMode::Classic);
