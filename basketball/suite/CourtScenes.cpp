@@ -7,6 +7,7 @@
 #include "basketball/suite/EnergyBar.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/MainCameraCore.h"
+#include "basketball/suite/MatchScreens.h"
 #include "basketball/suite/NewGuideScreen.h"
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/PlusScoreText.h"
@@ -243,8 +244,12 @@ void CourtScenes::Build(int court) {
   auto& creator = *sv::GameObject::Create("ControllerCreator")->AddComponent<ControllerCreator>();
   creator._singleController = SuiteTemplates::kSingleController;
   creator._newGuideController = NewGuideScreen::kTemplate;
+  creator._classicController = MatchScreens::kClassicController;
+  creator._touramentController = MatchScreens::kTouramentController;
   NewGuideScreen::Register();
+  MatchScreens::RegisterTemplates();
   CourtHud& hud = Hud();
+  MatchScreens::Build();
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(0);
   hub::ChainCanvas::StandAlone(chain, data.GetChallengeProgress().level + 1, hud, "NextLevel");
   // The level badge counts challenge levels; the other modes have none.

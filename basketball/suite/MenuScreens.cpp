@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "basketball/suite/MatchMenus.h"
 #include "basketball/suite/MenuSceneCore.h"
 #include "basketball/suite/MoneyBarCore.h"
 #include "basketball/suite/PanelManager.h"
@@ -81,6 +82,7 @@ void MenuScreens::Build(sv::Scene&) {
   menu._mainMenu = &MainMenu(canvas, menu);
   menu._singlePlayerMenu = &SinglePlayer(canvas, menu);
   menu._shopMenu = &ShopScreen::Build(canvas);
+  MatchMenus::Build(canvas, menu);
 }
 
 }  // namespace suite
