@@ -95,20 +95,16 @@ void CourtHud::NextLevel() {
   if (auto* c = dynamic_cast<ChallengeController*>(GameController::share.get())) c->NextLevel();
 }
 
-void CourtHud::MissionPlay() {
-  if (SingleModelController* c = Current()) c->PlayImmediate();
-}
-
 void CourtHud::Menu() { BackToMenu(); }
 
 void CourtHud::PauseGame() {
   if (menuManager && Current()) menuManager->OpenSubPanel(pauseMenu.get());
 }
 
-void CourtHud::BackToMenu() {
+void CourtHud::BackToMenu(MenuType menu) {
   GameSceneManager* scenes = GameSceneManager::share.get();
   if (scenes && menuScene == SuiteScenes::kMenuScene) {
-    scenes->GotoMainMenuScene(MenuType::Main);
+    scenes->GotoMainMenuScene(menu);
   } else if (sv::SceneManager::Find(menuScene)) {
     sv::SceneManager::LoadScene(menuScene);
   }
@@ -121,7 +117,6 @@ const sv::MethodTable& CourtHud::Methods() const {
                                            .Add("PauseGame", &M::PauseGame)
                                            .Add("ChallengePlay", &M::ChallengePlay)
                                            .Add("NextLevel", &M::NextLevel)
-                                           .Add("MissionPlay", &M::MissionPlay)
                                            .Add("Menu", &M::Menu);
   return table;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "basketball/suite/MenuType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -46,12 +47,11 @@ class CourtHud : public sv::Component {
   void Again();
   void ChallengePlay();
   void NextLevel();
-  void MissionPlay();
   void Menu();
   void PauseGame();
-  // To the menu the court was entered from: the suite's main menu unless a developer scene
-  // set its own.
-  static void BackToMenu();
+  // To the menu the court was entered from: the suite's menu scene on `menu` unless a
+  // developer scene set its own.
+  static void BackToMenu(MenuType menu = MenuType::Main);
 
   const sv::MethodTable& Methods() const override;
 

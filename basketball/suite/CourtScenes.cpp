@@ -7,6 +7,7 @@
 #include "basketball/suite/EnergyBar.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/MainCameraCore.h"
+#include "basketball/suite/MissionScreen.h"
 #include "basketball/suite/NewGuideScreen.h"
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/PlusScoreText.h"
@@ -15,6 +16,7 @@
 #include "basketball/suite/SinglePauseUIManager.h"
 #include "basketball/suite/SuiteCourt.h"
 #include "basketball/suite/SuiteGlobal.h"
+#include "basketball/suite/SuiteIcons.h"
 #include "basketball/suite/SuiteTemplates.h"
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
@@ -188,6 +190,27 @@ void Extra(CourtHud& hud, sv::Transform& canvas) {
   Button("DeclineButton", extra, "NO THANKS", kQuit, {0, -210}, offer, "NoUse");
 }
 
+// The reward of a mission: its icon and the amount beside it.
+void Reward(MissionScreen& screen, sv::Transform& window, float y) {
+  screen._rewardSprite = {SuiteIcons::Coin(), SuiteIcons::Cash()};
+  screen._rewardImage = &CanvasKit::Fill(CanvasKit::Box("RewardIcon", window, {48, 48}, {-50, y}), Color::white(), false);
+  screen._rewardText = &Label("Reward", window, "", {160, 50}, {40, y}, 36, kGold);
+}
+
+// The briefing before a mission game and the screen of its goal met.
+void Missions(CourtHud& hud, sv::Transform& canvas) {
+  sv::Transform& brief = Panel("MissionPanel", canvas, "MISSION", hud.missionDisplay);
+  auto& display = *brief.parent()->gameObject()->AddComponent<MissionDisplay>();
+  display._descText = &Label("Desc", brief, "", {420, 130}, {0, 100}, 30);
+  Reward(display, brief, 0);
+  Button("PlayButton", brief, "PLAY", kGo, {0, -120}, display, "Play");
+  sv::Transform& done = Panel("MissionDonePanel", canvas, "MISSION COMPLETE", hud.missionSucceed);
+  auto& succeed = *done.parent()->gameObject()->AddComponent<MissionSucceed>();
+  Label("Collect", done, "Collect it from the missions list", {420, 80}, {0, 110}, 26);
+  Reward(succeed, done, 20);
+  Button("MissionsButton", done, "MISSIONS", kGo, {0, -130}, succeed, "GoTask");
+}
+
 void Screens(CourtHud& hud, sv::Transform& canvas) {
   GameOver(hud, canvas);
   Pause(hud, canvas);
@@ -203,10 +226,7 @@ void Screens(CourtHud& hud, sv::Transform& canvas) {
   Button("PlayButton", menu, "PLAY", kGo, {0, -120}, hud, "ChallengePlay");
   Button("MenuButton", menu, "MENU", kQuit, {0, -205}, hud, "Menu");
 
-  sv::Transform& mission = Panel("MissionPanel", canvas, "MISSION", hud.missionDisplay);
-  Button("PlayButton", mission, "PLAY", kGo, {0, -120}, hud, "MissionPlay");
-  sv::Transform& done = Panel("MissionDonePanel", canvas, "MISSION COMPLETE", hud.missionSucceed);
-  Button("MenuButton", done, "MENU", kQuit, {0, -205}, hud, "Menu");
+  Missions(hud, canvas);
 }
 
 CourtHud& Hud() {
