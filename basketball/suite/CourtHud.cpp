@@ -4,6 +4,7 @@
 #include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/HoopCore.h"
+#include "basketball/suite/ModeResultScreen.h"
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/ShootBase.h"
 #include "basketball/suite/SingleModelController.h"
@@ -50,6 +51,7 @@ void CourtHud::Wire(SingleModelController& c) {
   c._bonusGetTip = bonusGetTip;
   c._player.scoreText = scoreText;
   c._player.energyBar = energyBar;
+  if (resultScreen && resultScreen->Holds(c)) resultScreen->_controller = &c;
   auto* challenge = dynamic_cast<ChallengeController*>(&c);
   if (!challenge) return;
   challenge->_challengeMenu = challengeMenu;
@@ -61,15 +63,7 @@ void CourtHud::Wire(SingleModelController& c) {
 }
 
 void CourtHud::Update() {
-  if (const SingleModelController* c = Current()) ShowCounters(*c);
   if (bonusActiveTip && bonusActiveTip->activeSelf()) ShowBonus();
-}
-
-void CourtHud::ShowCounters(const SingleModelController& c) {
-  const bool timed = c._gameModel == GameModel::TIME;
-  if (timeText) timeText->gameObject()->SetActive(timed);
-  if (ballText) ballText->gameObject()->SetActive(!timed);
-  if (targetText) targetText->gameObject()->SetActive(dynamic_cast<const ChallengeController*>(&c));
 }
 
 void CourtHud::ShowBonus() {
@@ -97,8 +91,10 @@ void CourtHud::NextLevel() {
 
 void CourtHud::Menu() { BackToMenu(); }
 
+// A single-player game stops for its pause; a match only marks the pause.
 void CourtHud::PauseGame() {
-  if (menuManager && Current()) menuManager->OpenSubPanel(pauseMenu.get());
+  if (!menuManager || !GameController::share) return;
+  menuManager->OpenSubPanel(Current() ? pauseMenu.get() : matchPauseMenu.get());
 }
 
 void CourtHud::BackToMenu(MenuType menu) {

@@ -13,6 +13,7 @@ class Text;
 namespace suite {
 
 class EnergyBar;
+class ModeResultScreen;
 class PanelManager;
 class PlusScoreText;
 class SingleModelController;
@@ -30,7 +31,9 @@ class CourtHud : public sv::Component {
 
   sv::Ref<PanelManager> menuManager;
   sv::Ref<sv::GameObject> mainMenu, extraMenu, gameOverMenu, missionDisplay, missionSucceed,
-      challengeMenu, pauseMenu;
+      challengeMenu, pauseMenu, matchPauseMenu;
+  // The mode's result screen on the game-over panel; the court's controller is given to it.
+  sv::Ref<ModeResultScreen> resultScreen;
   sv::Ref<sv::Text> countDownText, timeText, ballText, scoreText, targetText, targetMenuText,
       timeMenuText, levelMenuText, tutorialText;
   sv::Ref<PlusScoreText> plusScoreText;
@@ -56,8 +59,6 @@ class CourtHud : public sv::Component {
   const sv::MethodTable& Methods() const override;
 
  private:
-  // The clock for a timed game, the balls for a counted one, the target in the challenge.
-  void ShowCounters(const SingleModelController& c);
   // What the bonus on the hoop gives.
   void ShowBonus();
 };
