@@ -1,6 +1,7 @@
 #include "basketball/suite/CourtHud.h"
 
 #include "basketball/suite/ChallengeController.h"
+#include "basketball/suite/ChallengeUIManger.h"
 #include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/HoopCore.h"
@@ -55,6 +56,9 @@ void CourtHud::Wire(SingleModelController& c) {
   auto* challenge = dynamic_cast<ChallengeController*>(&c);
   if (!challenge) return;
   challenge->_challengeMenu = challengeMenu;
+  if (auto* screen = challengeMenu ? challengeMenu->GetComponent<ChallengeUIManger>() : nullptr) {
+    screen->_controller = challenge;
+  }
   challenge->_targetText = targetText;
   challenge->_targetTextForMenu = targetMenuText;
   challenge->_ChallengeTimeForMenu = timeMenuText;
@@ -79,10 +83,6 @@ void CourtHud::ShowBonus() {
 
 void CourtHud::Again() {
   if (GameController* c = GameController::share.get()) c->StartGame();
-}
-
-void CourtHud::ChallengePlay() {
-  if (auto* c = dynamic_cast<ChallengeController*>(GameController::share.get())) c->PlayFromMenu();
 }
 
 void CourtHud::NextLevel() {
@@ -111,7 +111,6 @@ const sv::MethodTable& CourtHud::Methods() const {
   static const sv::MethodTable table = sv::MethodTable::Of<M>()
                                            .Add("Again", &M::Again)
                                            .Add("PauseGame", &M::PauseGame)
-                                           .Add("ChallengePlay", &M::ChallengePlay)
                                            .Add("NextLevel", &M::NextLevel)
                                            .Add("Menu", &M::Menu);
   return table;

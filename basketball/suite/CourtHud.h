@@ -48,7 +48,6 @@ class CourtHud : public sv::Component {
   void Wire(SingleModelController& controller);
 
   void Again();
-  void ChallengePlay();
   void NextLevel();
   void Menu();
   void PauseGame();

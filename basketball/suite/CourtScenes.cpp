@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "basketball/suite/ChallengeScreen.h"
 #include "basketball/suite/ControllerCreator.h"
 #include "basketball/suite/CourtHud.h"
 #include "basketball/suite/EnergyBar.h"
@@ -284,15 +285,7 @@ void Screens(CourtHud& hud, sv::Transform& canvas, SingleType type) {
   MatchPause(hud, canvas);
   Extra(hud, canvas);
 
-  sv::Transform& menu = Panel("ChallengePanel", canvas, "CHALLENGE", hud.challengeMenu);
-  Label("LevelCaption", menu, "Level", {200, 50}, {-100, 110}, 32);
-  hud.levelMenuText = &Label("Level", menu, "", {200, 50}, {100, 110}, 36, kGold);
-  Label("TargetCaption", menu, "Target", {200, 50}, {-100, 50}, 32);
-  hud.targetMenuText = &Label("Target", menu, "", {200, 50}, {100, 50}, 36, kGold);
-  Label("TimeCaption", menu, "Seconds", {200, 50}, {-100, -10}, 32);
-  hud.timeMenuText = &Label("Time", menu, "", {200, 50}, {100, -10}, 36, kGold);
-  Button("PlayButton", menu, "PLAY", kGo, {0, -120}, hud, "ChallengePlay");
-  Button("MenuButton", menu, "MENU", kQuit, {0, -205}, hud, "Menu");
+  ChallengeScreen::Build(hud, canvas);
 
   Missions(hud, canvas);
 }
