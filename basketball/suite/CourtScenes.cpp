@@ -272,9 +272,9 @@ void Missions(CourtHud& hud, sv::Transform& canvas) {
   display._descText = &Label("Desc", brief, "", {420, 130}, {0, 100}, 30);
   Reward(display, brief, 0);
   Button("PlayButton", brief, "PLAY", kGo, {0, -120}, display, "Play");
-  sv::Transform& done = Panel("MissionDonePanel", canvas, "MISSION COMPLETE", hud.missionSucceed);
+  sv::Transform& done = Panel("MissionDonePanel", canvas, "MISSION DONE", hud.missionSucceed);
   auto& succeed = *done.parent()->gameObject()->AddComponent<MissionSucceed>();
-  Label("Collect", done, "Collect it from the missions list", {420, 80}, {0, 110}, 26);
+  Label("Collect", done, "Collect the reward from the missions list", {420, 80}, {0, 110}, 24);
   Reward(succeed, done, 20);
   Button("MissionsButton", done, "MISSIONS", kGo, {0, -130}, succeed, "GoTask");
 }

@@ -24,7 +24,7 @@ namespace {
 using hub::CanvasKit;
 using sv::Vector2;
 
-constexpr Vector2 kRow{520, 100};
+constexpr Vector2 kRow{520, 96};
 
 // Number and description on the left; the reward, and play and skip or collect, on the right.
 void BuildRow(sv::GameObject& root) {
@@ -115,12 +115,13 @@ sv::GameObject& MissionsScreen::Build(sv::Transform& canvas, sv::Component& menu
   sv::RectTransform& cover = CanvasKit::Cover("Missions", canvas);
   sv::Transform& on = *cover.transform();
   SuiteUi::Label("Title", on, "MISSIONS", {500, 80}, {0, 390}, 46, SuiteUi::kGold);
-  sv::ScrollRect& scroll = SuiteUi::VerticalList(on, {520, 640}, {0, 10}, 8);
+  sv::ScrollRect& scroll = SuiteUi::VerticalList(on, {520, 616}, {0, 22}, 8);
   auto& panel = *cover.gameObject()->AddComponent<TaskPanel>();
   panel._taskItemTemplate = kRowTemplate;
   panel._confirmDialog = kConfirmTemplate;
   panel._scroll = &scroll;
-  CanvasKit::MakeButton("Back", on, "BACK", SuiteUi::kQuit, {300, 80}, {0, -380}, menu, "OpenMain");
+  // Above the banner the host may show at the bottom.
+  CanvasKit::MakeButton("Back", on, "BACK", SuiteUi::kQuit, {300, 70}, {0, -350}, menu, "OpenMain");
   cover.gameObject()->SetActive(false);
   return *cover.gameObject();
 }
