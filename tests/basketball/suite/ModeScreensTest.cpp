@@ -144,26 +144,37 @@ TEST_F(ModeScreens, TheMatchPauseLetsTimeRunOn) {
   EXPECT_FALSE(Open(CourtHud::share->matchPauseMenu));
 }
 
-// A message slides to the middle on real time, through a pause, and then goes by itself.
-TEST(MessageDialogTest, SlidesInThroughAPauseThenRemovesItself) {
+// A message slides to the middle on real time, then stays as many seconds as the time scale:
+// a second at normal speed, not at all while the game stands still.
+TEST(MessageDialogTest, SlidesInThenStaysForTheTimeScale) {
   sv::test::TestApp t;
-  t.LoadScene("Message", [](sv::Scene&) {
-    sv::Transform& canvas = hub::CasualStage::Canvas();
-    sv::RectTransform& box = hub::CanvasKit::Box("Message", canvas, {400, 120}, {0, -500});
-    auto& message = *box.gameObject()->AddComponent<MessageDialog>();
-    message.dialog = &box;
-    message.message = &hub::CanvasKit::Label(box, "", 30, sv::Color::white());
-    message.SetContent("Not Enough Cash!");
-  });
-  sv::GameObject* message = sv::GameObject::Find("Message");
-  ASSERT_NE(message, nullptr);
+  const auto show = [&t] {
+    t.LoadScene("Message", [](sv::Scene&) {
+      sv::Transform& canvas = hub::CasualStage::Canvas();
+      sv::RectTransform& box = hub::CanvasKit::Box("Message", canvas, {400, 120}, {0, -500});
+      auto& message = *box.gameObject()->AddComponent<MessageDialog>();
+      message.dialog = &box;
+      message.message = &hub::CanvasKit::Label(box, "", 30, sv::Color::white());
+      message.SetContent("Not Enough Cash!");
+    });
+    return sv::Ref<sv::GameObject>(sv::GameObject::Find("Message"));
+  };
+  sv::Ref<sv::GameObject> message = show();
+  ASSERT_TRUE(message);
   EXPECT_EQ(message->GetComponent<MessageDialog>()->message->text(), "Not Enough Cash!");
-  sv::Time::SetTimeScale(0);
-  t.StepSeconds(0.6f);
+  t.StepSeconds(0.25f);
+  EXPECT_LT(message->transform()->localPosition().y, -100);
+  t.StepSeconds(0.35f);
+  ASSERT_TRUE(message);
   EXPECT_NEAR(message->transform()->localPosition().y, 0, 1e-3);
+  t.StepSeconds(1.1f);
+  EXPECT_FALSE(message);
+
+  message = show();
+  sv::Time::SetTimeScale(0);
+  t.StepSeconds(0.7f);
+  EXPECT_FALSE(message) << "stopped time: no stay";
   sv::Time::SetTimeScale(1);
-  t.Step(3);
-  EXPECT_EQ(sv::GameObject::Find("Message"), nullptr);
 }
 
 }  // namespace
