@@ -157,6 +157,13 @@ TEST_F(ChallengeScreenTest, AFailedLevelRetriesForCashOrByVideo) {
   ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "RetryButton"));
   EXPECT_EQ(Cash(), 5);
   EXPECT_EQ(GameSDKManager::share->Pending(GameSDKManager::kVideoRelive), 1);
+  // Back to the stored level: the screen of a level to continue.
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "ReturnButton"));
+  t.Step();
+  EXPECT_EQ(challenge()._state, ChallengeState::CONTINUE);
+  EXPECT_EQ(screen->_titleImage->text(), "NEW LEVEL");
+  EXPECT_TRUE(Shown(screen->_menu2));
+  EXPECT_FALSE(Shown(screen->_menu3));
 }
 
 }  // namespace
