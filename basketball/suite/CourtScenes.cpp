@@ -117,7 +117,9 @@ void GameHud(CourtHud& hud, sv::Transform& canvas) {
   header._timePanel = hud.timeText->gameObject();
   header._ballPanel = hud.ballText->gameObject();
   header._targetPanel = hud.targetText->gameObject();
-  header._playerName = &Label("PlayerName", on, "", {300, 40}, {60, 425}, 26);
+  // Top right, clear of the pause button and the chain's level badge; a long name shrinks.
+  header._playerName = &Label("PlayerName", on, "", {130, 40}, {200, 425}, 24);
+  header._playerName->bestFit = true;
   hud.energyBar = &Energy(on);
   hud.countDownText = &Label("CountDown", on, "", {300, 200}, {0, 60}, 150, kGold);
   hud.countDownText->gameObject()->SetActive(false);
