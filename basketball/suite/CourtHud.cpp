@@ -91,10 +91,16 @@ void CourtHud::NextLevel() {
 
 void CourtHud::Menu() { BackToMenu(); }
 
-// A single-player game stops for its pause; a match only marks the pause.
+// A single-player game stops for its pause; a match against another shooter only marks it.
 void CourtHud::PauseGame() {
   if (!menuManager || !GameController::share) return;
-  menuManager->OpenSubPanel(Current() ? pauseMenu.get() : matchPauseMenu.get());
+  if (Current()) {
+    menuManager->OpenSubPanel(pauseMenu.get());
+    return;
+  }
+  const GlobalData* data = GlobalData::share.get();
+  const ControllerMode play = data ? data->_playModel : ControllerMode::None;
+  if (play == ControllerMode::Classic || play == ControllerMode::Tourament) menuManager->OpenSubPanel(matchPauseMenu.get());
 }
 
 void CourtHud::BackToMenu(MenuType menu) {

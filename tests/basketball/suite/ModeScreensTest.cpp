@@ -130,6 +130,11 @@ TEST_F(ModeScreens, TheMatchPauseLetsTimeRunOn) {
   t.Step();
   ASSERT_EQ(GameController::share.get(), &match);
   match._isTimeOut = false;
+  // Not in a match (the tutorial's controller is no single-player one either): no pause.
+  ASSERT_TRUE(t.Call("CourtHud.PauseGame"));
+  t.Step();
+  EXPECT_FALSE(Open(CourtHud::share->matchPauseMenu));
+  data()._playModel = ControllerMode::Classic;
   ASSERT_TRUE(t.Call("CourtHud.PauseGame"));
   t.Step();
   EXPECT_TRUE(Open(CourtHud::share->matchPauseMenu));
