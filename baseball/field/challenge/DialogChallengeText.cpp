@@ -61,15 +61,15 @@ sv::GameObject* DialogChallengeText::Make(sv::Transform* parent) {
   sv::GameObject* go = parts::FadingPanel("DialogChallengeText", parent, 40, 1.4f);
   auto* d = go->AddComponent<DialogChallengeText>();
   sv::Transform* at = go->transform();
-  parts::Box("Background", at, {0, 40}, 300, 190, sv::Color(0.06f, 0.13f, 0.28f, 0.85f), 0);
-  d->labelInfo = parts::Text("labelInfo", at, {0, 110}, 280, 36, "", 3, kGold);
-  d->labelName1 = parts::Text("labelName1", at, {-70, 70}, 120, 20, "Distance:", 3);
-  d->label1 = parts::Text("label1", at, {60, 70}, 140, 22, "", 3);
-  d->labelName2 = parts::Text("labelName2", at, {-70, 40}, 120, 20, "", 3);
-  d->label2 = parts::Text("label2", at, {60, 40}, 140, 22, "", 3);
-  d->labelName3 = parts::Text("labelName3", at, {-70, 10}, 120, 20, "", 3);
-  d->label3 = parts::Text("label3", at, {60, 10}, 140, 22, "", 3);
-  d->labelScore = parts::Text("labelScore", at, {0, -30}, 260, 34, "", 3, kGold);
+  parts::Box("Background", at, {0, -60}, 300, 190, sv::Color(0.06f, 0.13f, 0.28f, 0.85f), 0);
+  d->labelInfo = parts::Text("labelInfo", at, {0, 10}, 280, 36, "", 3, kGold);
+  d->labelName1 = parts::Text("labelName1", at, {-70, -30}, 120, 20, "Distance:", 3);
+  d->label1 = parts::Text("label1", at, {60, -30}, 140, 22, "", 3);
+  d->labelName2 = parts::Text("labelName2", at, {-70, -60}, 120, 20, "", 3);
+  d->label2 = parts::Text("label2", at, {60, -60}, 140, 22, "", 3);
+  d->labelName3 = parts::Text("labelName3", at, {-70, -90}, 120, 20, "", 3);
+  d->label3 = parts::Text("label3", at, {60, -90}, 140, 22, "", 3);
+  d->labelScore = parts::Text("labelScore", at, {0, -130}, 260, 34, "", 3, kGold);
   return go;
 }
 

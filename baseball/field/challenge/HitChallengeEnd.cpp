@@ -34,7 +34,9 @@ void HitChallenge::EndAttempt(bool won, bool celebrate) {
   sv::Debug::Log("game Over");
   UpdateDataInEnd();
   state = ChallengeState::gameOver;
-  if (DisMeter) DisMeter->SetActive(false);
+  for (const auto* shown : {&DisMeter, &TutorialText}) {
+    if (*shown) (*shown)->SetActive(false);
+  }
   if (dialogChallenge && dialogChallenge->dialogEnd) dialogChallenge->dialogEnd->SetActive(true);
 }
 

@@ -19,6 +19,7 @@
 #include "baseball/match/screen/UIPlaying.h"
 #include "hub/ChainCanvas.h"
 #include "hub/HandOffs.h"
+#include "hub/ballpump/CasualStage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -107,6 +108,10 @@ void HitChallengeScene::Build(sv::Scene&) {
   challenge.camera = &camera;
   Screen(challenge);
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(kGame);
+  // The celebration bursts before the camera, wherever the last flight took it.
+  hub::CasualStage::Celebration(chain, {});
+  chain.particlework->transform()->SetParent(camera.transform(), false);
+  chain.particlework->transform()->SetLocalPosition({0, 0, 8});
   challenge.particlework = chain.particlework;
 }
 
