@@ -161,7 +161,8 @@ bool GameSimulator::PlayPitch() {
   ++game_.PitchingTeam()->pitchesNum;
   ++box_.pitches;
   // Before the pitch flies: the runner's steal is decided, else whether it hits the batter.
-  stealing_ = sim_.ShouldStealInThrow();
+  stealing_ = userSteal_ ? *userSteal_ : sim_.ShouldStealInThrow();
+  userSteal_.reset();
   if (stealing_) {
     sim_.DetermineIfRunnerStealsSafely();
   } else if (sim_.ShouldBatterBeHitByAPitch(pitcher, batter, false)) {

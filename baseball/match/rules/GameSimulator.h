@@ -45,6 +45,9 @@ class GameSimulator final : private AtBatDriver, private FieldPlay {
     userSwing_ = swing;
     userBunt_ = bunt;
   }
+  // The user's runner on first tries to steal on the next pitch, or stays; without a call the
+  // stand-in decides.
+  void SetUserSteal(bool steal) { userSteal_ = steal; }
   // Pitch by pitch: Begin once, Substitute before each batter, PlayPitch until it reports the
   // batter's turn over, until over().
   void Begin();
@@ -115,6 +118,7 @@ class GameSimulator final : private AtBatDriver, private FieldPlay {
   bool over_ = false;
   std::optional<UserPitch> userPitch_;
   std::optional<bool> userSwing_;
+  std::optional<bool> userSteal_;
   bool userBunt_ = false;
   bool contact_ = false;
 };

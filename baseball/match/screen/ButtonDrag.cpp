@@ -1,5 +1,6 @@
 #include "baseball/match/screen/ButtonDrag.h"
 
+#include "baseball/match/screen/DialogParts.h"
 #include "baseball/match/screen/UIPlaying.h"
 #include "platform/ui2d/UICamera.h"
 
@@ -12,6 +13,7 @@ void ButtonDrag::Follow() {
 }
 
 void ButtonDrag::OnPress(bool pressed) {
+  if (pressed && screen) SetShown(screen->dialogGame.tutorialsPlaceHand, false);
   Follow();
   if (!pressed && screen) screen->ShowChoiceTiming();
 }

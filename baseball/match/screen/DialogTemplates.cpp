@@ -1,5 +1,6 @@
 #include "baseball/match/screen/DialogTemplates.h"
 
+#include "baseball/match/screen/DialogBatterChoices.h"
 #include "baseball/match/screen/DialogBatterInfo.h"
 #include "baseball/match/screen/DialogChange.h"
 #include "baseball/match/screen/DialogEndOfGame.h"
@@ -129,6 +130,17 @@ sv::GameObject* DialogTemplates::GoExtraBase(sv::Transform* parent) {
   d->speed = Text("speed", T(d), {0, -20}, 420, 20, "", 3);
   d->buttonGo = ButtonLabel(Choice(d, "ButtonGo", {-110, -90}, 190, "", &DialogGoExtraBase::GoAction));
   d->buttonStay = ButtonLabel(Choice(d, "ButtonStay", {110, -90}, 190, "", &DialogGoExtraBase::StayAction));
+  return d->gameObject();
+}
+
+sv::GameObject* DialogTemplates::BatterChoices(sv::Transform* parent) {
+  auto* d = Frame<DialogBatterChoices>("DialogBatterChoices", parent, 500, 260);
+  Text("title", T(d), {0, 90}, 440, 28, "YOUR CALL", 3, kGold);
+  Text("info", T(d), {0, 45}, 440, 20, "A runner is on first base.", 3);
+  Text("ask", T(d), {0, 15}, 440, 20, "Send him, swing away or lay down a bunt?", 3);
+  Choice(d, "ButtonSteal", {-160, -95}, 140, "STEAL", &DialogBatterChoices::StealAction);
+  Choice(d, "ButtonBunt", {0, -95}, 140, "BUNT", &DialogBatterChoices::BuntAction);
+  Choice(d, "ButtonHit", {160, -95}, 140, "HIT", &DialogBatterChoices::HitAction);
   return d->gameObject();
 }
 

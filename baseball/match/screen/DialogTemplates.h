@@ -10,6 +10,7 @@ struct DialogTemplates {
   static sv::GameObject* BatterInfo(sv::Transform* parent);
   static sv::GameObject* Change(sv::Transform* parent);
   static sv::GameObject* GoExtraBase(sv::Transform* parent);
+  static sv::GameObject* BatterChoices(sv::Transform* parent);
   static sv::GameObject* Caption(sv::Transform* parent);
   static sv::GameObject* MidText(sv::Transform* parent);
   static sv::GameObject* EndOfInning(sv::Transform* parent);

@@ -3,7 +3,9 @@
 #include "baseball/foundation/ui/ButtonClickListener.h"
 #include "baseball/foundation/ui/GameHelper.h"
 #include "baseball/match/screen/ButtonDrag.h"
+#include "baseball/field/FieldingManager.h"
 #include "baseball/match/screen/DialogTemplates.h"
+#include "baseball/match/screen/MatchScreenOverlays.h"
 #include "baseball/match/screen/ScreenParts.h"
 #include "baseball/match/screen/UIPlaying.h"
 #include "platform/core/Transform.h"
@@ -119,16 +121,22 @@ void PitchControls(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
   }
 }
 
+// The map of the field a batted ball is played on, at the scale the markers are placed at.
 void BaseMap(DialogGame& g, sv::Transform* hud) {
-  sv::GameObject* map = Group("containerBase", hud, {330, -170});
-  Box("Field", map->transform(), {0, 0}, 150, 120, sv::Color(0.1f, 0.4f, 0.15f, 0.8f), 1);
-  const sv::Vector2 at[4] = {{0, -45}, {45, 0}, {0, 40}, {-45, 0}};
-  for (const sv::Vector2& base : at) Box("Base", map->transform(), base, 12, 12, sv::Color(1, 1, 1, 0.6f), 2);
+  sv::GameObject* map = Group("containerBase", hud, {335, -150});
+  map->transform()->SetLocalScale({0.62f, 0.62f, 1});
+  sv::Transform* t = map->transform();
+  Box("Field", t, {0, 5}, 230, 230, sv::Color(0.1f, 0.4f, 0.15f, 0.85f), 1);
+  sv::UISprite* dirt = Box("Infield", t, UIPlaying::BaseRunMapPoint({12.5f, 0, 12.5f}), 107, 107,
+                           sv::Color(0.62f, 0.45f, 0.3f, 0.9f), 2);
+  dirt->transform()->SetLocalRotation(sv::Quaternion::Euler(0, 0, 45));
   const char* names[4] = {"spriteBatter", "spriteFirst", "spriteSecond", "spriteThird"};
   for (int k = 0; k < 4; ++k) {
-    sv::UISprite* marker = Box(names[k], map->transform(), at[k], 16, 16, kGold, 3);
+    const sv::Vector3 base = UIPlaying::BaseRunMapPoint(FieldingManager::RunnerBasePositions[k]);
+    Box("Base", t, base, 16, 16, sv::Color(1, 1, 1, 0.8f), 3);
+    sv::UISprite* marker = Box(names[k], t, base, 22, 22, k == 0 ? sv::Color(1, 0.35f, 0.3f) : kGold, 4);
     g.baseMarkers[k] = marker->gameObject();
-    g.baseMarkerLabels[k] = Text("Label", marker->transform(), {0, -16}, 40, 12, "", 4);
+    g.baseMarkerLabels[k] = Text("Label", marker->transform(), {0, -24}, 60, 20, "", 5);
   }
   map->SetActive(false);
   g.containerBase = map;
@@ -156,6 +164,8 @@ UIPlaying* MatchScreenBuilder::Build(sv::Transform* root) {
   g.containerPause = pause;
   PitchControls(g, hud, screen);
   BaseMap(g, hud);
+  MatchScreenOverlays::HomeRunPanel(screen, hud);
+  MatchScreenOverlays::TutorialHints(g, hud, screen);
   screen->textRoot = Group("textRoot", hud, {0, 60})->transform();
   screen->popupsRoot = Group("popupsRoot", hud, {0, -20})->transform();
   screen->dialogPitcherInfo = &DialogTemplates::PitcherInfo;
@@ -167,6 +177,7 @@ UIPlaying* MatchScreenBuilder::Build(sv::Transform* root) {
   screen->dialogPause = &DialogTemplates::Pause;
   screen->dialogText = &DialogTemplates::Caption;
   screen->dialogMidText = &DialogTemplates::MidText;
+  screen->dialogBatterChoices = &DialogTemplates::BatterChoices;
   return screen;
 }
 

@@ -1,8 +1,11 @@
 #include "baseball/match/screen/MatchScreenDemo.h"
 
+#include <algorithm>
+
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/common/Utils.h"
 #include "baseball/foundation/root/AppManager.h"
+#include "baseball/field/FieldingManager.h"
 #include "baseball/match/rules/RulesRandom.h"
 #include "baseball/match/screen/PlayerCard.h"
 #include "baseball/match/screen/UIPlaying.h"
@@ -23,18 +26,18 @@ const PlayerData& Known(const PlayerData* player) {
 
 GameData& Game() { return *AppManager::instance->ActiveGame; }
 
-const PlayerData& Player(int id) {
+const PlayerData& PlayerById(int id) {
   return Known(AppManager::instance->StorageManager->GetPlayerByID(id));
 }
 
-const PlayerData& Pitcher() {
+const PlayerData& PitcherUp() {
   return Known(AppManager::instance->StorageManager->PitcherDataList.getByID(
       Game().PitchingTeam()->Pitcher));
 }
 
-const PlayerData& Batter() {
+const PlayerData& BatterUp() {
   const TeamData& team = *Game().HittingTeam();
-  return Player((*team.BattingOrder)[team.NextBatterSlot]);
+  return PlayerById((*team.BattingOrder)[team.NextBatterSlot]);
 }
 
 std::string Name(const TeamData& team) {
@@ -47,6 +50,20 @@ int HalfIndex() {
 }
 
 void LeaveForLoading() { sv::SceneManager::LoadScene("loading"); }
+
+// The runs of the side at bat now.
+int BattingRuns() {
+  const ScoreboardData& board = *Game().Scoreboard;
+  return board.InningHalf == EInningHalf::Top ? board.VisitingTeamScore : board.HomeTeamScore;
+}
+
+// A point of the base path, `bases` bases from home.
+sv::Vector3 OnBasePath(float bases) {
+  const auto& at = FieldingManager::RunnerBasePositions;
+  const int from = std::clamp(static_cast<int>(bases), 0, 3);
+  const float part = std::clamp(bases - static_cast<float>(from), 0.0f, 1.0f);
+  return at[from] + (at[from + 1] - at[from]) * part;
+}
 
 }  // namespace
 
@@ -67,6 +84,7 @@ void MatchScreenDemo::Start() {
   sim_ = std::make_unique<GameSimulator>(*app, EngineRandom::Shared());
   sim_->Begin();
   screen->driver = this;
+  screen->figures = this;
   screen->sim = &sim_->sim();
   NewBatter();
 }
@@ -76,7 +94,7 @@ bool MatchScreenDemo::UserBats() const {
 }
 
 std::vector<EPitchType> MatchScreenDemo::PitchTypes() const {
-  const auto& types = Pitcher().PitchTypes;
+  const auto& types = PitcherUp().PitchTypes;
   return types ? *types : std::vector<EPitchType>{EPitchType::Fastball};
 }
 
@@ -86,21 +104,37 @@ void MatchScreenDemo::NewBatter() {
   screen->UpdateScoreBoard();
   phase_ = Phase::Card;
   bunt_ = false;
+  steal_ = false;
   sv::Ref<MatchScreenDemo> self(this);
   auto play = [self] {
     if (self) self->StartPitch();
   };
   TeamData& fielding = *Game().PitchingTeam();
-  if (UserBats()) {
+  const ScoreboardData& board = *Game().Scoreboard;
+  if (UserBats() && board.PlayerOnFirst > 0 && board.PlayerOnSecond <= 0 && board.Outs < 2) {
+    auto steal = [self] {
+      if (!self) return;
+      self->sim_->SetUserSteal(true);
+      self->steal_ = true;
+      self->StartPitch();
+    };
     auto bunt = [self] {
       if (!self) return;
       self->bunt_ = true;
       self->StartPitch();
     };
-    screen->ShowBatterInfo(Pitcher(), Batter(), fielding, Game(), true, bunt, false, {}, false, {},
+    sv::Debug::Log("MatchScreenDemo: a runner on first, the batter's three choices");
+    screen->ShowBatterChoices(steal, play, bunt);
+  } else if (UserBats()) {
+    auto bunt = [self] {
+      if (!self) return;
+      self->bunt_ = true;
+      self->StartPitch();
+    };
+    screen->ShowBatterInfo(PitcherUp(), BatterUp(), fielding, Game(), true, bunt, false, {}, false, {},
                            play);
   } else {
-    screen->ShowPitcherInfo(Pitcher(), Batter(), fielding, false, {}, false, {}, false, {}, play);
+    screen->ShowPitcherInfo(PitcherUp(), BatterUp(), fielding, false, {}, false, {}, false, {}, play);
   }
 }
 
@@ -136,6 +170,7 @@ void MatchScreenDemo::Hit() {
 
 void MatchScreenDemo::Update() {
   gameTime_ += sv::Time::deltaTime();
+  if (phase_ == Phase::Result) runTime_ += sv::Time::deltaTime();
   if (phase_ != Phase::InAir && phase_ != Phase::Result) return;
   timer_ -= sv::Time::deltaTime();
   if (timer_ > 0) return;
@@ -153,7 +188,10 @@ void MatchScreenDemo::Resolve() {
   const int strikes = board.Strikes;
   const int balls = board.Balls;
   halfBefore_ = HalfIndex();
+  NoteRunners();
   batterDone_ = sim_->PlayPitch();
+  BookRuns();
+  phase_ = Phase::Result;
   screen->ShowBallSpeed();
   const EHitResult result = sim_->sim().CurrentHitResult();
   const bool inPlay = sim_->contact() && result != EHitResult::Foul &&
@@ -165,30 +203,68 @@ void MatchScreenDemo::Resolve() {
   const std::string text = ResultText(batterDone_, strikes, balls);
   sv::Debug::Log("MatchScreenDemo: " + PitchName(sim_->pitch()) + " -> " + text);
   screen->ShowText(text, style);
-  if (inPlay) ShowBaseRun();
+  if (inPlay || (steal_ && !sim_->contact())) ShowBaseRun();
+  steal_ = false;
   screen->UpdateScoreBoard();
-  phase_ = Phase::Result;
   timer_ = kResultPause;
+  runTime_ = 0;
 }
 
 std::string MatchScreenDemo::ResultText(bool batterDone, int strikesBefore,
                                         int ballsBefore) const {
-  if (batterDone || sim_->contact()) return sim_->sim().DetermineHitResultStringToShow();
+  if (batterDone || sim_->contact() || steal_) {
+    return sim_->sim().DetermineHitResultStringToShow();
+  }
   const ScoreboardData& board = *Game().Scoreboard;
   if (board.Strikes > strikesBefore) return board.Strikes == 2 ? "Strike 2!" : "Strike!";
   if (board.Balls > ballsBefore) return board.Balls == 1 ? "Ball!" : "Ball " + std::to_string(board.Balls) + "!";
   return "Foul";
 }
 
-void MatchScreenDemo::ShowBaseRun() {
+void MatchScreenDemo::NoteRunners() {
   const ScoreboardData& board = *Game().Scoreboard;
-  const int runners[3] = {board.PlayerOnFirst, board.PlayerOnSecond, board.PlayerOnThird};
-  int speeds[3] = {0, 0, 0};
-  for (int k = 0; k < 3; ++k) {
-    if (runners[k] > 0) speeds[k] = Player(runners[k]).SpeedRating;
+  const int ids[4] = {(*Game().HittingTeam()->BattingOrder)[Game().HittingTeam()->NextBatterSlot],
+                      board.PlayerOnFirst, board.PlayerOnSecond, board.PlayerOnThird};
+  for (int k = 0; k < 4; ++k) runs_[k] = {ids[k] > 0 ? ids[k] : 0, static_cast<float>(k), static_cast<float>(k)};
+  runsBefore_ = BattingRuns();
+}
+
+void MatchScreenDemo::BookRuns() {
+  const ScoreboardData& board = *Game().Scoreboard;
+  const bool sameHalf = HalfIndex() == halfBefore_;
+  // The runs the play scored, counted on the side that batted (the half may have ended).
+  int scored = sameHalf ? BattingRuns() - runsBefore_ : 0;
+  const int after[3] = {board.PlayerOnFirst, board.PlayerOnSecond, board.PlayerOnThird};
+  // The lead runners score first; the batter runs only when his turn ended.
+  for (int k = 3; k >= 0; --k) {
+    Run& run = runs_[k];
+    if (run.id == 0 || (k == 0 && !batterDone_)) continue;
+    const int* base = sameHalf ? std::find(after, after + 3, run.id) : after + 3;
+    if (base != after + 3) {
+      run.to = static_cast<float>(base - after + 1);
+    } else if (scored > 0) {
+      --scored;
+      run.to = 4;
+    } else {
+      run.to = run.from + 0.5f;  // out on the way
+    }
   }
-  screen->ShowBaseRun(runners[0] > 0, runners[1] > 0, runners[2] > 0, speeds[0], speeds[1],
-                      speeds[2], Batter().SpeedRating);
+}
+
+std::optional<sv::Vector3> MatchScreenDemo::FigurePosition(Marker marker) const {
+  const Run& run = runs_[static_cast<size_t>(marker)];
+  if (run.id == 0) return std::nullopt;
+  const float part = std::min(1.0f, runTime_ / kRunSeconds);
+  return OnBasePath(run.from + (run.to - run.from) * part);
+}
+
+void MatchScreenDemo::ShowBaseRun() {
+  int speeds[4] = {0, 0, 0, 0};
+  for (int k = 0; k < 4; ++k) {
+    if (runs_[k].id > 0) speeds[k] = PlayerById(runs_[k].id).SpeedRating;
+  }
+  screen->ShowBaseRun(runs_[1].id > 0, runs_[2].id > 0, runs_[3].id > 0, speeds[1], speeds[2],
+                      speeds[3], speeds[0]);
 }
 
 void MatchScreenDemo::AfterResult() {
@@ -230,6 +306,33 @@ void MatchScreenDemo::ShowPause() { screen->ShowPause({}, LeaveForLoading, {}); 
 PitchShown MatchScreenDemo::LastPitch() const {
   const EPitchType type = sim_->pitch();
   return {PitchName(type), PitchSpeed(type), sim_->targetX(), sim_->targetY()};
+}
+
+}  // namespace baseball
+
+namespace baseball {
+
+const PlayerData* MatchScreenDemo::CurrentBatter() const {
+  if (!AppManager::instance || !AppManager::instance->ActiveGame) return nullptr;
+  // While a pitch's result shows, the batter of that pitch (the order has moved on).
+  return phase_ == Phase::Result ? &PlayerById(runs_[0].id) : &BatterUp();
+}
+
+void MatchScreenDemo::ShowHomeRunPanel() { screen->ShowHomeRunPlayer(); }
+
+void MatchScreenDemo::ShowTutorialEnd() { screen->ShowEndOfTutorials(); }
+
+void MatchScreenDemo::TutorialsEnd() {
+  sv::Time::SetTimeScale(1);
+  LeaveForLoading();
+}
+
+const sv::MethodTable& MatchScreenDemo::Methods() const {
+  static const sv::MethodTable table =
+      sv::MethodTable::Of<MatchScreenDemo>()
+          .Add("ShowHomeRunPanel", &MatchScreenDemo::ShowHomeRunPanel)
+          .Add("ShowTutorialEnd", &MatchScreenDemo::ShowTutorialEnd);
+  return table;
 }
 
 }  // namespace baseball

@@ -6,6 +6,8 @@
 
 namespace baseball {
 
+struct PlayerData;
+
 // The pitch as the screen shows it once it has crossed the plate.
 struct PitchShown {
   std::string name;
@@ -37,6 +39,19 @@ class ScreenDriver {
   virtual void StartPickOff() = 0;
   virtual void ShowPause() = 0;
   virtual PitchShown LastPitch() const = 0;
+  // The batter at the plate (the home-run panel shows him); none when unknown.
+  virtual const PlayerData* CurrentBatter() const { return nullptr; }
+
+  // The tutorial hints' buttons. The warm-up stands for the first batter's card and the
+  // strike-opponent hint for the first pitcher's card: each lets the pitch come. The tap hint
+  // swings, the bat-and-ball hint leads to the strike-zone hint, and the last panel's button
+  // leaves the tutorial.
+  virtual void DismissBatterPopup() {}
+  virtual void PitcherThrowBall() {}
+  virtual void TutorialsHit() {}
+  virtual void TutorialsBall() {}
+  virtual void TutorialsStrikeZone() {}
+  virtual void TutorialsEnd() {}
 };
 
 }  // namespace baseball

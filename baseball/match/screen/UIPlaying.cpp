@@ -5,7 +5,11 @@
 
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/root/BackKeyManager.h"
+#include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/ui/AdjustPositionX.h"
+#include "baseball/foundation/save/GameData.h"
+#include "baseball/foundation/tables/PlayerData.h"
+#include "baseball/match/screen/DialogBatterChoices.h"
 #include "baseball/match/screen/DialogBatterInfo.h"
 #include "baseball/match/screen/DialogChange.h"
 #include "baseball/match/screen/DialogEndOfGame.h"
@@ -16,6 +20,7 @@
 #include "platform/log/Debug.h"
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
+#include "platform/ui2d/UITweener.h"
 
 namespace baseball {
 namespace {
@@ -36,6 +41,41 @@ sv::Vector3 Local(const sv::Ref<sv::GameObject>& object) {
 
 void Place(const sv::Ref<sv::GameObject>& object, const sv::Vector3& at) {
   if (object) object->transform()->SetLocalPosition(at);
+}
+
+// A ring tap this close to the full timing value counts as never tapped in the tutorial's log.
+constexpr float kRingUntapped = 0.999f;
+// The free pick the tutorial pays once: the second draft pack.
+constexpr size_t kTutorialPickPack = 1;
+
+MyTeamData* Career() {
+  const AppManager* app = AppManager::instance.get();
+  return app && app->StoreManager ? app->StoreManager->myTeamData.get() : nullptr;
+}
+
+bool InTutorial() {
+  const AppManager* app = AppManager::instance.get();
+  return app && app->isTutorials;
+}
+
+bool TutorialNeverFinished() {
+  const MyTeamData* career = Career();
+  return career && !career->tutorialsData.firstPlay;
+}
+
+// The pitching team's pitches so far in the active game; 0 without one.
+int PitchesThrown() {
+  const AppManager* app = AppManager::instance.get();
+  const TeamData* team = app && app->ActiveGame ? app->ActiveGame->PitchingTeam().get() : nullptr;
+  return team ? team->pitchesNum : 0;
+}
+
+// The tutorial's first pitch, before it is thrown: the pitch hints show.
+bool FirstTutorialPitch() { return InTutorial() && PitchesThrown() == 0; }
+
+// The tutorial's analytics, sent only until the tutorial has been finished once.
+void LogTutorialStep(int value) {
+  if (TutorialNeverFinished()) Platform::FlurryLogEvent(Flurry::Tutorial, FlurryType::Step, value);
 }
 
 // Dismisses a caption as soon as it has come in.
@@ -72,6 +112,11 @@ void UIPlaying::Update() {
   const float dt = sv::Time::deltaTime();
   if (hitTime > 0) hitTime -= dt;
   if (pitchTime < 10) pitchTime = std::min(10.0f, pitchTime + dt);
+  FollowFigures();
+  if (homeRunLeft_ > 0) {
+    homeRunLeft_ -= dt;
+    if (homeRunLeft_ <= 0 && homeRunPlayer) homeRunPlayer->gameObject()->SetActive(false);
+  }
   if (closeCountdown_ <= 0) return;
   closeCountdown_ -= dt;
   if (!thrown_ && closeCountdown_ < 0.5f) {
@@ -81,7 +126,22 @@ void UIPlaying::Update() {
   if (closeCountdown_ <= 0) FinishRing();
 }
 
+void UIPlaying::FollowFigures() {
+  if (!figures) return;
+  for (size_t k = 0; k < dialogGame.baseMarkers.size(); ++k) {
+    sv::GameObject* marker = dialogGame.baseMarkers[k].get();
+    if (!marker || !marker->activeInHierarchy()) continue;
+    if (const auto at = figures->FigurePosition(static_cast<BaseRunFigures::Marker>(k))) {
+      SetBaseRunPosition(*marker, *at);
+    }
+  }
+}
+
 void UIPlaying::ShowChoicePitch() {
+  if (FirstTutorialPitch()) {
+    LogTutorialStep(5);
+    Show(dialogGame.tutorialsChosePitch);
+  }
   Hide(dialogGame.spritePress);
   Show(dialogGame.pitchButtons);
   const std::vector<EPitchType> types = driver ? driver->PitchTypes() : std::vector<EPitchType>{};
@@ -96,11 +156,91 @@ void UIPlaying::HideChoicePitch() { Hide(dialogGame.pitchButtons); }
 
 void UIPlaying::HideBattingBox() { Hide(dialogGame.spriteBoxInHit); }
 
+void UIPlaying::ShowWarmUp() {
+  LogTutorialStep(1);
+  Show(dialogGame.tutorialsWarmUp);
+}
+
+void UIPlaying::ShowTapHit() {
+  LogTutorialStep(2);
+  Show(dialogGame.tutorialsTapHit);
+  sv::Time::SetTimeScale(kModalTimeScale);
+}
+
+void UIPlaying::ShowStrikeOpponent() {
+  LogTutorialStep(4);
+  Show(dialogGame.tutorialsStrikeOpponent);
+}
+
+void UIPlaying::ShowBatBall() {
+  Show(dialogGame.tutorialsBatBall);
+  sv::Time::SetTimeScale(kModalTimeScale);
+}
+
 void UIPlaying::ShowEndOfTutorials() {
-  sv::Debug::LogWarning("UIPlaying: the tutorial's last panel is not in this build");
+  sv::Time::SetTimeScale(kModalTimeScale);
+  MyTeamData* career = Career();
+  const bool pays = TutorialNeverFinished();
+  if (pays) {
+    LogTutorialStep(11);
+    if (career->draftNum.size() <= kTutorialPickPack) career->draftNum.resize(kTutorialPickPack + 1);
+    ++career->draftNum[kTutorialPickPack];
+    career->tutorialsData.firstPlay = true;
+    AppManager::instance->StoreManager->Save();
+  }
+  SetShown(dialogGame.tutorialsEndReward, pays);
+  Show(dialogGame.tutorialsEnd);
+}
+
+void UIPlaying::WarmUpDone() {
+  Hide(dialogGame.tutorialsWarmUp);
+  if (driver) driver->DismissBatterPopup();
+}
+
+void UIPlaying::StrikeOpponentDone() {
+  Hide(dialogGame.tutorialsStrikeOpponent);
+  if (driver) driver->PitcherThrowBall();
+}
+
+void UIPlaying::TapHitDone() {
+  Hide(dialogGame.tutorialsTapHit);
+  sv::Time::SetTimeScale(1);
+  if (driver) driver->TutorialsHit();
+}
+
+void UIPlaying::BatBallDone() {
+  Hide(dialogGame.tutorialsBatBall);
+  Show(dialogGame.tutorialsStrikeZone);
+  if (driver) driver->TutorialsBall();
+}
+
+void UIPlaying::StrikeZoneDone() {
+  Hide(dialogGame.tutorialsStrikeZone);
+  sv::Time::SetTimeScale(1);
+  if (driver) driver->TutorialsStrikeZone();
+}
+
+void UIPlaying::EndOfTutorialsDone() {
+  sv::Time::SetTimeScale(1);
+  if (driver) driver->TutorialsEnd();
+}
+
+void UIPlaying::ResetChosePlace() {
+  if (!dialogGame.tutorialsPlaceHand) return;
+  for (sv::UITweener* tween : sv::UITweener::Collect(*dialogGame.tutorialsPlaceHand, false)) {
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
 }
 
 void UIPlaying::ShowChoicePosition() {
+  if (FirstTutorialPitch()) {
+    LogTutorialStep(6);
+    Hide(dialogGame.tutorialsChosePitch);
+    Show(dialogGame.tutorialsChosePlace);
+    Show(dialogGame.tutorialsPlaceHand);
+    ResetChosePlace();
+  }
   HideChoicePitch();
   Place(dialogGame.spriteBall, {0, 24, 0});
   Place(dialogGame.moveInThrow, sv::Vector3::zero());
@@ -131,6 +271,10 @@ void UIPlaying::SetTargetXY(float x, float y) {
 }
 
 void UIPlaying::ShowChoiceTiming() {
+  if (FirstTutorialPitch()) {
+    LogTutorialStep(7);
+    Hide(dialogGame.tutorialsChosePlace);
+  }
   Hide(dialogGame.spriteBall);
   Hide(dialogGame.spritePress);
   Hide(dialogGame.spriteBoxInThrow);
@@ -162,6 +306,8 @@ void UIPlaying::Click() {
   }
   if (hitTime >= 0) return;
   hitTime = 1;
+  // The tutorial's first pitch is swung at through its tap hint only.
+  if (FirstTutorialPitch()) return;
   if (driver) driver->Hit();
 }
 
@@ -180,6 +326,7 @@ void UIPlaying::CloseTiming() {
     else ring->BadDismiss();
   }
   ShowDialogMidText(word);
+  if (InTutorial()) LogTutorialRing(Timing());
   closeCountdown_ = 1;
   thrown_ = false;
 }
@@ -187,6 +334,11 @@ void UIPlaying::CloseTiming() {
 const char* UIPlaying::TimingWord(float t) {
   if (t > kGoodFrom && t < kGoodTo) return "Great!";
   return t < kGoodFrom ? "Too Early!" : "Too Late!";
+}
+
+void UIPlaying::LogTutorialRing(float t) const {
+  const int code = t > kRingUntapped ? 3 : t > kGoodFrom && t < kGoodTo ? 0 : t < kGoodFrom ? 1 : 2;
+  LogTutorialStep(10 * std::min(PitchesThrown() + 8, 10) + code);
 }
 
 void UIPlaying::FinishRing() {
@@ -250,6 +402,10 @@ void UIPlaying::HideSpeedAndBox() {
 }
 
 void UIPlaying::ShowText(const std::string& text, int style) {
+  if (style == 0) {
+    const PlayerData* batter = driver ? driver->CurrentBatter() : nullptr;
+    if (batter && batter->OverallRating > 5) ShowHomeRunPlayer();
+  }
   if (auto* caption = Open<DialogText>(dialogText, textRoot.get(), false)) {
     caption->Setup(text, style, TextBringInComplete);
     caption->Show();
@@ -268,9 +424,12 @@ void UIPlaying::ShowDialogMidText(const std::string& text) {
   }
 }
 
-void UIPlaying::ShowTapHit() {
-  Show(dialogGame.tutorialsTapHit);
-  sv::Time::SetTimeScale(kModalTimeScale);
+void UIPlaying::ShowHomeRunPlayer() {
+  const PlayerData* batter = driver ? driver->CurrentBatter() : nullptr;
+  if (!homeRunPlayer || !batter) return;
+  homeRunPlayer->Set(*batter);
+  homeRunPlayer->gameObject()->SetActive(true);
+  homeRunLeft_ = kHomeRunPanelSeconds;
 }
 
 void UIPlaying::UpdateScoreBoard() {
@@ -297,13 +456,18 @@ void UIPlaying::HideBaseRun() {
   Hide(dialogGame.containerBase);
 }
 
-void UIPlaying::SetBaseRunPosition(sv::GameObject& marker, const sv::Vector3& pos) {
-  // A quarter turn back about the vertical axis puts second base straight up the map.
+sv::Vector3 UIPlaying::BaseRunMapPoint(const sv::Vector3& pos) {
+  // An eighth of a turn back about the vertical axis puts second base straight up the map.
   const float a = -45 * sv::Mathf::Deg2Rad;
   const float x = (pos.x * std::cos(a) + pos.z * std::sin(a)) / 35 * 150;
   const float z = (-pos.x * std::sin(a) + pos.z * std::cos(a)) / 35 * 150;
-  marker.transform()->SetLocalPosition({x, z - 75, 0});
-  marker.SetActive(z - 75 >= -100);
+  return {x, z - 75, 0};
+}
+
+void UIPlaying::SetBaseRunPosition(sv::GameObject& marker, const sv::Vector3& pos) {
+  const sv::Vector3 at = BaseRunMapPoint(pos);
+  marker.transform()->SetLocalPosition(at);
+  marker.SetActive(at.y >= -100);
 }
 
 void UIPlaying::InitPopupObj(sv::GameObject& obj, sv::Transform* parent) {
@@ -363,6 +527,14 @@ void UIPlaying::ShowBatterInfo(const PlayerData& pitcher, const PlayerData& batt
     dialog->sim = sim;
     dialog->Setup(pitcher, batter, team, game, isBunt, std::move(bunt), isSteal, std::move(steal),
                   isPinch, std::move(pinch), std::move(hitBall));
+    dialog->Show();
+  }
+}
+
+void UIPlaying::ShowBatterChoices(std::function<void()> steal, std::function<void()> hit,
+                                  std::function<void()> bunt) {
+  if (auto* dialog = Open<DialogBatterChoices>(dialogBatterChoices, popupsRoot.get(), false)) {
+    dialog->Setup(std::move(steal), std::move(hit), std::move(bunt));
     dialog->Show();
   }
 }
@@ -437,6 +609,10 @@ const sv::MethodTable& UIPlaying::Methods() const {
                                            .Add("Click", &UIPlaying::Click)
                                            .Add("ShowChoicePitch", &UIPlaying::ShowChoicePitch)
                                            .Add("ShowChoiceTiming", &UIPlaying::ShowChoiceTiming)
+                                           .Add("ShowWarmUp", &UIPlaying::ShowWarmUp)
+                                           .Add("ShowTapHit", &UIPlaying::ShowTapHit)
+                                           .Add("ShowBatBall", &UIPlaying::ShowBatBall)
+                                           .Add("ShowStrikeOpponent", &UIPlaying::ShowStrikeOpponent)
                                            .Add("OnButtonClick", &UIPlaying::OnButtonClick);
   return table;
 }

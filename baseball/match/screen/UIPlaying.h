@@ -9,6 +9,8 @@
 #include "baseball/foundation/ui/OnButtonClickListener.h"
 #include "baseball/match/MatchScreen.h"
 #include "baseball/match/ServiceRef.h"
+#include "baseball/match/screen/BaseRunFigures.h"
+#include "baseball/match/screen/HomeRunPlayer.h"
 #include "baseball/match/screen/PitchController.h"
 #include "baseball/match/screen/ScoreBoard.h"
 #include "baseball/match/screen/ScreenDriver.h"
@@ -38,7 +40,11 @@ struct DialogGame {
   std::array<sv::Ref<sv::UILabel>, 4> baseMarkerLabels;
   sv::Ref<PitchController> pitchController;
   sv::Ref<ScoreBoard> scoreBoard;
-  sv::Ref<sv::GameObject> tutorialsWarmUp, tutorialsTapHit, tutorialsStrikeOpponent;
+  // The tutorial's hints; the place hand is the aim hint's moving hand, the end reward the
+  // last panel's one-time reward.
+  sv::Ref<sv::GameObject> tutorialsWarmUp, tutorialsTapHit, tutorialsBatBall, tutorialsStrikeZone,
+      tutorialsStrikeOpponent, tutorialsChosePitch, tutorialsChosePlace, tutorialsPlaceHand,
+      tutorialsEnd, tutorialsEndReward;
 };
 
 // The in-match screen: leads the user through a pitch (pitch button, aim, timing ring), takes
@@ -67,8 +73,13 @@ class UIPlaying : public MonoInstance<UIPlaying>,
   DialogGame dialogGame;
   sv::Ref<sv::Transform> popupsRoot, textRoot;
   Template dialogChange, dialogEndOfGame, dialogEndOfInning, dialogPitcherInfo, dialogBatterInfo,
-      dialogGoExtraBase, dialogText, dialogPause, dialogMidText;
+      dialogGoExtraBase, dialogText, dialogPause, dialogMidText, dialogBatterChoices;
+  // The home-run batter's panel, shown for kHomeRunPanelSeconds.
+  sv::Ref<HomeRunPlayer> homeRunPlayer;
+  static constexpr float kHomeRunPanelSeconds = 2;
   ServiceRef<ScreenDriver> driver;
+  // The figures the base-running map's markers follow while it is open.
+  ServiceRef<BaseRunFigures> figures;
   // The rules engine of the match: the ratings after fatigue on the cards.
   const BaseballSim* sim = nullptr;
 
@@ -81,6 +92,8 @@ class UIPlaying : public MonoInstance<UIPlaying>,
   void ShowChoicePitch();
   void HideChoicePitch();
   void ShowChoicePosition();
+  // Restarts the aim hint's hand.
+  void ResetChosePlace();
   void ShowChoiceTiming();
   void ShowTiming();
   void Click();
@@ -106,19 +119,35 @@ class UIPlaying : public MonoInstance<UIPlaying>,
   // Captions.
   void ShowText(const std::string& text, int style) override;
   void ShowDialogMidText(const std::string& text) override;
-  void ShowWarmUp() override { Show(dialogGame.tutorialsWarmUp); }
-  void ShowStrikeOpponent() override { Show(dialogGame.tutorialsStrikeOpponent); }
+  // A caption of style 0 (a home run) also shows the batter's panel when he has more than
+  // five stars.
+  void ShowHomeRunPlayer();
+
+  // The tutorial's hints; each logs its step while the tutorial has never been finished.
+  void ShowWarmUp() override;
+  void ShowStrikeOpponent() override;
   void ShowTapHit() override;
+  void ShowBatBall();
   void SetInAir(bool inAir) override { isInAir = inAir; }
   void UpdateScoreBoard() override;
   void HideBattingBox() override;
-  // The tutorial's last panel is not built yet: logged.
+  // The last panel; the first time the tutorial ends it also pays one free pick of the second
+  // draft pack, marks the tutorial finished and saves.
   void ShowEndOfTutorials() override;
+  // The hints' buttons: each hides its hint and passes the answer to the driver.
+  void WarmUpDone();
+  void StrikeOpponentDone();
+  void TapHitDone();
+  void BatBallDone();
+  void StrikeZoneDone();
+  void EndOfTutorialsDone();
 
   // The base-running mini-map: a runner on each base whose flag is set, with the speeds.
   void ShowBaseRun(bool flag1, bool flag2, bool flag3, int speed1, int speed2, int speed3,
                    int speed4);
   void HideBaseRun() override;
+  // A field position's point on the map: second base straight up, home plate 75 below the middle.
+  static sv::Vector3 BaseRunMapPoint(const sv::Vector3& pos);
   // Places a marker from a field position; hidden when it falls off the map.
   void SetBaseRunPosition(sv::GameObject& marker, const sv::Vector3& pos);
 
@@ -134,6 +163,9 @@ class UIPlaying : public MonoInstance<UIPlaying>,
                       const GameData& game, bool isBunt, std::function<void()> bunt, bool isSteal,
                       std::function<void()> steal, bool isPinch, std::function<void()> pinch,
                       std::function<void()> hitBall);
+  // The three-way batting choice (nothing in a match offers it; the developer scene does).
+  void ShowBatterChoices(std::function<void()> steal, std::function<void()> hit,
+                         std::function<void()> bunt);
   void ShowGoExtraBase(std::function<void()> goAction, std::function<void()> stayAction,
                        const std::string& result, int baseNum, const std::string& name,
                        int speed);
@@ -170,9 +202,12 @@ class UIPlaying : public MonoInstance<UIPlaying>,
   void CloseTiming();
   void FinishRing();
   float TimePct() const;
+  void FollowFigures();
+  void LogTutorialRing(float t) const;
 
   float closeCountdown_ = 0;
   bool thrown_ = false;
+  float homeRunLeft_ = 0;
   float lastClick_ = -1000;
 };
 

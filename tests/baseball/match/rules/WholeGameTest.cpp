@@ -168,5 +168,23 @@ TEST(WholeGameTest, AWalkOffEndsTheGameAtOnce) {
   EXPECT_EQ(box.plateAppearances[1], 1) << "nobody bats after the winning run";
 }
 
+TEST(WholeGameTest, ARunnerOnFirstStealsOnTheUsersCallAndOnlyThen) {
+  for (const bool steal : {true, false}) {
+    SimulatedGame played(5);
+    FixedDraws draws(0.0f);  // the stand-in would send every runner, and every steal is safe
+    GameSimulator sim(played.app, draws);
+    sim.Begin();
+    sim.Substitute();
+    ScoreboardData& board = *played.game().Scoreboard;
+    board.PlayerOnFirst = board.EarnedRunPlayerOnFirst = (*played.game().VisitingTeam->BattingOrder)[8];
+    sim.SetUserSteal(steal);
+    sim.SetUserSwing(false, false);
+    sim.PlayPitch();
+    const EHitResult result = sim.sim().CurrentHitResult();
+    EXPECT_EQ(result == EHitResult::SafeOnSteal, steal) << steal;
+    EXPECT_NE(result, EHitResult::OutOnSteal) << steal;
+  }
+}
+
 }  // namespace
 }  // namespace baseball::testing

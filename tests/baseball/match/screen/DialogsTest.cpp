@@ -7,6 +7,7 @@
 #include "baseball/foundation/root/QualityManager.h"
 #include "baseball/foundation/save/GameData.h"
 #include "baseball/foundation/tables/PlayerData.h"
+#include "baseball/match/screen/DialogBatterChoices.h"
 #include "baseball/match/screen/DialogBatterInfo.h"
 #include "baseball/match/screen/DialogChange.h"
 #include "baseball/match/screen/DialogEndOfGame.h"
@@ -48,6 +49,7 @@ class DialogsTest : public ::testing::Test {
       screen->dialogPause = &DialogTemplates::Pause;
       screen->dialogText = &DialogTemplates::Caption;
       screen->dialogMidText = &DialogTemplates::MidText;
+      screen->dialogBatterChoices = &DialogTemplates::BatterChoices;
     });
     game.Scoreboard = std::make_shared<ScoreboardData>();
     team.CurrentPitcherVitality = 30;
@@ -77,6 +79,8 @@ class DialogsTest : public ::testing::Test {
     } else if (type == "DialogChange") {
       screen->ShowChange(true, pitcher, batter, &batter, 30, Note("change1"), Note("change2"),
                          Note("back"));
+    } else if (type == "DialogBatterChoices") {
+      screen->ShowBatterChoices(Note("steal"), Note("hit"), Note("bunt"));
     } else if (type == "DialogGoExtraBase") {
       screen->ShowGoExtraBase(Note("go"), Note("stay"), "Single!", 2, "Runner", 7);
     } else if (type == "DialogEndOfInning") {
@@ -123,6 +127,9 @@ TEST_F(DialogsTest, EachButtonReportsItsChoiceAndClosesItsDialog) {
       {"DialogChange", "Change1Action", "change1", true},
       {"DialogChange", "Change2Action", "change2", true},
       {"DialogChange", "BackAction", "back", true},
+      {"DialogBatterChoices", "StealAction", "steal", true},
+      {"DialogBatterChoices", "HitAction", "hit", true},
+      {"DialogBatterChoices", "BuntAction", "bunt", true},
       {"DialogGoExtraBase", "GoAction", "go", true},
       {"DialogGoExtraBase", "StayAction", "stay", true},
       {"DialogEndOfInning", "PlayAction", "play", true},
@@ -159,8 +166,9 @@ TEST_F(DialogsTest, TheBackKeyAnswersEachDialogAsItsPlayOrResumeButton) {
     EXPECT_EQ(Open(), 0u) << type;
     app->Step();
   }
-  // The modal choices have no back answer: they wait for a button.
-  for (const char* type : {"DialogGoExtraBase", "DialogEndOfInning", "DialogEndOfGame"}) {
+  // These choices have no back answer: they wait for a button.
+  for (const char* type :
+       {"DialogBatterChoices", "DialogGoExtraBase", "DialogEndOfInning", "DialogEndOfGame"}) {
     called.clear();
     Open(type);
     BackKeyManager::Instance()->BackClickInMain();

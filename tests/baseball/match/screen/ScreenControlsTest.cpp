@@ -12,35 +12,10 @@
 #include "platform/time/Time.h"
 #include "platform/ui2d/UIRoot.h"
 #include "tests/support/TestApp.h"
+#include "tests/baseball/match/screen/FakeDriver.h"
 
 namespace baseball::testing {
 namespace {
-
-// The at-bat driver as the screen reaches it; it notes what the screen asks.
-class FakeDriver : public sv::Component, public ScreenDriver {
- public:
-  static constexpr std::string_view kClassName = "FakeDriver";
-  bool finish = false, bats = false, start = false;
-  std::vector<EPitchType> types{EPitchType::Fastball, EPitchType::Curve, EPitchType::Slider};
-  EPitchType chosen = EPitchType::Fastball;
-  std::vector<float> offsets;
-  int throws = 0, hits = 0, pauses = 0, openingsEnded = 0;
-  PitchShown shown{"Slider", 88, 1.5f, 2.5f};
-
-  bool IsFinish() const override { return finish; }
-  bool UserBats() const override { return bats; }
-  bool ShowStart() const override { return start; }
-  void EndBeginOfGame() override { ++openingsEnded; }
-  std::vector<EPitchType> PitchTypes() const override { return types; }
-  void ChoosePitch(EPitchType type) override { chosen = type; }
-  EPitchType ChosenPitch() const override { return chosen; }
-  void SetThrowOffset(float timing) override { offsets.push_back(timing); }
-  void StartThrowPitchInThrow(float, float) override { ++throws; }
-  void Hit() override { ++hits; }
-  void StartPickOff() override {}
-  void ShowPause() override { ++pauses; }
-  PitchShown LastPitch() const override { return shown; }
-};
 
 // The built HUD in the scene "main" with the fake driver; no tables, so every pitch's ring
 // lasts 2.5 s to its full timing value.
