@@ -104,7 +104,8 @@ void Controls(sv::Transform& root, HitChallenge& challenge, UIPlayingChallenge& 
   sv::UISprite* swing = Box("SwingArea", controls, {0, -60}, 2400, 380, sv::Color(0, 0, 0, 0), 0);
   sv::GameObject& area = *swing->gameObject();
   area.AddComponent<sv::UICollider>();
-  area.AddComponent<sv::UIButton>()->onClick.Subscribe(&area, [&screen] { screen.HitOnChallenge(); });
+  area.AddComponent<sv::UIButton>()->onClick.Subscribe(&area,
+                                                       [&screen] { screen.HitOnChallenge(); });
   parts::Button("ButtonPause", controls, {-260, 170}, 60, 44, "II", 2,
                 [&challenge] { challenge.ShowPause(); });
 }

@@ -15,7 +15,8 @@ namespace {
 
 void ShowWithChildren(sv::GameObject& object) {
   object.SetActive(true);
-  for (sv::Transform* child : object.transform()->children()) ShowWithChildren(*child->gameObject());
+  for (sv::Transform* child : object.transform()->children())
+    ShowWithChildren(*child->gameObject());
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ void DialogChallenge::HideStart() {
 
 void DialogChallenge::next() {
   sv::Time::SetTimeScale(1);
-  const int level = std::min(sv::Prefs::GetInt(HitChallenge::kLevelKey, 0), HitChallenge::kMaxLevel);
+  const int level =
+      std::min(sv::Prefs::GetInt(HitChallenge::kLevelKey, 0), HitChallenge::kMaxLevel);
   sv::Prefs::SetInt(HitChallenge::kLevelKey, level + 1);
   sv::SceneManager::LoadScene(currentScene + 2);
 }

@@ -124,8 +124,12 @@ void HitChallenge::Update() {
   ShowLabels();
   const float dt = sv::Time::deltaTime();
   switch (state) {
-    case ChallengeState::throwball: StepThrowball(dt); break;
-    case ChallengeState::hitInAir: StepInAir(); break;
+    case ChallengeState::throwball:
+      StepThrowball(dt);
+      break;
+    case ChallengeState::hitInAir:
+      StepInAir();
+      break;
     case ChallengeState::hitLand:
       landTime -= dt;
       if (landTime >= 0) break;
@@ -134,7 +138,8 @@ void HitChallenge::Update() {
       state = ChallengeState::throwball;
       CheckGameOver();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -228,7 +233,8 @@ void HitChallenge::Hit() {
   didHit = false;
   if (sim && Ball && Batter && Batter->bat()) {
     const SwingGeometry swing(*Ball, *Batter->bat());
-    didHit = sim->CalculateBatBallCollision(swing, hitBallTime, hitAngle, hitPosition, hitDirection);
+    didHit =
+        sim->CalculateBatBallCollision(swing, hitBallTime, hitAngle, hitPosition, hitDirection);
   }
   if (didHit) {
     fDidHitTime = hitBallTime - Ball->CurrentTime();
@@ -257,8 +263,8 @@ void HitChallenge::PitcherThrewBall() {
 }
 
 void HitChallenge::ThrowPitch(float targetX, float targetY, EPitchType type) {
-  const Vector3 end = targetBox ? targetBox->CalculateTargetWorldPoint(targetX, targetY)
-                                : Vector3(0, 0.8f, 0);
+  const Vector3 end =
+      targetBox ? targetBox->CalculateTargetWorldPoint(targetX, targetY) : Vector3(0, 0.8f, 0);
   TrajectoryManager::CalculateTrajectory(targetTrajectory, Pitcher::GetReleasePosition(), end, type,
                                          0, kPitchSpeed);
 }
@@ -284,7 +290,8 @@ void HitChallenge::DetermineChallenge(const Vector3& v3BallStartPos, float fHitA
   const Vector3 d = Direction(fHitAngle);
   const float drawn = sv::Random::Range(50.0f, 120.0f);
   const float speed = sv::Random::Range(30.0f, 40.0f);
-  const Carry carry = PlanCarry(HitRun ? kHomeRunDistance : drawn, GetWallPosAndHeight(fHitAngle).magnitude());
+  const Carry carry =
+      PlanCarry(HitRun ? kHomeRunDistance : drawn, GetWallPosAndHeight(fHitAngle).magnitude());
   fDistance = carry.fDistance;
   isHomeRun = carry.isHomeRun;
   if (isHomeRun && BigRing) {
@@ -313,12 +320,15 @@ float HitChallenge::CameraRelativeHitAngle(const Vector3& start, const Vector3& 
 
 Vector3 HitChallenge::GetWallPosAndHeight(float angle) const {
   sv::RaycastHit hit;
-  const int mask = sv::LayerMask::GetMask({FieldingManager::kLayerFairWall, FieldingManager::kLayerFoulWall});
-  if (sv::Physics::Raycast(Vector3(0, 0.1f, 0), Direction(angle), hit, 1000, mask)) return hit.point;
+  const int mask =
+      sv::LayerMask::GetMask({FieldingManager::kLayerFairWall, FieldingManager::kLayerFoulWall});
+  if (sv::Physics::Raycast(Vector3(0, 0.1f, 0), Direction(angle), hit, 1000, mask))
+    return hit.point;
   return Vector3(300, 100, 300);
 }
 
-void HitChallenge::LaunchBallAfterHit(const Vector3& ballStartPos, const Vector3& target, float speed) {
+void HitChallenge::LaunchBallAfterHit(const Vector3& ballStartPos, const Vector3& target,
+                                      float speed) {
   const float time = TrajectoryManager::CalculateTotalTime(ballStartPos, target, speed);
   TrajectoryManager::Path points;
   TrajectoryManager::CalculateGravityTrajectory(points, ballStartPos, target, speed);

@@ -90,8 +90,9 @@ class HitChallenge : public MonoInstance<HitChallenge> {
   float fFinalHitAngleUsed = 0, fCameraRelativeHitAngle = 0;
   TrajectoryManager::Path targetTrajectory;
   float targetTime = 0;
-  TrajectoryManager::Offsets AfterHitCurve{sv::Vector2(0, 0), sv::Vector2(-1.5f, 0), sv::Vector2(-2, 0),
-                                           sv::Vector2(-1.5f, 0), sv::Vector2(0, 0)};
+  TrajectoryManager::Offsets AfterHitCurve{sv::Vector2(0, 0), sv::Vector2(-1.5f, 0),
+                                           sv::Vector2(-2, 0), sv::Vector2(-1.5f, 0),
+                                           sv::Vector2(0, 0)};
   // Pacing.
   ChallengeState state = ChallengeState::throwball;
   float throwBallTime = -1;

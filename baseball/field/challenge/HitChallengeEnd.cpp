@@ -52,7 +52,8 @@ void HitChallenge::UpdateDataInEnd() {
   if (newRecord) career->ChallengeRecrod = hitScore;
   if (screen) screen->ShowEndOfChallenge(hitScore, newRecord);
   if (career) {
-    career->levelDataAndDailyTask.UpdateLevelUpAndDailyTask(ETask::ScoreInChallenge, hitScore, -1, -1);
+    career->levelDataAndDailyTask.UpdateLevelUpAndDailyTask(ETask::ScoreInChallenge, hitScore, -1,
+                                                            -1);
     career->money += hitScore / 10;
     SaveCareer();
   }
@@ -62,14 +63,15 @@ void HitChallenge::UpdateDataInEnd() {
 
 void HitChallenge::UpdateLevelDataInHit() {
   if (MyTeamData* career = Career()) {
-    career->levelDataAndDailyTask.UpdateLevelUpAndDailyTask(ETask::HitStreakInChallenge, hitStreakNum,
-                                                           -1, -1);
+    career->levelDataAndDailyTask.UpdateLevelUpAndDailyTask(ETask::HitStreakInChallenge,
+                                                            hitStreakNum, -1, -1);
   }
 }
 
 void HitChallenge::ShowPause() {
-  if (playing) playing->ShowPause([this] { SettingAction(); }, [this] { HomeAction(); },
-                                  [this] { ResumeAction(); });
+  if (playing)
+    playing->ShowPause([this] { SettingAction(); }, [this] { HomeAction(); },
+                       [this] { ResumeAction(); });
 }
 
 // The pause slowed the game to a near stop; both ways out of it run at full speed again.

@@ -77,7 +77,8 @@ void Screen(HitChallenge& challenge) {
 }  // namespace
 
 void HitChallengeScene::Register() {
-  sv::SceneManager::Register({kBuildIndex, kName, &HitChallengeScene::Build, sv::Orientation::Landscape});
+  sv::SceneManager::Register(
+      {kBuildIndex, kName, &HitChallengeScene::Build, sv::Orientation::Landscape});
   hub::HandOffs::Register(kGame, DialogChallenge::instance, &DialogChallenge::next);
 }
 

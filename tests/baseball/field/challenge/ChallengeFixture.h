@@ -26,9 +26,8 @@ class ChallengeFixture : public ::testing::Test {
   static constexpr int kSwingFrames = 35;
 
   void SetUp() override {
-    MyLevelDataAndDailyTask::OnTaskEvent.Subscribe(this, [this](ETask kind, int count, int, int) {
-      tasks.emplace_back(kind, count);
-    });
+    MyLevelDataAndDailyTask::OnTaskEvent.Subscribe(
+        this, [this](ETask kind, int count, int, int) { tasks.emplace_back(kind, count); });
   }
   void TearDown() override { MyLevelDataAndDailyTask::OnTaskEvent.Unsubscribe(this); }
 

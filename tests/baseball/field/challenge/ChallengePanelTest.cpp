@@ -9,7 +9,9 @@ namespace {
 
 using ChallengePanel = ChallengeFixture;
 
-bool LabelShown(const sv::Ref<sv::UILabel>& label) { return label && label->gameObject()->activeSelf(); }
+bool LabelShown(const sv::Ref<sv::UILabel>& label) {
+  return label && label->gameObject()->activeSelf();
+}
 
 // The pop-up after a fair hit: HIT or HOME RUN, the feet, then the rows that apply.
 TEST_F(ChallengePanel, HitPopUpShowsTheRowsThatApply) {
@@ -20,9 +22,10 @@ TEST_F(ChallengePanel, HitPopUpShowsTheRowsThatApply) {
     const char* row2;  // "" when the row is hidden
     const char* row3;
   };
-  for (const Row& row : {Row{1, false, "HIT", "", ""}, Row{1, true, "HOME RUN", "X1.5", ""},
-                         Row{3, false, "HIT", "3(X1.2)", ""}, Row{6, true, "HOME RUN", "6(X1.5)", "X1.5"},
-                         Row{9, false, "HIT", "9(X1.5)", ""}}) {
+  for (const Row& row :
+       {Row{1, false, "HIT", "", ""}, Row{1, true, "HOME RUN", "X1.5", ""},
+        Row{3, false, "HIT", "3(X1.2)", ""}, Row{6, true, "HOME RUN", "6(X1.5)", "X1.5"},
+        Row{9, false, "HIT", "9(X1.5)", ""}}) {
     Open();
     sv::Transform* texts = game().screen->textRoot.get();
     const int before = texts->childCount();

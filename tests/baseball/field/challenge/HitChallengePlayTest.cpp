@@ -32,7 +32,8 @@ TEST_F(ChallengePlay, TimedSwingHitsAndScoresTheCarry) {
   EXPECT_TRUE(game().DisMeter->activeSelf());
   EXPECT_FALSE(game().TutorialText->activeSelf());
   ASSERT_TRUE(UntilState(State::hitLand));
-  const int expected = game().isHit ? HitChallenge::GetScore(1, game().fDistance, game().isHomeRun) : 0;
+  const int expected =
+      game().isHit ? HitChallenge::GetScore(1, game().fDistance, game().isHomeRun) : 0;
   EXPECT_EQ(game().hitScore, expected);
   EXPECT_EQ(game().hitStreakNum, game().isHit ? 1 : 0);
   EXPECT_EQ(game().dialogChallenge->labelScore->text(), std::to_string(expected));
@@ -115,8 +116,9 @@ TEST_F(ChallengePlay, EndCheckOutcomesAreBookedOnce) {
     int score, left;
     bool ends, wins;
   };
-  for (const Row& row : {Row{1499, 3, false, false}, Row{1500, 3, true, true}, Row{1499, 0, true, false},
-                         Row{2000, 0, true, true}, Row{1600, -1, true, false}}) {
+  for (const Row& row :
+       {Row{1499, 3, false, false}, Row{1500, 3, true, true}, Row{1499, 0, true, false},
+        Row{2000, 0, true, true}, Row{1600, -1, true, false}}) {
     Open();
     ASSERT_TRUE(UntilRelease());
     app.StepSeconds(1.5f);  // the pitch has gone by
