@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "baseball/field/challenge/UIPlayingChallenge.h"
+#include "baseball/foundation/common/GlobeData.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
@@ -184,14 +185,20 @@ TEST_F(ChallengePlay, NextRaisesTheLevelAndOpensTheGameAfter) {
   EXPECT_EQ(game().dialogChallenge->currentScene + 2, 7);
 }
 
-TEST_F(ChallengePlay, PauseSlowsAndResumeRestores) {
+// Both ways out of the pause run at full speed again; HOME heads for the career menus.
+TEST_F(ChallengePlay, PauseSlowsAndBothWaysOutRestore) {
   Open();
-  app.Tap({480 - 260, 270 + 170});
-  app.Step();
-  EXPECT_FLOAT_EQ(sv::Time::timeScale(), 0.0001f);
-  EXPECT_TRUE(app.Call("DialogPause.ResumeAction"));
-  app.StepSeconds(0.5f);
-  EXPECT_EQ(sv::Time::timeScale(), 1);
+  for (const char* way : {"DialogPause.ResumeAction", "DialogPause.HomeAction"}) {
+    GlobeData::nextScene = 2;
+    app.Tap({480 - 260, 270 + 170});
+    app.Step();
+    EXPECT_FLOAT_EQ(sv::Time::timeScale(), 0.0001f) << way;
+    EXPECT_TRUE(app.Call(way));
+    app.Step();
+    EXPECT_EQ(sv::Time::timeScale(), 1) << way;
+    app.StepSeconds(1.1f);  // the tap guard lets the next tap through
+  }
+  EXPECT_EQ(GlobeData::nextScene, 0);
 }
 
 }  // namespace
