@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui2d/TweenAlpha.h"
 #include "platform/ui2d/TweenScale.h"
+#include "platform/ui2d/UIAnchor.h"
 #include "platform/ui2d/UIButton.h"
 #include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UIPanel.h"
@@ -29,15 +30,31 @@ sv::Transform* Group(const std::string& name, sv::Transform& parent, int depth, 
   return go->transform();
 }
 
+// A group held at a fraction of the screen's height from its top or bottom edge, so that it
+// keeps clear of the chain's level badge, result panel and banner in a wide or a tall window.
+sv::Transform* Anchored(const std::string& name, sv::Transform& parent, int depth, sv::UIPivot side,
+                        float fraction, bool shown = true) {
+  sv::Transform* group = Group(name, parent, depth, shown);
+  auto* anchor = group->gameObject()->AddComponent<sv::UIAnchor>();
+  anchor->side = side;
+  anchor->relativeOffset = {0, fraction};
+  return group;
+}
+
+constexpr float kBarFromTop = -0.1f;
+constexpr float kEndFromBottom = 0.2f;
+
 // A caption over its value, side by side along the top bar.
 sv::UILabel* Counter(sv::Transform* bar, float x, const char* caption, const std::string& name) {
-  Text(std::string(caption) + "Caption", bar, {x, 182}, 110, 14, caption, 3, kGold);
-  return Text(name, bar, {x, 160}, 110, 24, "0", 3);
+  Text(std::string(caption) + "Caption", bar, {x, -16}, 110, 14, caption, 3, kGold);
+  return Text(name, bar, {x, -38}, 110, 24, "0", 3);
 }
 
 void Bar(sv::Transform& root, HitChallenge& challenge, DialogChallenge& dialog) {
-  sv::Transform* bar = Group("ChallengeBar", root, 10);
-  Box("BarBackground", bar, {40, 170}, 480, 56, kPanel, 1);
+  sv::Transform* bar = Anchored("ChallengeBar", root, 10, sv::UIPivot::Top, kBarFromTop);
+  Box("BarBackground", bar, {40, -28}, 480, 56, kPanel, 1);
+  parts::Button("ButtonPause", bar, {-260, -28}, 60, 44, "II", 2,
+                [&challenge] { challenge.ShowPause(); });
   dialog.labelScore = Counter(bar, -140, "SCORE", "labelScore");
   challenge.GameTargetTxt = Counter(bar, -20, "TARGET", "GameTargetTxt");
   challenge.CurrentTimeTxt = Counter(bar, 100, "BALLS", "CurrentTimeTxt");
@@ -45,10 +62,10 @@ void Bar(sv::Transform& root, HitChallenge& challenge, DialogChallenge& dialog) 
 }
 
 void Overlays(sv::Transform& root, HitChallenge& challenge, UIPlayingChallenge& screen) {
-  sv::Transform* meter = Group("DisMeter", root, 12, false);
-  Box("MeterBackground", meter, {0, 100}, 200, 50, kPanel, 1);
+  sv::Transform* meter = Anchored("DisMeter", root, 12, sv::UIPivot::Top, kBarFromTop, false);
+  Box("MeterBackground", meter, {0, -95}, 200, 50, kPanel, 1);
   challenge.DisMeter = meter->gameObject();
-  challenge.DistanceBall = Text("DistanceBall", meter, {0, 100}, 190, 34, "0 m", 3);
+  challenge.DistanceBall = Text("DistanceBall", meter, {0, -95}, 190, 34, "0 m", 3);
 
   sv::Transform* ring = Group("BigRing", root, 14);
   Text("RingText", ring, {0, 60}, 420, 56, "HOME RUN!", 3, kGold);
@@ -68,30 +85,34 @@ void Overlays(sv::Transform& root, HitChallenge& challenge, UIPlayingChallenge& 
 
   sv::Transform* points = Group("ShotScorePanel", root, 13, false);
   screen.ShotScorePanel = points->gameObject();
-  screen.ShotScore = Text("ShotScore", points, {300, 60}, 220, 34, "", 3, kGold);
+  screen.ShotScore = Text("ShotScore", points, {230, 60}, 220, 34, "", 3, kGold);
   sv::Transform* foul = Group("FoulPanel", root, 13, false);
   screen.FoulPanel = foul->gameObject();
-  Text("FoulText", foul, {300, 60}, 220, 34, "FOUL", 3, sv::Color(1, 0.4f, 0.3f));
+  Text("FoulText", foul, {230, 60}, 220, 34, "FOUL", 3, sv::Color(1, 0.4f, 0.3f));
 }
 
+// The end panel's three figures side by side: a caption over each value.
+sv::UILabel* Figure(sv::Transform* end, float x, const char* caption, const std::string& name) {
+  Text(std::string(caption) + "Caption", end, {x, 14}, 130, 16, caption, 3, kGold);
+  return Text(name, end, {x, -13}, 130, 26, "", 3);
+}
+
+// The start panel sits in the middle, the end panel under the chain's result panel: both stay
+// within the 680 units wide that every window shows.
 void Panels(sv::Transform& root, HitChallenge& challenge, DialogChallenge& dialog) {
   sv::Transform* start = Group("dialogStart", root, 20, false);
-  Box("StartBackground", start, {-250, 30}, 300, 130, kPanel, 1);
-  Text("StartTitle", start, {-250, 70}, 280, 24, "BATTING CHALLENGE", 3, kGold);
-  challenge.TargetTxt = Text("TargetTxt", start, {-250, 30}, 260, 22, "", 3);
-  challenge.TimeTxt = Text("TimeTxt", start, {-250, -5}, 260, 22, "", 3);
+  Box("StartBackground", start, {0, 30}, 300, 130, kPanel, 1);
+  Text("StartTitle", start, {0, 70}, 280, 24, "BATTING CHALLENGE", 3, kGold);
+  challenge.TargetTxt = Text("TargetTxt", start, {0, 30}, 260, 22, "", 3);
+  challenge.TimeTxt = Text("TimeTxt", start, {0, -5}, 260, 22, "", 3);
   dialog.dialogStart = start->gameObject();
 
-  sv::Transform* end = Group("dialogEnd", root, 20, false);
-  Box("EndBackground", end, {-310, 10}, 220, 200, kPanel, 1);
-  Text("EndTitle", end, {-310, 90}, 200, 26, "RESULT", 3, kGold);
-  Text("ScoreCaption", end, {-360, 50}, 100, 18, "SCORE", 3);
-  dialog.labelScoreInEnd = Text("labelScoreInEnd", end, {-260, 50}, 100, 22, "", 3);
-  Text("RecordCaption", end, {-360, 15}, 100, 18, "BEST", 3);
-  dialog.labelRecordNum = Text("labelRecordNum", end, {-260, 15}, 100, 22, "", 3);
-  dialog.labelNewRecord = Text("labelNewRecord", end, {-260, 15}, 110, 18, "NEW RECORD!", 3, kGold);
-  Text("RewardCaption", end, {-360, -20}, 100, 18, "MONEY", 3);
-  dialog.labelRewardNum = Text("labelRewardNum", end, {-260, -20}, 100, 22, "", 3);
+  sv::Transform* end = Anchored("dialogEnd", root, 20, sv::UIPivot::Bottom, kEndFromBottom, false);
+  Box("EndBackground", end, {0, 0}, 440, 70, kPanel, 1);
+  dialog.labelScoreInEnd = Figure(end, -140, "SCORE", "labelScoreInEnd");
+  dialog.labelRecordNum = Figure(end, 0, "BEST", "labelRecordNum");
+  dialog.labelNewRecord = Text("labelNewRecord", end, {0, -13}, 130, 20, "NEW RECORD!", 3, kGold);
+  dialog.labelRewardNum = Figure(end, 140, "MONEY", "labelRewardNum");
   dialog.dialogEnd = end->gameObject();
 
   sv::Transform* hint = Group("TutorialText", root, 11);
@@ -99,22 +120,20 @@ void Panels(sv::Transform& root, HitChallenge& challenge, DialogChallenge& dialo
   challenge.TutorialText = hint->gameObject();
 }
 
-void Controls(sv::Transform& root, HitChallenge& challenge, UIPlayingChallenge& screen) {
+void Controls(sv::Transform& root, UIPlayingChallenge& screen) {
   sv::Transform* controls = Group("Controls", root, 5);
-  sv::UISprite* swing = Box("SwingArea", controls, {0, -60}, 2400, 380, sv::Color(0, 0, 0, 0), 0);
+  sv::UISprite* swing = Box("SwingArea", controls, {0, 0}, 2400, 2400, sv::Color(0, 0, 0, 0), 0);
   sv::GameObject& area = *swing->gameObject();
   area.AddComponent<sv::UICollider>();
   area.AddComponent<sv::UIButton>()->onClick.Subscribe(&area,
                                                        [&screen] { screen.HitOnChallenge(); });
-  parts::Button("ButtonPause", controls, {-260, 170}, 60, 44, "II", 2,
-                [&challenge] { challenge.ShowPause(); });
 }
 
 }  // namespace
 
 void ChallengeHud::Build(sv::Transform& root, HitChallenge& challenge, UIPlayingChallenge& screen,
                          DialogChallenge& dialog) {
-  Controls(root, challenge, screen);
+  Controls(root, screen);
   Bar(root, challenge, dialog);
   Overlays(root, challenge, screen);
   Panels(root, challenge, dialog);
