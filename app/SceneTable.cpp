@@ -4,6 +4,7 @@
 #include "baseball/field/FieldViewScene.h"
 #include "baseball/field/challenge/HitChallengeScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "baseball/match/driver/MatchScene.h"
 #include "baseball/match/game/GameManager.h"
 #include "baseball/match/screen/MatchScreenScene.h"
 #include "baseball/shell/ShellSceneBuilder.h"
@@ -111,6 +112,8 @@ void RegisterScenes() {
   baseball::GameManager::Install();
   // The baseball in-match screen playing a rules-engine game, until the match scene exists.
   baseball::MatchScreenScene::Register();
+  // The baseball match, "main": loaded by "loading" from the career, or alone a quick game.
+  baseball::MatchScene::Register();
 }
 
 }  // namespace slugvane

@@ -10,6 +10,7 @@
 #include "baseball/field/Batter.h"
 #include "baseball/field/FieldClips.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/MatchFieldBuilder.h"
 #include "baseball/field/PlayBoard.h"
 #include "baseball/field/Player.h"
 #include "baseball/field/Runner.h"
@@ -107,20 +108,6 @@ void MakeFielders(BallparkPlays& plays) {
   }
 }
 
-Ball& MakeBall() {
-  sv::GameObject& go = sv::FigureProps::Ball(sv::FigureProps::Paint({0.97f, 0.97f, 0.95f}), 0.16f);
-  go.SetName("Ball");
-  // Swept, so a hard-hit ball meets the thin outfield wall rather than passing into it.
-  go.AddComponent<sv::Rigidbody>()->SetCollisionDetectionMode(sv::CollisionDetectionMode::ContinuousDynamic);
-  go.AddComponent<sv::SphereCollider>()->SetRadius(0.08f);
-  Ball& ball = *go.AddComponent<Ball>();
-  sv::GameObject& shadow = *sv::Primitives::Create(sv::PrimitiveType::Cylinder, "Ball Shadow");
-  shadow.transform()->SetLocalScale({0.22f, 0.002f, 0.22f});
-  shadow.GetComponent<sv::MeshRenderer>()->material()->color = {0.15f, 0.2f, 0.12f};
-  ball.Shadow = &shadow;
-  return ball;
-}
-
 }  // namespace
 
 void BallparkScene::Register() {
@@ -146,7 +133,7 @@ void BallparkScene::Build(sv::Scene&) {
   MakeFielders(plays);
   plays.batter = &MakeBatter(plays);
   plays.runner = &Figure<Runner>("Runner", FieldingManager::LeadingPositions[1], kAwayShirt, 0);
-  plays.ball = &MakeBall();
+  plays.ball = &MatchFieldBuilder::MakeBall();
   PlayBoard::ball = plays.ball;
   PlayBoard::batter = plays.batter;
 }

@@ -2,26 +2,15 @@
 
 #include <string>
 
-#include "baseball/field/Ball.h"
-#include "baseball/field/Ballpark.h"
-#include "baseball/field/BuildScene.h"
-#include "baseball/field/CameraManagerBaseBall.h"
-#include "baseball/field/FieldRig.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/MatchFieldBuilder.h"
 #include "baseball/field/Pitcher.h"
-#include "baseball/field/PlayerOutfitManager.h"
 #include "baseball/field/TargetBox.h"
 #include "baseball/field/TrajectoryManager.h"
 #include "baseball/foundation/career/StorageManager.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Transform.h"
-#include "platform/figure/FigureProps.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/time/Time.h"
 
 namespace baseball {
@@ -93,38 +82,12 @@ class PitchLoop : public sv::Component {
 }  // namespace
 
 void FieldViewScene::Build(EGameStyle style) {
-  FieldRig::Sun();
-  Ballpark::Build();
-  sv::GameObject::Create("Stadium")->AddComponent<BuildScene>();
-
-  sv::GameObject& director = *sv::GameObject::Create("Field");
-  auto& driver = *director.AddComponent<ViewStyle>();
+  auto& driver = *sv::GameObject::Create("View")->AddComponent<ViewStyle>();
   driver.style = style;
-  CameraManagerBaseBall& camera = FieldRig::Camera(&driver);
-  camera.links.ball = &FieldRig::MatchBall();
-
-  sv::GameObject& players = *sv::GameObject::Create("Players");
-  auto& outfits = *director.AddComponent<PlayerOutfitManager>();
-  outfits.PlayerRoot = players.transform();
-  const Vector3 gearAt(0, 0.12f, 0.08f);
-  for (auto [gear, name] : {std::pair{&outfits.CatcherChest, "CatcherChest"},
-                            std::pair{&outfits.CatcherLeft, "CatcherLeft"},
-                            std::pair{&outfits.CatcherRight, "CatcherRight"}}) {
-    sv::GameObject& part = *sv::GameObject::Create(name);
-    const bool chest = gear == &outfits.CatcherChest;
-    sv::GameObject& shell = sv::FigureProps::Cap(sv::FigureProps::Paint({0.12f, 0.14f, 0.35f}));
-    shell.transform()->SetParent(part.transform(), false);
-    shell.transform()->SetLocalScale(chest ? Vector3(1.3f, 1.6f, 0.6f) : Vector3(0.5f, 1.6f, 0.4f));
-    shell.transform()->SetLocalPosition(chest ? Vector3(0, 0, 0.08f) : gearAt);
-    part.transform()->SetLocalScale(Vector3::one() / FieldTemplates::kFigureHeight);
-    *gear = &part;
-  }
-  TargetBox& box = FieldRig::StrikeZone();
-  auto& field = *director.AddComponent<FieldingManager>();
-  field.Ball = camera.links.ball;
-  auto& pitches = *director.AddComponent<PitchLoop>();
-  pitches.director = &field;
-  pitches.box = &box;
+  const MatchFieldBuilder::Parts field = MatchFieldBuilder::Build(driver);
+  auto& pitches = *field.director->gameObject()->AddComponent<PitchLoop>();
+  pitches.director = field.director;
+  pitches.box = field.box;
   pitches.style = style;
 }
 

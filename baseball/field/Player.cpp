@@ -258,6 +258,12 @@ void Player::ReportBaseTouch(int base) const {
 
 bool Player::BallWasCaught() const { return ballToCatch && ballToCatch->HasBeenCaught(); }
 
+bool Player::LooseBallStoppedShort() const {
+  constexpr float kStill = 0.5f;
+  return ballToCatch && ballToCatch->state == Ball::State::FlyingFree && !catchingStarted &&
+         currentRunningTaskFinished && OnGround(ballToCatch->CurrentVelocity()).magnitude() < kStill;
+}
+
 // The pick-up of a grounder or a loose ball; true once the ball is in the hand for good.
 bool Player::FieldGrounderStep(bool hardPath) {
   if (IsCatchingFinished()) {
@@ -271,6 +277,10 @@ bool Player::FieldGrounderStep(bool hardPath) {
   } else if (BallWasCaught()) {
     // Someone else has it: the hard-grounder fielder stays put, the others give up.
     if (state != PlayerState::FieldHardGrounder) GiveUp();
+  } else if (hardPath && LooseBallStoppedShort()) {
+    // The grounder rolled past the meeting point or stopped short of it: he goes and gets it.
+    state = PlayerState::ChaseAndRetrieveBall;
+    UpdateChaseBallRunning(true);
   } else if (hardPath) {
     UpdateFieldHardGrounderRunning();
   } else if (state == PlayerState::ChaseAndRetrieveBall) {

@@ -221,6 +221,8 @@ class Player : public sv::Component {
                                                             bool bActuallyBecomeRelayMan);
   void UpdateInfielderFeignSingleForAShortTime(float deltaTime, bool bSwitchToRelayMan);
   void UpdateChaseBallRunning(bool force = false);
+  // The ball he waits for lies still on the ground and he has not started picking it up.
+  bool LooseBallStoppedShort() const;
   static sv::Vector3 CalculateBallFieldingPosition(const Ball& ball, const sv::Vector3& fielderPos,
                                                    float fielderSpeed);
   void PursueExtraBaseHit(Ball& ball);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "baseball/foundation/common/EHitResult.h"
 #include "platform/core/Component.h"
 
 namespace baseball {
@@ -17,6 +18,10 @@ class TestHit : public sv::Component {
   bool firstRunner = false;
   bool secondRunner = false;
   bool thirdRunner = false;
+  // The hook's swing: a bunt or not, and the batted ball it forces.
+  bool isBunt = false;
+  float hitAngle = 45;
+  EHitResult hitResult = EHitResult::Single;
 };
 
 }  // namespace baseball

@@ -2,7 +2,7 @@
 
 #include "baseball/field/Ballpark.h"
 #include "baseball/field/BuildScene.h"
-#include "baseball/field/FieldRig.h"
+#include "baseball/field/MatchFieldBuilder.h"
 #include "baseball/field/PlayerOutfitManager.h"
 #include "baseball/field/TargetBox.h"
 #include "baseball/field/challenge/ChallengeHud.h"
@@ -84,11 +84,11 @@ void HitChallengeScene::Register() {
 
 void HitChallengeScene::Build(sv::Scene&) {
   Services();
-  FieldRig::Sun();
+  MatchFieldBuilder::MakeSun();
   Ballpark::Build();
   sv::GameObject::Create("Stadium")->AddComponent<BuildScene>();
-  CameraManagerBaseBall& camera = FieldRig::Camera(nullptr);
-  Ball& ball = FieldRig::MatchBall();
+  CameraManagerBaseBall& camera = MatchFieldBuilder::MakeCamera(nullptr);
+  Ball& ball = MatchFieldBuilder::MakeBall();
   camera.links.ball = &ball;
   // The ball is small against the park: its streak shows where the pitch and the hit go.
   auto& trail = *ball.gameObject()->AddComponent<sv::TrailRenderer>();
@@ -105,7 +105,7 @@ void HitChallengeScene::Build(sv::Scene&) {
   auto& challenge = *field.AddComponent<HitChallenge>();
   challenge.Ball = &ball;
   challenge.sim = &sim;
-  challenge.targetBox = &FieldRig::StrikeZone();
+  challenge.targetBox = &MatchFieldBuilder::MakeStrikeZone();
   challenge.camera = &camera;
   Screen(challenge);
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(kGame);

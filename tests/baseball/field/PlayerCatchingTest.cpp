@@ -81,6 +81,19 @@ TEST_F(PlayerCatching, GroundersAreFieldedHardOrSoft) {
   }
 }
 
+TEST_F(PlayerCatching, AGrounderThatStopsShortOfTheHardGrounderFielderIsFetched) {
+  // A roller that dies on the grass well short of where the right fielder waits for it.
+  const Vector3 rightField(60, 0, 38);
+  FieldingManager::SetFielderDirectionForHardGrounder(rightField);
+  PlayBoard::ResetPlay();
+  Player& rf = Make(rightField, 8);
+  Roll({0, 0.1f, 0}, rightField.normalized(), 8, 5);
+  rf.FieldHardGrounder(*ball);
+  ASSERT_TRUE(UntilReported(20));
+  EXPECT_EQ(PlayBoard::iFieldingPlayerWithBall, 8);
+  EXPECT_EQ(ball->Owner(), &rf);
+}
+
 TEST_F(PlayerCatching, TimeToContactFollowsTheBallsGroundLine) {
   Player& p = Make({0, 0, 0});
   p.ballToCatch = ball;
