@@ -217,13 +217,17 @@ void GameOver(CourtHud& hud, sv::Transform& canvas, SingleType type) {
   SmallButton("MenuButton", *buttons.transform(), "MENU", kQuit, {110, 0}, *target, "Home");
 }
 
-// The pause of a match whose clock runs on: the players may go back or leave.
+// The pause of a match whose clock runs on: the players may go back or leave (in the
+// championship, leaving ends it).
 void MatchPause(CourtHud& hud, sv::Transform& canvas) {
   sv::Transform& window = Panel("MatchPausePanel", canvas, "PAUSED", hud.matchPauseMenu, {460, 420});
   auto& pause = *window.parent()->gameObject()->AddComponent<PausePanel>();
-  Label("Running", window, "The clock runs on", {420, 50}, {0, 80}, 28);
+  const GlobalData* data = GlobalData::share.get();
+  const bool championship = data && data->_playModel == ControllerMode::Tourament;
+  Label("Running", window, championship ? "The clock runs on; quitting ends the championship" : "The clock runs on",
+        {420, 80}, {0, 80}, 26);
   Button("ResumeButton", window, "RESUME", kGo, {0, -20}, pause, "Resume");
-  Button("QuitButton", window, "QUIT", kQuit, {0, -110}, pause, "Quit");
+  Button("QuitButton", window, "QUIT", kQuit, {0, -110}, pause, championship ? "QuitChampionShips" : "Quit");
 }
 
 void Pause(CourtHud& hud, sv::Transform& canvas) {

@@ -2,6 +2,7 @@
 
 #include "basketball/suite/CourtHud.h"
 #include "basketball/suite/GameController.h"
+#include "basketball/suite/GlobalData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodTable.h"
 
@@ -18,9 +19,17 @@ void PausePanel::Resume() {
 
 void PausePanel::Quit() { CourtHud::BackToMenu(MenuType::Main); }
 
+void PausePanel::QuitChampionShips() {
+  if (GlobalData* data = GlobalData::share.get()) data->RemoveCSMatchCore();
+  Quit();
+}
+
 const sv::MethodTable& PausePanel::Methods() const {
   using M = PausePanel;
-  static const sv::MethodTable table = sv::MethodTable::Of<M>().Add("Resume", &M::Resume).Add("Quit", &M::Quit);
+  static const sv::MethodTable table = sv::MethodTable::Of<M>()
+                                           .Add("Resume", &M::Resume)
+                                           .Add("Quit", &M::Quit)
+                                           .Add("QuitChampionShips", &M::QuitChampionShips);
   return table;
 }
 

@@ -14,6 +14,8 @@ class PausePanel : public sv::Component {
   void OnEnable() override;
   void Resume();
   void Quit();
+  // Leaves the championship for good, then the menu.
+  void QuitChampionShips();
 
   const sv::MethodTable& Methods() const override;
 };
