@@ -11,7 +11,7 @@ rm -rf "$run" && mkdir -p "$run" && cd "$run" || exit 1
 height=${size#*x}
 awk -v f="$height" '$2 == "tap" { printf "%s tap %d %d\n", $1, $3 * f / 720, $4 * f / 720; next }
   { print }' "$script" > script.txt
-"$game" --headless --scene main --seed 10 --size "$size" --data-dir "$run/home" \
+"$game" --headless --scene main --seed 17 --size "$size" --data-dir "$run/home" \
   --input script.txt --screenshot last.png 2>log.txt || { echo "the run failed:"; tail -20 log.txt; exit 1; }
 grep -qF "GameplayManager: game over" log.txt || { echo "the game did not end"; exit 1; }
 grep -qF "First FirstQuickGameFinish" log.txt || { echo "the game-end button was not pressed"; exit 1; }
