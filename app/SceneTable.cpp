@@ -2,6 +2,7 @@
 
 #include "baseball/field/BallparkScene.h"
 #include "baseball/field/FieldViewScene.h"
+#include "baseball/field/challenge/HitChallengeScene.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/driver/MatchScene.h"
 #include "baseball/match/game/GameManager.h"
@@ -59,6 +60,8 @@ void RegisterScenes() {
   hub::PairDropScene::Register();
   hub::CardFlipScene::Register();
   hub::PairPickScene::Register();
+  // Game 6: the batting challenge, also the scene "main1" that the baseball loading opens.
+  baseball::HitChallengeScene::Register();
   // Games 4 and 10: arcade basketball.
   arcade::ArcadeScene::Register();
   // The arcade game's own start, loading and ball-store screens, by name only.

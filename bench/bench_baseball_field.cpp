@@ -4,6 +4,7 @@
 #include "baseball/field/BallparkScene.h"
 #include "baseball/field/Player.h"
 #include "baseball/field/TrajectoryManager.h"
+#include "baseball/field/challenge/HitChallengeScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/TestApp.h"
@@ -19,6 +20,17 @@ void BM_BallparkPlaysFrame(benchmark::State& state) {
   for (auto _ : state) app.Step();
 }
 BENCHMARK(BM_BallparkPlaysFrame);
+
+// One headless frame of the batting challenge: the pitcher and the batter, the pitch or the
+// batted ball, the follow camera, the challenge's screen and the chain canvas. The attempt runs
+// to its end and stands on its panels once every pitch has gone by.
+void BM_BattingChallengeFrame(benchmark::State& state) {
+  sv::test::TestApp app;
+  baseball::HitChallengeScene::Register();
+  app.LoadScene(baseball::HitChallengeScene::kBuildIndex);
+  for (auto _ : state) app.Step();
+}
+BENCHMARK(BM_BattingChallengeFrame);
 
 // The chase's guess at where a rolling ball is met, run every frame of a chase.
 void BM_CalculateBallFieldingPosition(benchmark::State& state) {

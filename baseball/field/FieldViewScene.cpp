@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "baseball/field/CameraManagerBaseBall.h"
+#include "baseball/field/FieldViewPlays.h"
 #include "baseball/field/FieldingManager.h"
 #include "baseball/field/MatchFieldBuilder.h"
 #include "baseball/field/Pitcher.h"
@@ -89,6 +91,11 @@ void FieldViewScene::Build(EGameStyle style) {
   pitches.director = field.director;
   pitches.box = field.box;
   pitches.style = style;
+  auto& plays = *field.director->gameObject()->AddComponent<FieldViewPlays>();
+  plays.director = field.director;
+  plays.camera = field.camera;
+  plays.pitchLoop = &pitches;
+  plays.driver = &driver;
 }
 
 void FieldViewScene::Register() {

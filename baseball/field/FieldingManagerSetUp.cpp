@@ -25,13 +25,6 @@ namespace {
 using sv::Vector3;
 using Facing = Player::FacingState;
 
-void Loop(const Player& figure, std::string_view clip) {
-  auto* clips = figure.gameObject()->GetComponentInChildren<sv::Animation>(true);
-  if (!clips) return;
-  if (sv::AnimationState* state = clips->GetState(clip)) state->wrapMode = sv::WrapMode::Loop;
-  clips->Play(clip);
-}
-
 }  // namespace
 
 AppManager* FieldingManager::App() const { return app ? app.get() : AppManager::instance.get(); }
@@ -160,9 +153,9 @@ void FieldingManager::PoseFielder(int i, EGameStyle gameStyle) {
       const bool right = !Pitcher || Pitcher->Handedness() == EHandedness::Right;
       if (outfit && right) outfit->SetLeftGlove();
       if (outfit && !right) outfit->SetRightGlove();
-      Loop(*fielder, right ? AnimationName::idleThrow : AnimationName::idleThrowLeft);
+      fielder->LoopAnimation(right ? AnimationName::idleThrow : AnimationName::idleThrowLeft);
     } else if (position == DefensePosition::Catcher) {
-      Loop(*fielder, AnimationName::idleCatcher);
+      fielder->LoopAnimation(AnimationName::idleCatcher);
     } else {
       fielder->PlayAnimation(AnimationName::idlePlayer);
     }

@@ -54,26 +54,6 @@ void Opening(sv::GameObject& eye) {
   }
 }
 
-CameraManagerBaseBall& CameraRig(AtBatDriver& driver) {
-  sv::GameObject& eye = *sv::GameObject::Create("Main Camera");
-  eye.SetTag("MainCamera");
-  auto& view = *eye.AddComponent<sv::Camera>();
-  view.backgroundColor = {0.58f, 0.74f, 0.9f};
-  // The near camera draws what sits on the near layer over the view; nothing here does.
-  sv::GameObject& near = *sv::GameObject::Create("Near Camera", eye.transform());
-  auto& nearView = *near.AddComponent<sv::Camera>();
-  nearView.clearFlags = sv::CameraClearFlags::Depth;
-  nearView.cullingMask = 0;
-  nearView.depth = 1;
-  auto& camera = *eye.AddComponent<CameraManagerBaseBall>();
-  camera.nearCamera = &nearView;
-  camera.cameraHit = &ViewPoint("CameraHit", {-4.2f, 1.9f, -4.2f}, {14, 0.4f, 14});
-  camera.cameraThrow = &ViewPoint("CameraThrow", {31, 3.2f, 25}, {-0.4f, 1.0f, 0.2f});
-  camera.links.driver = &driver;
-  Opening(eye);
-  return camera;
-}
-
 void CatcherGear(PlayerOutfitManager& outfits) {
   const Vector3 gearAt(0, 0.12f, 0.08f);
   for (auto [gear, name] : {std::pair{&outfits.CatcherChest, "CatcherChest"},
@@ -90,7 +70,28 @@ void CatcherGear(PlayerOutfitManager& outfits) {
   }
 }
 
-TargetBox& StrikeZone() {
+}  // namespace
+
+CameraManagerBaseBall& MatchFieldBuilder::MakeCamera(AtBatDriver* driver) {
+  sv::GameObject& eye = *sv::GameObject::Create("Main Camera");
+  eye.SetTag("MainCamera");
+  auto& view = *eye.AddComponent<sv::Camera>();
+  view.backgroundColor = {0.58f, 0.74f, 0.9f};
+  // The near camera draws what sits on the near layer over the view; nothing here does.
+  sv::GameObject& near = *sv::GameObject::Create("Near Camera", eye.transform());
+  auto& nearView = *near.AddComponent<sv::Camera>();
+  nearView.clearFlags = sv::CameraClearFlags::Depth;
+  nearView.cullingMask = 0;
+  nearView.depth = 1;
+  auto& camera = *eye.AddComponent<CameraManagerBaseBall>();
+  camera.nearCamera = &nearView;
+  camera.cameraHit = &ViewPoint("CameraHit", {-4.2f, 1.9f, -4.2f}, {14, 0.4f, 14});
+  camera.cameraThrow = &ViewPoint("CameraThrow", {31, 3.2f, 25}, {-0.4f, 1.0f, 0.2f});
+  camera.links.driver = driver;
+  return camera;
+}
+
+TargetBox& MatchFieldBuilder::MakeStrikeZone() {
   sv::GameObject& zone = *sv::GameObject::Create("TargetBox");
   zone.transform()->SetPosition({0, 0.8f, 0});
   zone.transform()->SetEulerAngles({0, 45, 0});
@@ -100,7 +101,11 @@ TargetBox& StrikeZone() {
   return box;
 }
 
-}  // namespace
+void MatchFieldBuilder::MakeSun() {
+  sv::GameObject& sun = *sv::GameObject::Create("Directional Light");
+  sun.AddComponent<sv::Light>()->intensity = 1.05f;
+  sun.transform()->SetEulerAngles({50, 20, 0});
+}
 
 Ball& MatchFieldBuilder::MakeBall() {
   sv::GameObject& go = sv::FigureProps::Ball(sv::FigureProps::Paint({0.97f, 0.97f, 0.95f}), 0.16f);
@@ -117,14 +122,13 @@ Ball& MatchFieldBuilder::MakeBall() {
 }
 
 MatchFieldBuilder::Parts MatchFieldBuilder::Build(AtBatDriver& driver) {
-  sv::GameObject& sun = *sv::GameObject::Create("Directional Light");
-  sun.AddComponent<sv::Light>()->intensity = 1.05f;
-  sun.transform()->SetEulerAngles({50, 20, 0});
+  MakeSun();
   Ballpark::Build();
   sv::GameObject::Create("Stadium")->AddComponent<BuildScene>();
 
   Parts parts;
-  parts.camera = &CameraRig(driver);
+  parts.camera = &MakeCamera(&driver);
+  Opening(*parts.camera->gameObject());
   parts.ball = &MakeBall();
   parts.camera->links.ball = parts.ball;
   sv::GameObject& host = *sv::GameObject::Create("Field");
@@ -132,7 +136,7 @@ MatchFieldBuilder::Parts MatchFieldBuilder::Build(AtBatDriver& driver) {
   parts.outfits = host.AddComponent<PlayerOutfitManager>();
   parts.outfits->PlayerRoot = players.transform();
   CatcherGear(*parts.outfits);
-  parts.box = &StrikeZone();
+  parts.box = &MakeStrikeZone();
   parts.director = host.AddComponent<FieldingManager>();
   parts.director->Ball = parts.ball;
   return parts;

@@ -24,6 +24,11 @@ struct MatchFieldBuilder {
   static Parts Build(AtBatDriver& driver);
   // The match ball with its shadow, swept so a hard-hit ball meets the thin outfield wall.
   static Ball& MakeBall();
+  // The pieces a scene with its own figures builds the field of.
+  static void MakeSun();
+  // Without a driver the camera keeps the batting view.
+  static CameraManagerBaseBall& MakeCamera(AtBatDriver* driver);
+  static TargetBox& MakeStrikeZone();
 };
 
 }  // namespace baseball

@@ -202,6 +202,13 @@ void Player::PlayAnimation(std::string_view name) {
   if (sv::Animation* clips = Clips()) clips->Play(name);
 }
 
+void Player::LoopAnimation(std::string_view name) {
+  sv::Animation* clips = Clips();
+  if (!clips) return;
+  if (sv::AnimationState* state = clips->GetState(name)) state->wrapMode = sv::WrapMode::Loop;
+  clips->Play(name);
+}
+
 void Player::CrossfadeAnimation(std::string_view name, float time) {
   sv::Animation* clips = Clips();
   if (!clips) return;

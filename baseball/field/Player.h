@@ -164,6 +164,8 @@ class Player : public sv::Component {
   void UpdateGoalFacing();
   void UpdateFacing(float deltaTime);
   void PlayAnimation(std::string_view name);
+  // Sets the clip to loop and plays it.
+  void LoopAnimation(std::string_view name);
   void CrossfadeAnimation(std::string_view name, float time = 0.2f);
   void UpdateAnimationState();
 

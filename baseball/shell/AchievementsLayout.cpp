@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "baseball/foundation/ui/UIVTableItem.h"
 #include "baseball/shell/AchievementItem.h"
 #include "baseball/shell/ShellWidgets.h"
 #include "baseball/shell/StatsAchievementsMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
-#include "platform/ui2d/UIForwardEvents.h"
 #include "platform/ui2d/UILabel.h"
 #include "platform/ui2d/UISprite.h"
 
@@ -25,11 +23,7 @@ constexpr const char* kSlim = "AchievementItemSlim";
 constexpr const char* kHeader = "AchievementHeader";
 
 void Height(sv::GameObject& row, float height, bool sticky = false) {
-  auto* described = row.AddComponent<UIVTableItem>();
-  described->Height = height;
-  described->StickToTop = sticky;
-  row.AddComponent<sv::UIForwardEvents>();
-  W::Block(row, {kRowWidth, height});
+  W::ListRow(row, {kRowWidth, height}, sticky);
 }
 
 void Stars(AchievementItem& item, sv::Transform* t) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "baseball/foundation/common/EMatchType.h"
+#include "baseball/foundation/common/ERosterPositionType.h"
 #include "baseball/foundation/common/SeasonType.h"
 #include "baseball/foundation/common/SoundIds.h"
 #include "baseball/foundation/common/ShellBridge.h"
@@ -20,6 +21,7 @@
 
 namespace baseball {
 
+class PlayerData;
 class ShellHeader;
 class TopMenu;
 
@@ -135,6 +137,14 @@ class ShellManager : public sv::Component, public ClickGate, public ShellBridge 
   void ShowDialogDailyBonus();
   void ShowField();
   void ShowDialogFieldLevel();
+  // The player card of a roster player.
+  void ShowPlayerInfo(int playerID);
+  // The players who may take the player's slot; `swapped` gets the replaced and the chosen id
+  // once the swap is saved.
+  void ShowDialogSwapPlayer(int playerID, std::function<void(int, int)> swapped);
+  // The new-player card of a drafted or bought player and the slot he was placed in
+  // (Inactive when none).
+  void ShowDialogGetPlayer(const PlayerData& player, ERosterPositionType type);
   // The box score of an auto-played game; its continue runs EndOfGameAction.
   void ShowEndOfGame(const std::array<std::string, 9>& texts);
   // Where the player goes after a game: the result, the level-up, or the menu of the match

@@ -4,17 +4,23 @@
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/root/Platform.h"
 #include "baseball/foundation/save/MyTeamData.h"
+#include "baseball/foundation/tables/PlayerData.h"
 #include "baseball/foundation/ui/AdjustPositionX.h"
 #include "baseball/shell/DialogAutoLoading.h"
 #include "baseball/shell/DialogDailyBonus.h"
 #include "baseball/shell/DialogDailyTask.h"
+#include "baseball/shell/DialogDraftSpin.h"
 #include "baseball/shell/DialogField.h"
 #include "baseball/shell/DialogFieldLevel.h"
+#include "baseball/shell/DialogGetPlayer.h"
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
+#include "baseball/shell/DialogPlayerInfo.h"
 #include "baseball/shell/DialogRequest.h"
+#include "baseball/shell/DialogRules.h"
 #include "baseball/shell/DialogSeasonRank.h"
 #include "baseball/shell/DialogSetting.h"
+#include "baseball/shell/DialogSwapPlayer.h"
 #include "baseball/shell/DialogTeamManager.h"
 #include "baseball/shell/DialogVideoReward.h"
 #include "baseball/shell/ShellManager.h"
@@ -63,16 +69,23 @@ void ShellManager::InitPopupObj(sv::GameObject& obj, sv::GameObject* root) {
   }
 }
 
-// Dialogs stack: a new one draws, and takes the touches, above every one already open.
+// Dialogs stack: a new one draws, and takes the touches, above every one already open. Its
+// inner panels (a clipped list, a strip) move up with it, so they stay above its frame.
 void ShellManager::RaiseAboveOpenDialogs(sv::GameObject& obj, const sv::GameObject& root) {
   auto* panel = obj.GetComponent<sv::UIPanel>();
   if (!panel) return;
   int depth = panel->depth();
   for (const sv::Transform* open : root.transform()->children()) {
-    const auto* other = open->gameObject()->GetComponent<sv::UIPanel>();
-    if (other && other != panel) depth = std::max(depth, other->depth() + 1);
+    if (open->gameObject() == &obj) continue;
+    for (const sv::UIPanel* other : open->gameObject()->GetComponentsInChildren<sv::UIPanel>(true)) {
+      depth = std::max(depth, other->depth() + 1);
+    }
   }
-  panel->SetDepth(depth);
+  const int raise = depth - panel->depth();
+  if (raise == 0) return;
+  for (sv::UIPanel* inner : obj.GetComponentsInChildren<sv::UIPanel>(true)) {
+    inner->SetDepth(inner->depth() + raise);
+  }
 }
 
 void ShellManager::ShowDialogExitGame() {
@@ -110,7 +123,9 @@ void ShellManager::ShowDialogSetting() {
   Open<DialogSetting>(dialogSetting, SoundIds::ButtonClick, [](DialogSetting& d) { d.Setup(); });
 }
 
-void ShellManager::ShowDialogRules() { OpenPending("DialogRules", SoundIds::ButtonClick); }
+void ShellManager::ShowDialogRules() {
+  Open<DialogRules>(dialogRules, SoundIds::ButtonClick, [](DialogRules& d) { d.Setup(); });
+}
 
 void ShellManager::ShowDialogSeasonRank() {
   Open<DialogSeasonRank>(dialogSeasonRank, SoundIds::ButtonClick, [](DialogSeasonRank& d) { d.Set(); });
@@ -149,7 +164,24 @@ void ShellManager::ShowDialogFieldLevel() {
 }
 
 void ShellManager::ShowDialogDraftSpin(int packId) {
-  OpenPending("DialogDraftSpin for pack " + std::to_string(packId), SoundIds::DraftProceed);
+  Open<DialogDraftSpin>(dialogDraftSpin, SoundIds::DraftProceed,
+                        [packId](DialogDraftSpin& d) { d.Set(packId); });
+}
+
+void ShellManager::ShowDialogGetPlayer(const PlayerData& player, ERosterPositionType type) {
+  Open<DialogGetPlayer>(dialogGetPlayer, SoundIds::GetNewPlayer,
+                        [&](DialogGetPlayer& d) { d.Set(player, type); });
+}
+
+void ShellManager::ShowPlayerInfo(int playerID) {
+  Open<DialogPlayerInfo>(dialogPlayerInfo, SoundIds::ButtonClick,
+                         [playerID](DialogPlayerInfo& d) { d.Setup(playerID); });
+}
+
+void ShellManager::ShowDialogSwapPlayer(int playerID, std::function<void(int, int)> swapped) {
+  Open<DialogSwapPlayer>(dialogSwapPlayer, SoundIds::ButtonClick, [&](DialogSwapPlayer& d) {
+    d.Set(playerID, std::move(swapped));
+  });
 }
 
 void ShellManager::ShowEndOfGame(const std::array<std::string, 9>& texts) {

@@ -11,6 +11,7 @@
 #include "baseball/shell/CupMenu.h"
 #include "baseball/shell/CupMenuLayout.h"
 #include "baseball/shell/DailyDialogTemplates.h"
+#include "baseball/shell/DraftRouletteLayout.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/KickMenuLayout.h"
 #include "baseball/shell/LevelUpLayout.h"
@@ -24,14 +25,21 @@
 #include "baseball/shell/RewardMenu.h"
 #include "baseball/shell/SeasonMenu.h"
 #include "baseball/shell/SeasonMenuLayout.h"
+#include "baseball/shell/SeasonDialogTemplates.h"
 #include "baseball/shell/ShellDialogTemplates.h"
 #include "baseball/shell/ShellHeader.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellWidgets.h"
 #include "baseball/shell/StatsAchievementsMenu.h"
 #include "baseball/shell/StatsMenusLayout.h"
+#include "baseball/shell/TeamMenu.h"
+#include "baseball/shell/TeamMenusLayout.h"
+#include "baseball/shell/StoreMenusLayout.h"
+#include "baseball/shell/TeamUniformMenu.h"
+#include "baseball/shell/TeamUpgradesMenu.h"
 #include "baseball/shell/TopMenu.h"
 #include "baseball/shell/TutorialsManager.h"
+#include "baseball/shell/UniformMenuLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -263,15 +271,22 @@ void Menus(ShellManager& shell, sv::Transform* root, TutorialsManager& tutorials
   // The level-up covers the whole screen, the top bar too.
   levelUp->mainController = Screen(*levelUp->gameObject(), 7);
   shell.levelUpMenu = levelUp;
-  shell.teamBatterMenu = Pending("BATTERS", t, team, 0);
-  shell.teamPitcherMenu = Pending("PITCHERS", t, team, 1);
-  shell.teamUpgradeMenu = Pending("COACH UPGRADES", t, team, 2);
-  shell.teamUniformMenu = Pending("UNIFORMS AND BATS", t, team, 3);
-  shell.storeDraftMenu = Pending("DRAFT", t, store, 0);
-  shell.storeBoostsMenu = Pending("BOOSTS", t, store, 1);
-  shell.storeFreeAgentsMenu = Pending("FREE AGENTS", t, store, 2);
-  shell.storeUniformMenu = Pending("UNIFORM SHOP", t, store, 3);
-  shell.storeUpgradeMenu = Pending("UPGRADE SHOP", t, store, 4);
+  const auto [batters, pitchers] = TeamMenusLayout::Build(t, shell, team);
+  batters->mainController = Screen(*batters->gameObject(), 1);
+  pitchers->mainController = Screen(*pitchers->gameObject(), 1);
+  shell.teamBatterMenu = batters;
+  shell.teamPitcherMenu = pitchers;
+  DraftRouletteLayout::Register(shell);
+  shell.teamUpgradeMenu = UniformMenuLayout::BuildUpgrades(t, "TeamUpgradesMenu", team, 2);
+  shell.teamUniformMenu = UniformMenuLayout::BuildUniforms(t, "TeamUniformMenu", team, 3);
+  StoreMenusLayout::Build(t, shell, store, tutorials);
+  shell.storeUniformMenu = UniformMenuLayout::BuildUniforms(t, "StoreUniformMenu", store, 3);
+  shell.storeUpgradeMenu = UniformMenuLayout::BuildUpgrades(t, "StoreUpgradesMenu", store, 4);
+  for (ShellMenu* shop : {shell.teamUpgradeMenu.get(), shell.teamUniformMenu.get(), shell.storeDraftMenu.get(),
+                          shell.storeBoostsMenu.get(), shell.storeFreeAgentsMenu.get(),
+                          shell.storeUniformMenu.get(), shell.storeUpgradeMenu.get()}) {
+    shop->mainController = Screen(*shop->gameObject(), 1);
+  }
   StatsAchievementsMenu* achievements = AchievementsLayout::Build(t);
   achievements->mainController = Screen(*achievements->gameObject(), 1);
   achievements->header = stats;
@@ -294,7 +309,7 @@ void Sounds() {
   auto* audio = sv::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
   for (SoundIds id : {SoundIds::BgmMenu, SoundIds::ButtonClick, SoundIds::ButtonBack,
                       SoundIds::PurchaseSuccess, SoundIds::DraftProceed, SoundIds::GetNewPlayer,
-                      SoundIds::Ui_LevelUp}) {
+                      SoundIds::Ui_LevelUp, SoundIds::TeamUpgrade}) {
     audio->AddSound(id);
   }
 }
@@ -312,12 +327,16 @@ void ShellSceneBuilder::Build(sv::Scene&) {
   ShellDialogTemplates::Register();
   AchievementsLayout::RegisterTemplates();
   DailyDialogTemplates::Register();
+  StoreMenusLayout::RegisterTemplates();
+  UniformMenuLayout::RegisterTemplates();
+  SeasonDialogTemplates::Register();
   sv::UIRoot* ui = sv::UIRoot::Create("UI Root", 480);
   ui->gameObject()->AddComponent<UIRootFit>()->designWidth = 800;
   sv::Transform* root = ui->transform();
   auto* shell = sv::GameObject::Create("ShellManager")->AddComponent<ShellManager>();
   ShellDialogTemplates::Assign(*shell);
   DailyDialogTemplates::Assign(*shell);
+  SeasonDialogTemplates::Assign(*shell);
   Background(root);
   TutorialsManager* tutorials = Tutorials(root);
   Menus(*shell, root, *tutorials);

@@ -1,6 +1,7 @@
 #include "baseball/shell/ShellWidgets.h"
 
 #include "baseball/foundation/ui/UIVTable.h"
+#include "baseball/foundation/ui/UIVTableItem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui2d/TweenAlpha.h"
@@ -8,6 +9,7 @@
 #include "platform/ui2d/UIAtlas.h"
 #include "platform/ui2d/UIButton.h"
 #include "platform/ui2d/UICollider.h"
+#include "platform/ui2d/UIForwardEvents.h"
 #include "platform/ui2d/UILabel.h"
 #include "platform/ui2d/UIPanel.h"
 #include "platform/ui2d/UISprite.h"
@@ -32,6 +34,19 @@ std::shared_ptr<sv::UIAtlas> Atlas() {
     made->Add({"kuang_1_bg", 64, 64, 18, 18, 18, 18, sv::Color(0.35f, 0.27f, 0.1f)});
     made->Add({"kuang_2_bg", 64, 64, 18, 18, 18, 18, sv::Color(0.24f, 0.27f, 0.33f)});
     made->Add({"kuang_3_bg", 64, 64, 18, 18, 18, 18, sv::Color(0.26f, 0.18f, 0.13f)});
+    // Currencies (coins, chips), the boosts and the coach upgrades' logos.
+    made->Add({"jinbi", 48, 48, 23, 23, 23, 23, sv::Color(1.0f, 0.8f, 0.2f)});
+    made->Add({"chouma", 48, 48, 23, 23, 23, 23, sv::Color(0.45f, 0.9f, 1.0f)});
+    made->Add({"bisaijuan", 64, 64, 18, 18, 18, 18, sv::Color(0.95f, 0.6f, 0.2f)});
+    made->Add({"bingdai", 64, 64, 18, 18, 18, 18, sv::Color(0.55f, 0.85f, 1.0f)});
+    made->Add({"kele", 64, 64, 18, 18, 18, 18, sv::Color(0.9f, 0.3f, 0.3f)});
+    const char* upgrades[] = {"daji",         "sudu",        "liliang",
+                              "toushou",      "toushouzhishi", "bushou",
+                              "neiyexunlian", "waiyexunlian", "waiyeshou"};
+    for (int k = 0; k < 9; ++k) {
+      const sv::Color tint = sv::Color::HSVToRGB(static_cast<float>(k) / 9.0f, 0.5f, 0.9f);
+      made->Add({upgrades[k], 56, 56, 27, 27, 27, 27, tint});
+    }
     return made;
   }();
   return atlas;
@@ -132,6 +147,14 @@ sv::GameObject* ShellWidgets::Hand(const std::string& name, sv::Transform* paren
   bob->style = sv::UITweener::Style::PingPong;
   hand->SetActive(false);
   return hand;
+}
+
+void ShellWidgets::ListRow(sv::GameObject& row, sv::Vector2 size, bool sticky) {
+  auto* described = row.AddComponent<UIVTableItem>();
+  described->Height = size.y;
+  described->StickToTop = sticky;
+  row.AddComponent<sv::UIForwardEvents>();
+  Block(row, size);
 }
 
 void ShellWidgets::AddFades(sv::GameObject& screen, float seconds) {

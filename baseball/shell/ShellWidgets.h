@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
@@ -46,6 +47,17 @@ class ShellWidgets {
   // A scrolling list showing `size` around `at`: its own clipping panel at `depth`, a hit area
   // for drags, and its top and bottom markers at the clip's edges.
   static UIVTable* ScrollList(sv::Transform* parent, sv::Vector2 at, sv::Vector2 size, int depth);
+  // Makes `row` a list row of that size: its height for the list, its drags forwarded to the
+  // list, and a hit area; a sticky row stays pinned under the list's top.
+  static void ListRow(sv::GameObject& row, sv::Vector2 size, bool sticky = false);
+  // A menu on a new object under `parent`, entered through the header's tab `tab`.
+  template <class Menu, class Header>
+  static Menu* MenuUnder(sv::Transform* parent, const std::string& name, Header* header, int tab) {
+    auto* menu = Node(name, parent)->template AddComponent<Menu>();
+    menu->header = header;
+    menu->headerIndex = tab;
+    return menu;
+  }
   // Fades a screen in (tween group 2) and out (group 1) as its controller asks.
   static void AddFades(sv::GameObject& screen, float seconds);
 };

@@ -4,6 +4,7 @@
 #include "basketball/suite/BasketBall_Ball.h"
 #include "basketball/suite/GameSDKManager.h"
 #include "basketball/suite/GlobalData.h"
+#include "basketball/suite/SuiteUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -63,12 +64,9 @@ void BallStore::RefreshList() {
 }
 
 void BallStore::CreateItem(const BallProfile& profile) {
-  sv::Transform* content = _scroll && _scroll->content ? _scroll->content->transform() : transform();
-  sv::GameObject* row = sv::Templates::Instantiate(_itemTemplate, content);
+  sv::GameObject* row = SuiteUi::AddRow(_itemTemplate, _scroll.get(), *transform());
   auto* item = row ? row->GetComponent<BallItem>() : nullptr;
   if (!item) return;
-  row->transform()->SetLocalScale(sv::Vector3::one());
-  row->transform()->SetLocalPosition({});
   _itemList.emplace_back(row);
   item->InitItem(profile);
   item->AddBuyListener([self = sv::Ref<BallStore>(this)](BallItem& bought) {

@@ -1,9 +1,11 @@
 #include "basketball/suite/CourtHud.h"
 
 #include "basketball/suite/ChallengeController.h"
+#include "basketball/suite/ChallengeUIManger.h"
 #include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/HoopCore.h"
+#include "basketball/suite/ModeResultScreen.h"
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/ShootBase.h"
 #include "basketball/suite/SingleModelController.h"
@@ -50,9 +52,13 @@ void CourtHud::Wire(SingleModelController& c) {
   c._bonusGetTip = bonusGetTip;
   c._player.scoreText = scoreText;
   c._player.energyBar = energyBar;
+  if (resultScreen && resultScreen->Holds(c)) resultScreen->_controller = &c;
   auto* challenge = dynamic_cast<ChallengeController*>(&c);
   if (!challenge) return;
   challenge->_challengeMenu = challengeMenu;
+  if (auto* screen = challengeMenu ? challengeMenu->GetComponent<ChallengeUIManger>() : nullptr) {
+    screen->_controller = challenge;
+  }
   challenge->_targetText = targetText;
   challenge->_targetTextForMenu = targetMenuText;
   challenge->_ChallengeTimeForMenu = timeMenuText;
@@ -61,15 +67,7 @@ void CourtHud::Wire(SingleModelController& c) {
 }
 
 void CourtHud::Update() {
-  if (const SingleModelController* c = Current()) ShowCounters(*c);
   if (bonusActiveTip && bonusActiveTip->activeSelf()) ShowBonus();
-}
-
-void CourtHud::ShowCounters(const SingleModelController& c) {
-  const bool timed = c._gameModel == GameModel::TIME;
-  if (timeText) timeText->gameObject()->SetActive(timed);
-  if (ballText) ballText->gameObject()->SetActive(!timed);
-  if (targetText) targetText->gameObject()->SetActive(dynamic_cast<const ChallengeController*>(&c));
 }
 
 void CourtHud::ShowBonus() {
@@ -87,28 +85,28 @@ void CourtHud::Again() {
   if (GameController* c = GameController::share.get()) c->StartGame();
 }
 
-void CourtHud::ChallengePlay() {
-  if (auto* c = dynamic_cast<ChallengeController*>(GameController::share.get())) c->PlayFromMenu();
-}
-
 void CourtHud::NextLevel() {
   if (auto* c = dynamic_cast<ChallengeController*>(GameController::share.get())) c->NextLevel();
 }
 
-void CourtHud::MissionPlay() {
-  if (SingleModelController* c = Current()) c->PlayImmediate();
-}
-
 void CourtHud::Menu() { BackToMenu(); }
 
+// A single-player game stops for its pause; a match against another shooter only marks it.
 void CourtHud::PauseGame() {
-  if (menuManager && Current()) menuManager->OpenSubPanel(pauseMenu.get());
+  if (!menuManager || !GameController::share) return;
+  if (Current()) {
+    menuManager->OpenSubPanel(pauseMenu.get());
+    return;
+  }
+  const GlobalData* data = GlobalData::share.get();
+  const ControllerMode play = data ? data->_playModel : ControllerMode::None;
+  if (play == ControllerMode::Classic || play == ControllerMode::Tourament) menuManager->OpenSubPanel(matchPauseMenu.get());
 }
 
-void CourtHud::BackToMenu() {
+void CourtHud::BackToMenu(MenuType menu) {
   GameSceneManager* scenes = GameSceneManager::share.get();
   if (scenes && menuScene == SuiteScenes::kMenuScene) {
-    scenes->GotoMainMenuScene(MenuType::Main);
+    scenes->GotoMainMenuScene(menu);
   } else if (sv::SceneManager::Find(menuScene)) {
     sv::SceneManager::LoadScene(menuScene);
   }
@@ -119,9 +117,7 @@ const sv::MethodTable& CourtHud::Methods() const {
   static const sv::MethodTable table = sv::MethodTable::Of<M>()
                                            .Add("Again", &M::Again)
                                            .Add("PauseGame", &M::PauseGame)
-                                           .Add("ChallengePlay", &M::ChallengePlay)
                                            .Add("NextLevel", &M::NextLevel)
-                                           .Add("MissionPlay", &M::MissionPlay)
                                            .Add("Menu", &M::Menu);
   return table;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "basketball/suite/MenuType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -12,14 +13,16 @@ class Text;
 namespace suite {
 
 class EnergyBar;
+class ModeResultScreen;
 class PanelManager;
 class PlusScoreText;
 class SingleModelController;
 
-// A court's screen pieces for the single-player modes: the in-game HUD, the count-down, the
-// goal label, the game-over and pause screens, the relive offer, the mission panels and the challenge menu.
-// The controller a court creates takes them from here when it starts (`Wire`), and their
-// buttons call the court's controller through here.
+// A court's screen pieces: the in-game HUD, the count-down, the goal label, the game-over
+// panel with the mode's result screen, the pause screens (a single-player game's and a match's),
+// the relive offer, the mission panels and the challenge screen. The controller a court creates
+// takes them from here when it starts (`Wire`), and their buttons call the court's controller
+// through here.
 class CourtHud : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "CourtHud";
@@ -29,7 +32,9 @@ class CourtHud : public sv::Component {
 
   sv::Ref<PanelManager> menuManager;
   sv::Ref<sv::GameObject> mainMenu, extraMenu, gameOverMenu, missionDisplay, missionSucceed,
-      challengeMenu, pauseMenu;
+      challengeMenu, pauseMenu, matchPauseMenu;
+  // The mode's result screen on the game-over panel; the court's controller is given to it.
+  sv::Ref<ModeResultScreen> resultScreen;
   sv::Ref<sv::Text> countDownText, timeText, ballText, scoreText, targetText, targetMenuText,
       timeMenuText, levelMenuText, tutorialText;
   sv::Ref<PlusScoreText> plusScoreText;
@@ -44,20 +49,16 @@ class CourtHud : public sv::Component {
   void Wire(SingleModelController& controller);
 
   void Again();
-  void ChallengePlay();
   void NextLevel();
-  void MissionPlay();
   void Menu();
   void PauseGame();
-  // To the menu the court was entered from: the suite's main menu unless a developer scene
-  // set its own.
-  static void BackToMenu();
+  // To the menu the court was entered from: the suite's menu scene on `menu` unless a
+  // developer scene set its own.
+  static void BackToMenu(MenuType menu = MenuType::Main);
 
   const sv::MethodTable& Methods() const override;
 
  private:
-  // The clock for a timed game, the balls for a counted one, the target in the challenge.
-  void ShowCounters(const SingleModelController& c);
   // What the bonus on the hoop gives.
   void ShowBonus();
 };

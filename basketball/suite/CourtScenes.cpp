@@ -2,19 +2,27 @@
 
 #include <array>
 
+#include "basketball/suite/ChallengeScreen.h"
 #include "basketball/suite/ControllerCreator.h"
 #include "basketball/suite/CourtHud.h"
 #include "basketball/suite/EnergyBar.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/MainCameraCore.h"
+#include "basketball/suite/MatchScreens.h"
+#include "basketball/suite/MissionScreen.h"
+#include "basketball/suite/ModeResultScreen.h"
 #include "basketball/suite/NewGuideScreen.h"
 #include "basketball/suite/PanelManager.h"
+#include "basketball/suite/PausePanel.h"
 #include "basketball/suite/PlusScoreText.h"
 #include "basketball/suite/SingleExtraUIManager.h"
 #include "basketball/suite/SingleGameOverUIManager.h"
+#include "basketball/suite/SingleMainMenu.h"
 #include "basketball/suite/SinglePauseUIManager.h"
+#include "basketball/suite/SinglePlayerPage.h"
 #include "basketball/suite/SuiteCourt.h"
 #include "basketball/suite/SuiteGlobal.h"
+#include "basketball/suite/SuiteIcons.h"
 #include "basketball/suite/SuiteTemplates.h"
 #include "hub/CanvasKit.h"
 #include "hub/ChainCanvas.h"
@@ -106,6 +114,13 @@ void GameHud(CourtHud& hud, sv::Transform& canvas) {
   hud.timeText = &Counter("Time", on, "TIME", 190, Color::white());
   hud.ballText = &Counter("Balls", on, "BALLS", 190, Color::white());
   hud.targetText = &Counter("Target", on, "TARGET", -190, kGold);
+  auto& header = *cover.gameObject()->AddComponent<SingleMainMenu>();
+  header._timePanel = hud.timeText->gameObject();
+  header._ballPanel = hud.ballText->gameObject();
+  header._targetPanel = hud.targetText->gameObject();
+  // Top right, clear of the pause button and the chain's level badge; a long name shrinks.
+  header._playerName = &Label("PlayerName", on, "", {130, 40}, {200, 425}, 24);
+  header._playerName->bestFit = true;
   hud.energyBar = &Energy(on);
   hud.countDownText = &Label("CountDown", on, "", {300, 200}, {0, 60}, 150, kGold);
   hud.countDownText->gameObject()->SetActive(false);
@@ -142,15 +157,73 @@ void SmallButton(const char* name, sv::Transform& parent, const char* caption, c
   CanvasKit::MakeButton(name, parent, caption, color, {200, 68}, at, target, method);
 }
 
-void GameOver(CourtHud& hud, sv::Transform& canvas) {
-  sv::Transform& over = Panel("GameOverPanel", canvas, "GAME OVER", hud.gameOverMenu, {480, 760});
-  auto& screen = *over.parent()->gameObject()->AddComponent<SingleGameOverUIManager>();
+// The mode's own result screen, on the figures the game-over screen shows; it opens the buttons.
+ModeResultScreen* ModeScreen(sv::GameObject& panel, SingleType type) {
+  switch (type) {
+    case SingleType::ARCADE:
+      return panel.AddComponent<ArcadeUIManager>();
+    case SingleType::TIME_ATTACK:
+      return panel.AddComponent<TimeAttackUIManager>();
+    case SingleType::NOT_MISS:
+      return panel.AddComponent<NotMissUIManager>();
+    case SingleType::FREE_THROW:
+      return panel.AddComponent<FreeThrowUIManager>();
+    case SingleType::THREE_POINT:
+      return panel.AddComponent<ThreePointUIManager>();
+    case SingleType::CHALLENGE:
+    case SingleType::NONE:
+      break;
+  }
+  return nullptr;
+}
+
+void Figures(ModeResultScreen& mode, const std::array<sv::Ref<sv::Text>, SingleStats::kTexts>& texts) {
+  mode._scoreText = texts[0];
+  mode._highScoreText = texts[1];
+  mode._shotsText = texts[2];
+  mode._goalsText = texts[3];
+  mode._clearGoalsText = texts[4];
+  mode._successText = texts[5];
+  mode._maxCombsText = texts[7];
+}
+
+// The end of a game: the mode, its figures, the coins won and a new best; the buttons follow
+// once the figures are up.
+void GameOver(CourtHud& hud, sv::Transform& canvas, SingleType type) {
+  sv::Transform& over = Panel("GameOverPanel", canvas, "GAME OVER", hud.gameOverMenu, {480, 820});
+  sv::GameObject& panel = *over.parent()->gameObject();
+  auto& screen = *panel.AddComponent<SingleGameOverUIManager>();
+  const int mode = static_cast<int>(type);
+  if (mode >= 0 && mode < SinglePlayerPage::kModes) {
+    Label("Mode", over, SinglePlayerPage::kButtons[static_cast<size_t>(mode)].caption, {440, 36}, {0, 292}, 26);
+  }
   StatRows(screen._infoTexts, over, 130);
   screen._highScoreTag = Label("NewBest", over, "NEW BEST!", {300, 36}, {0, 172}, 28, {1, 0.45f, 0.2f}).gameObject();
   Label("CoinsCaption", over, "COINS", {260, 44}, {-90, -185}, 30, kGold);
   screen._rewardText = &Label("Coins", over, "0", {140, 44}, {150, -185}, 32, kGold);
-  SmallButton("AgainButton", over, "PLAY AGAIN", kAgain, {-110, -290}, screen, "Replay");
-  SmallButton("MenuButton", over, "MENU", kQuit, {110, -290}, screen, "Home");
+  sv::RectTransform& buttons = CanvasKit::Box("Buttons", over, {440, 80}, {0, -300});
+  sv::Component* target = &screen;
+  if (ModeResultScreen* result = ModeScreen(panel, type)) {
+    Figures(*result, screen._infoTexts);
+    // On an object of its own: it closes the buttons after the screen has gone.
+    result->_buttonManager = sv::GameObject::Create("ResultButtonsManager")->AddComponent<PanelManager>();
+    result->_menu = buttons.gameObject();
+    buttons.gameObject()->SetActive(false);
+    hud.resultScreen = result;
+    target = result;
+  }
+  SmallButton("AgainButton", *buttons.transform(), "PLAY AGAIN", kAgain, {-110, 0}, *target,
+              target == &screen ? "Replay" : "Restart");
+  SmallButton("MenuButton", *buttons.transform(), "MENU", kQuit, {110, 0}, *target, "Home");
+}
+
+// The pause of a match whose clock runs on: the players may go back or leave.
+void MatchPause(CourtHud& hud, sv::Transform& canvas) {
+  sv::Transform& window = Panel("MatchPausePanel", canvas, "PAUSED", hud.matchPauseMenu, {460, 420});
+  auto& pause = *window.parent()->gameObject()->AddComponent<PausePanel>();
+  Label("Running", window, "The clock runs on", {420, 50}, {0, 80}, 28);
+  Button("ResumeButton", window, "RESUME", kGo, {0, -20}, pause, "Resume");
+  Button("QuitButton", window, "QUIT", kQuit, {0, -110}, pause, "Quit");
 }
 
 void Pause(CourtHud& hud, sv::Transform& canvas) {
@@ -188,34 +261,45 @@ void Extra(CourtHud& hud, sv::Transform& canvas) {
   Button("DeclineButton", extra, "NO THANKS", kQuit, {0, -210}, offer, "NoUse");
 }
 
-void Screens(CourtHud& hud, sv::Transform& canvas) {
-  GameOver(hud, canvas);
-  Pause(hud, canvas);
-  Extra(hud, canvas);
-
-  sv::Transform& menu = Panel("ChallengePanel", canvas, "CHALLENGE", hud.challengeMenu);
-  Label("LevelCaption", menu, "Level", {200, 50}, {-100, 110}, 32);
-  hud.levelMenuText = &Label("Level", menu, "", {200, 50}, {100, 110}, 36, kGold);
-  Label("TargetCaption", menu, "Target", {200, 50}, {-100, 50}, 32);
-  hud.targetMenuText = &Label("Target", menu, "", {200, 50}, {100, 50}, 36, kGold);
-  Label("TimeCaption", menu, "Seconds", {200, 50}, {-100, -10}, 32);
-  hud.timeMenuText = &Label("Time", menu, "", {200, 50}, {100, -10}, 36, kGold);
-  Button("PlayButton", menu, "PLAY", kGo, {0, -120}, hud, "ChallengePlay");
-  Button("MenuButton", menu, "MENU", kQuit, {0, -205}, hud, "Menu");
-
-  sv::Transform& mission = Panel("MissionPanel", canvas, "MISSION", hud.missionDisplay);
-  Button("PlayButton", mission, "PLAY", kGo, {0, -120}, hud, "MissionPlay");
-  sv::Transform& done = Panel("MissionDonePanel", canvas, "MISSION COMPLETE", hud.missionSucceed);
-  Button("MenuButton", done, "MENU", kQuit, {0, -205}, hud, "Menu");
+// The reward of a mission: its icon and the amount beside it.
+void Reward(MissionScreen& screen, sv::Transform& window, float y) {
+  screen._rewardSprite = {SuiteIcons::Coin(), SuiteIcons::Cash()};
+  screen._rewardImage = &CanvasKit::Fill(CanvasKit::Box("RewardIcon", window, {48, 48}, {-50, y}), Color::white(), false);
+  screen._rewardText = &Label("Reward", window, "", {160, 50}, {40, y}, 36, kGold);
 }
 
-CourtHud& Hud() {
+// The briefing before a mission game and the screen of its goal met.
+void Missions(CourtHud& hud, sv::Transform& canvas) {
+  sv::Transform& brief = Panel("MissionPanel", canvas, "MISSION", hud.missionDisplay);
+  auto& display = *brief.parent()->gameObject()->AddComponent<MissionDisplay>();
+  display._descText = &Label("Desc", brief, "", {420, 130}, {0, 100}, 30);
+  Reward(display, brief, 0);
+  Button("PlayButton", brief, "PLAY", kGo, {0, -120}, display, "Play");
+  sv::Transform& done = Panel("MissionDonePanel", canvas, "MISSION DONE", hud.missionSucceed);
+  auto& succeed = *done.parent()->gameObject()->AddComponent<MissionSucceed>();
+  Label("Collect", done, "Collect the reward from the missions list", {420, 80}, {0, 110}, 24);
+  Reward(succeed, done, 20);
+  Button("MissionsButton", done, "MISSIONS", kGo, {0, -130}, succeed, "GoTask");
+}
+
+void Screens(CourtHud& hud, sv::Transform& canvas, SingleType type) {
+  GameOver(hud, canvas, type);
+  Pause(hud, canvas);
+  MatchPause(hud, canvas);
+  Extra(hud, canvas);
+
+  ChallengeScreen::Build(hud, canvas);
+
+  Missions(hud, canvas);
+}
+
+CourtHud& Hud(SingleType type) {
   sv::Transform& canvas = CasualStage::Canvas();
   auto& hud = *canvas.gameObject()->AddComponent<CourtHud>();
   hud.menuManager = sv::GameObject::Create("MenuManager")->AddComponent<PanelManager>();
   GameHud(hud, canvas);
   hud.plusScoreText = &PlusLabel(canvas);
-  Screens(hud, canvas);
+  Screens(hud, canvas, type);
   return hud;
 }
 
@@ -243,8 +327,12 @@ void CourtScenes::Build(int court) {
   auto& creator = *sv::GameObject::Create("ControllerCreator")->AddComponent<ControllerCreator>();
   creator._singleController = SuiteTemplates::kSingleController;
   creator._newGuideController = NewGuideScreen::kTemplate;
+  creator._classicController = MatchScreens::kClassicController;
+  creator._touramentController = MatchScreens::kTouramentController;
   NewGuideScreen::Register();
-  CourtHud& hud = Hud();
+  MatchScreens::RegisterTemplates();
+  CourtHud& hud = Hud(data._singleType);
+  MatchScreens::Build();
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(0);
   hub::ChainCanvas::StandAlone(chain, data.GetChallengeProgress().level + 1, hud, "NextLevel");
   // The level badge counts challenge levels; the other modes have none.

@@ -52,6 +52,7 @@ const sv::MethodTable& MenuSceneCore::Methods() const {
                                            .Add("gPlusRank", &M::gPlusRank)
                                            .Add("OpenMain", &M::OpenMain)
                                            .Add("OpenSinglePlayer", &M::OpenSinglePlayer)
+                                           .Add("OpenMissions", &M::OpenMissions)
                                            .Add("OpenShop", &M::OpenShop);
   return table;
 }

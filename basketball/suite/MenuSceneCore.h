@@ -25,6 +25,7 @@ class MenuSceneCore : public sv::Component {
   // The main menu's buttons and the pages' way back.
   void OpenMain() { Open(_mainMenu.get()); }
   void OpenSinglePlayer() { Open(_singlePlayerMenu.get()); }
+  void OpenMissions() { Open(_missionsMenu.get()); }
   void OpenShop();
 
   const sv::MethodTable& Methods() const override;

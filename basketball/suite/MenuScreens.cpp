@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "basketball/suite/MatchMenus.h"
 #include "basketball/suite/MenuSceneCore.h"
+#include "basketball/suite/MissionsScreen.h"
 #include "basketball/suite/MoneyBarCore.h"
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/ShopScreen.h"
@@ -51,6 +53,7 @@ sv::GameObject& MainMenu(sv::Transform& canvas, MenuSceneCore& menu) {
   CanvasKit::MakeButton("SinglePlayer", on, "SINGLE PLAYER", kGo, {400, 90}, {0, 60}, menu, "OpenSinglePlayer");
   CanvasKit::MakeButton("ShopButton", on, "BALL SHOP", SuiteUi::kBlue, {400, 90}, {0, -60}, menu, "OpenShop");
   CanvasKit::MakeButton("Rank", on, "RANKING", SuiteUi::kQuit, {400, 90}, {0, -180}, menu, "gPlusRank");
+  CanvasKit::MakeButton("MissionsButton", on, "MISSIONS", SuiteUi::kBlue, {400, 90}, {0, -300}, menu, "OpenMissions");
   return panel;
 }
 
@@ -81,6 +84,8 @@ void MenuScreens::Build(sv::Scene&) {
   menu._mainMenu = &MainMenu(canvas, menu);
   menu._singlePlayerMenu = &SinglePlayer(canvas, menu);
   menu._shopMenu = &ShopScreen::Build(canvas);
+  MatchMenus::Build(canvas, menu);
+  menu._missionsMenu = &MissionsScreen::Build(canvas, menu);
 }
 
 }  // namespace suite

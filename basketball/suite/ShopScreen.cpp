@@ -18,7 +18,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace suite {
 namespace {
@@ -113,13 +112,8 @@ sv::GameObject& ShopScreen::Build(sv::Transform& canvas) {
   CanvasKit::Fill(window, {0.12f, 0.14f, 0.2f, 1}, true);
   sv::Transform& on = *window.transform();
   SuiteUi::Label("Title", on, "BALL SHOP", {480, 60}, {0, 310}, 40, SuiteUi::kGold);
-  sv::RectTransform& view = CanvasKit::Box("List", on, {500, 480}, {0, -20});
-  auto& scroll = *view.gameObject()->AddComponent<sv::ScrollRect>();
-  scroll.horizontal = false;
-  sv::RectTransform& content = CanvasKit::Box("Content", *view.transform(), {500, 480});
-  content.gameObject()->AddComponent<sv::VerticalLayoutGroup>()->spacing = 10;
-  scroll.content = &content;
-  auto& store = *view.gameObject()->AddComponent<BallStore>();
+  sv::ScrollRect& scroll = SuiteUi::VerticalList(on, {500, 480}, {0, -20}, 10);
+  auto& store = *scroll.gameObject()->AddComponent<BallStore>();
   store._itemTemplate = kRowTemplate;
   store._dialogTemplate = kTipTemplate;
   store._scroll = &scroll;

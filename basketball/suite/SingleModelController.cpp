@@ -10,6 +10,7 @@
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/PlusScoreText.h"
 #include "basketball/suite/ShootBase.h"
+#include "basketball/suite/TaskManager.h"
 #include "hub/ballpump/ChainResult.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -40,8 +41,6 @@ void Show(sv::GameObject* object, bool shown) {
 
 }  // namespace
 
-std::optional<TaskTarget> SingleModelController::missionTask;
-
 void SingleModelController::OnEnable() {
   ShootBase::EventOnGoal.Subscribe(this, [this](GoalType t, ShootBase* s) { BallOnGoal(t, s); });
   ShootBase::EventOnFail.Subscribe(this, [this](ShootBase* s) { BallOnFail(s); });
@@ -59,8 +58,8 @@ void SingleModelController::OnDisable() {
 void SingleModelController::Start() {
   _timeScale = sv::Time::timeScale();
   if (const GlobalData* data = GlobalData::share.get()) _singleType = data->_singleType;
-  _currentTask = missionTask;
-  sv::Debug::Log(_currentTask ? "mission: type " + std::to_string(static_cast<int>(_currentTask->type)) +
+  if (const TaskProfile* task = TaskManager::Current()) _currentTask = *task;
+  sv::Debug::Log(_currentTask ? "mission: type " + std::to_string(static_cast<int>(_currentTask->targetType)) +
                                     ", target " + std::to_string(_currentTask->target)
                               : std::string("mission: none"));
   _isTaskMode = _currentTask.has_value();
@@ -311,8 +310,7 @@ void SingleModelController::TaskChecking() {
 
 void SingleModelController::TaskFinished() {
   _isTaskFinished = true;
-  if (_currentTask) _currentTask->finished = true;
-  if (missionTask) missionTask->finished = true;
+  if (_currentTask) _currentTask->SetFinished(true);
   StopAllCoroutines();
   EventGameStart.Raise(false);
   OpenPanel(_missionSucceed.get());

@@ -7,7 +7,7 @@
 #include "basketball/suite/GamePlayer.h"
 #include "basketball/suite/RewardCond.h"
 #include "basketball/suite/ShotTypes.h"
-#include "basketball/suite/TaskTarget.h"
+#include "basketball/suite/TaskProfile.h"
 
 namespace sv {
 class Text;
@@ -28,8 +28,6 @@ class SingleModelController : public GameController {
   static constexpr std::string_view kClassName = "SingleModelController";
   static constexpr int kCountDown = 3;
   static constexpr int kAlertSeconds = 5;
-  // The mission the next court plays; the missions list sets it before it loads the court.
-  static std::optional<TaskTarget> missionTask;
 
   SingleType _singleType = SingleType::NONE;
   GamePlayer _player;
@@ -44,7 +42,7 @@ class SingleModelController : public GameController {
   int _energyIncreaseAmp = 40;
   int _energyDecreaseAmp = 10;
   float _energyUpdateTime = 0;
-  std::optional<TaskTarget> _currentTask;
+  std::optional<TaskProfile> _currentTask;
   bool _isTaskMode = false;
   bool _isTaskFinished = false;
   bool _bonusWillShow = false;

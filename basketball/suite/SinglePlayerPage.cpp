@@ -8,6 +8,7 @@
 #include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/SuiteScenes.h"
+#include "basketball/suite/TaskManager.h"
 #include "platform/core/MethodTable.h"
 #include "platform/ui/Text.h"
 
@@ -28,13 +29,16 @@ int SinglePlayerPage::CourtOf(SingleType type) {
 void SinglePlayerPage::GotoScene(SingleType type) {
   GlobalData* data = GlobalData::share.get();
   if (!data) return;
+  TaskManager::SetCurrent(std::nullopt);
   data->_playModel = ControllerMode::Single;
   data->_singleType = type;
   data->_gameSceneId = CourtOf(type);
   Enter(data->_gameSceneId);
 }
 
-void SinglePlayerPage::Enter(int court) {
+void SinglePlayerPage::Enter(int court) { LoadCourt(court); }
+
+void SinglePlayerPage::LoadCourt(int court) {
   GameSceneManager* scenes = GameSceneManager::share.get();
   if (!scenes) return;
   CourtHud::menuScene = SuiteScenes::kMenuScene;

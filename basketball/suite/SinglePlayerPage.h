@@ -36,6 +36,8 @@ class SinglePlayerPage : public sv::Component {
   void GotoScene(SingleType type);
   // The court of a mode: "S1" to "S5", the three-point mode sharing the fifth.
   static int CourtOf(SingleType type);
+  // Through the loading scene to court `court`, coming back to the suite's menu.
+  static void LoadCourt(int court);
 
   void PlayChallenge() { GotoScene(SingleType::CHALLENGE); }
   void PlayArcade() { GotoScene(SingleType::ARCADE); }

@@ -10,6 +10,7 @@
 #include "basketball/suite/GameSoundController.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/MainMenuManager.h"
+#include "basketball/suite/TaskManager.h"
 #include "hub/ballpump/BallLooks.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
@@ -60,6 +61,7 @@ GlobalData& SuiteGlobal::Ensure() {
   // The one scene switcher and menu holder of the suite: no other instance wakes in its scenes.
   GameSceneManager::share = root.AddComponent<GameSceneManager>();
   MainMenuManager::share = root.AddComponent<MainMenuManager>();
+  TaskManager::share = root.AddComponent<TaskManager>();
   root.AddComponent<GameSoundController>()->LoadDefaultClips();
   sv::GameObject& music = *sv::GameObject::Create("Music", root.transform());
   music.AddComponent<GameBMGController>()->bmgClips = {sv::AudioClip::Load("Suite/GameMusic"),

@@ -5,6 +5,8 @@
 #include "platform/math/Vector2.h"
 
 namespace sv {
+class GameObject;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace sv
@@ -22,6 +24,11 @@ struct SuiteUi {
   // A label of `size` whose centre sits `at` from its parent's.
   static sv::Text& Label(const std::string& name, sv::Transform& parent, const std::string& text, sv::Vector2 size,
                          sv::Vector2 at, int fontSize, const sv::Color& color = sv::Color::white());
+  // A list scrolled up and down: rows stack from the top of its content, `spacing` apart.
+  static sv::ScrollRect& VerticalList(sv::Transform& parent, sv::Vector2 size, sv::Vector2 at, float spacing);
+  // A row made from `rowTemplate` at the end of the list's content (or under `fallback` when
+  // the list has none); absent when the template is unknown.
+  static sv::GameObject* AddRow(const std::string& rowTemplate, const sv::ScrollRect* list, sv::Transform& fallback);
 };
 
 }  // namespace suite

@@ -23,14 +23,12 @@ enum class TaskTargetType {
   FailedShots = 14,
 };
 
-// The mission a court plays: its target and whether it has been completed. The missions list
-// puts it in SingleModelController::missionTask before it loads the court.
+// What a mission counts and how far: the check a court makes after every goal and miss.
 struct TaskTarget {
   enum class Check { None, Completed, Failed };
 
   TaskTargetType type = TaskTargetType::None;
   int target = 0;
-  bool finished = false;
 
   // Checked after every goal and miss; a type outside the table checks nothing.
   Check Evaluate(const GamePlayer& player) const;

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sports/archery/ArcheryProgress.h"
+#include "sports/archery/soundOptions.h"
 
 namespace archery {
 
@@ -28,6 +29,8 @@ const sv::MethodTable& SoundBtnScript::Methods() const {
       sv::MethodTable::Of<SoundBtnScript>().Add("onClick", &SoundBtnScript::onClick);
   return table;
 }
+
+void MusicObj::Start() { soundOptions::GiveWay(); }
 
 void MusicObj::Update() {
   if (source) source->mute = SoundBtnScript::Muted();

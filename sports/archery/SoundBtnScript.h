@@ -33,13 +33,15 @@ class SoundBtnScript : public sv::Component {
   const sv::MethodTable& Methods() const override;
 };
 
-// The menus' music, muted while the sound switch is off.
+// The menus' music, muted while the sound switch is off. It ends the skill menu's surviving
+// tune as it starts, so that one tune plays and the sound switch rules it.
 class MusicObj : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "MusicObj";
 
   sv::Ref<sv::AudioSource> source;
 
+  void Start() override;
   void Update() override;
 };
 

@@ -24,4 +24,10 @@ void soundOptions::Update() {
   if (source) source->volume = isMuted ? 0 : kVolume;
 }
 
+void soundOptions::GiveWay() {
+  if (!alive_) return;
+  sv::Object::Destroy(alive_->gameObject());
+  alive_ = nullptr;
+}
+
 }  // namespace archery

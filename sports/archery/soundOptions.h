@@ -10,9 +10,10 @@ class AudioSource;
 
 namespace archery {
 
-// The skill-level menu's tune, kept playing across scene loads. Only the first one lives: a copy
-// that a later visit to the menu brings is removed at once, so the tune neither restarts nor
-// doubles. Releasing the M key mutes and unmutes it.
+// The skill-level menu's tune, kept playing across scene loads until a scene with music of its
+// own (a MusicObj) takes over. Only the first one lives: a copy that a later visit to the menu
+// brings is removed at once, so the tune neither restarts nor doubles. Releasing the M key
+// mutes and unmutes it.
 class soundOptions : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "soundOptions";
@@ -23,6 +24,8 @@ class soundOptions : public sv::Component {
 
   void Start() override;
   void Update() override;
+  // Ends the surviving tune, if one plays: the scene's own music starts instead.
+  static void GiveWay();
 
  private:
   static sv::Ref<soundOptions> alive_;

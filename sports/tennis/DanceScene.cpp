@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/math/Random.h"
 #include "platform/math/Vector2.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "sports/tennis/MatchInfo.h"
+#include "sports/tennis/TennisDances.h"
 #include "sports/tennis/Tournament.h"
 
 namespace tennis {
@@ -26,6 +29,11 @@ void Show(const sv::Ref<sv::GameObject>& object, bool shown) {
 
 void Write(const sv::Ref<sv::Text>& label, const std::string& text) {
   if (label) label->SetText(text);
+}
+
+// One of the dances, at random.
+void Dance(const sv::Ref<sv::Animator>& dancer) {
+  if (dancer) dancer->SetInteger(TennisDances::kType, sv::Random::Range(1, TennisDances::kCount + 1));
 }
 
 }  // namespace
@@ -46,6 +54,7 @@ void DanceScene::Start() {
   if (bar) bar->SetValueWithoutNotify(0);
   sv::Camera* camera = sv::Camera::main();
   if (camera) camera->backgroundColor = won ? winFog : loseFog;
+  Dance(won ? player : opponent);
   if (!won) {
     Write(title, "Keep trying!");
     Tournament::Lost();

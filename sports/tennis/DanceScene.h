@@ -10,6 +10,7 @@
 #include "platform/time/Routine.h"
 
 namespace sv {
+class Animator;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -26,10 +27,11 @@ struct TournamentTitle {
   sv::Color textColor;
 };
 
-// The tournament screen after a match: the result over the two players, a bar that fills, then
-// (after a win) the bracket of the tournament with the user's marker moving on to the next
-// round, or the cup and the bonus round once the third win completes the tournament. A loss
-// breaks the tournament. A tap or the full bar goes on; a tap on the bracket leaves.
+// The tournament screen after a match: the result over the two players (the winner dances), a
+// bar that fills, then (after a win) the bracket of the tournament with the user's marker
+// moving on to the next round, or the cup and the bonus round once the third win completes the
+// tournament. A loss breaks the tournament. A tap or the full bar goes on; a tap on the
+// bracket leaves.
 class DanceScene : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "DanceScene";
@@ -54,6 +56,8 @@ class DanceScene : public sv::Component {
   std::vector<sv::Ref<sv::Image>> images;
   sv::Ref<sv::RectTransform> playerIndicator;
   std::vector<sv::Ref<sv::RectTransform>> targets;
+  // The two players on the stage: the winner dances.
+  sv::Ref<sv::Animator> player, opponent;
 
   // Run-time state.
   bool wonTournament = false;

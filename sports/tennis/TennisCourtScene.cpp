@@ -358,14 +358,18 @@ void MakeConfetti(TennisGameManager& manager) {
 
 void TennisCourtScene::Register() {
   TennisTemplates::Register();
+  RegisterFigures();
+  sv::SceneManager::Register({kGame, kName, &TennisCourtScene::Build});
+  hub::HandOffs::Register(kGame, TennisGameManager::instance, &TennisGameManager::next);
+}
+
+void TennisCourtScene::RegisterFigures() {
   sv::Templates::Register(LoadCharacters::kPlayerPrefab, MakePlayer);
   sv::Templates::Register(LoadCharacters::kOpponentPrefab, MakeOpponent);
   sv::Templates::Register(LoadCharacters::kBonusOpponentPrefab, [](sv::GameObject& root) {
     MakeOpponent(root);
     sv::GameObject::Create("Target", root.transform())->AddComponent<TennisTarget>();
   });
-  sv::SceneManager::Register({kGame, kName, &TennisCourtScene::Build});
-  hub::HandOffs::Register(kGame, TennisGameManager::instance, &TennisGameManager::next);
 }
 
 void TennisCourtScene::Build(sv::Scene&) {

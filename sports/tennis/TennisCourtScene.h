@@ -16,6 +16,8 @@ class TennisCourtScene {
 
   // Puts the scene in the scene table and the game's hand-off in the chain.
   static void Register();
+  // The figure templates the court and the tournament screen copy their players from.
+  static void RegisterFigures();
   static void Build(sv::Scene& scene);
 };
 

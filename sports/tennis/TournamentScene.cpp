@@ -6,7 +6,6 @@
 #include "hub/ballpump/CasualStage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/figure/Figure.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -16,8 +15,9 @@
 #include "platform/ui/Text.h"
 #include "sports/tennis/Cup.h"
 #include "sports/tennis/DanceScene.h"
+#include "sports/tennis/DanceSetup.h"
 #include "sports/tennis/TennisCourtScene.h"
-#include "sports/tennis/TennisFigures.h"
+#include "sports/tennis/TennisDances.h"
 #include "sports/tennis/TennisGameManager.h"
 #include "sports/tennis/LoadCharacters.h"
 
@@ -30,13 +30,24 @@ using sv::Color;
 
 const Color kPanel{0.05f, 0.07f, 0.14f, 0.92f};
 
-void MakeStage() {
+// A place on the stage for a figure copied from the court's templates, whose bodies face the
+// far end of the court (the player's) or the near end (the opponent's): both turn to the camera.
+sv::Transform& Spot(const char* name, const sv::Vector3& at, float yaw) {
+  sv::Transform& spot = *sv::GameObject::Create(name)->transform();
+  spot.SetPosition(at);
+  spot.SetEulerAngles({0, yaw, 0});
+  return spot;
+}
+
+void MakeStage(DanceScene& screen) {
   CasualStage::View({0, 1.4f, -4.6f}, {0, 1, 0}, 50, {0.35f, 0.55f, 0.85f});
   CasualStage::Shape(sv::PrimitiveType::Cube, "Stage", nullptr, {0, -0.1f, 0}, {6, 0.2f, 4},
                      {0.85f, 0.8f, 0.7f});
-  sv::Transform* racket = nullptr;
-  TennisFigures::Make("Player", TennisFigures::PlayerLook(), {-0.8f, 0, 0}, 180, true, racket);
-  TennisFigures::Make("Opponent", TennisFigures::OpponentLook(), {0.8f, 0, 0}, 180, false, racket);
+  auto& setup = *sv::GameObject::Create("DanceSetup")->AddComponent<DanceSetup>();
+  setup.playerPosition = &Spot("PlayerPosition", {-0.65f, 0, 0}, 180);
+  setup.opponentPosition = &Spot("OpponentPosition", {0.65f, 0, 0}, 0);
+  setup.danceController = TennisDances::Controller();
+  setup.screen = &screen;
 }
 
 // A picture slot of the bracket with its caption.
@@ -91,7 +102,7 @@ void MakeCups(sv::Transform& canvas, DanceScene& screen) {
 
 void MakeCanvas(DanceScene& screen) {
   sv::Transform& canvas = CasualStage::Canvas();
-  screen.title = &CasualStage::Hint("Title", canvas, "", {500, 100}, {0, 380}, 80);
+  screen.title = &CasualStage::Hint("Title", canvas, "", {680, 100}, {0, 380}, 64);
   screen.score = &CasualStage::Hint("Score", canvas, "", {500, 50}, {0, 310}, 36);
   screen.bar = &CasualStage::Gauge("Bar", canvas, {400, 24}, {0, -420}, 1,
                                    sv::Slider::Direction::LeftToRight, {0.95f, 0.75f, 0.2f, 1});
@@ -107,6 +118,7 @@ void MakeCanvas(DanceScene& screen) {
 }  // namespace
 
 void TournamentScene::Register() {
+  TennisCourtScene::RegisterFigures();
   sv::SceneManager::Register({-1, DanceScene::kSceneName, &TournamentScene::Build});
   sv::SceneManager::Register({-1, DanceScene::kBonusScene, &TournamentScene::BuildBonus});
 }
@@ -118,7 +130,7 @@ void TournamentScene::Build(sv::Scene&) {
                             {"SUMMER SLAM", {1, 0.8f, 0.3f, 1}},
                             {"AUTUMN MASTERS", {1, 0.55f, 0.3f, 1}},
                             {"WINTER CUP", {0.6f, 0.8f, 1, 1}}};
-  MakeStage();
+  MakeStage(screen);
   MakeCanvas(screen);
 }
 

@@ -4,6 +4,7 @@
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/common/Flurry.h"
 #include "baseball/foundation/common/ShellBridge.h"
+#include "baseball/foundation/common/Utils.h"
 
 // StorageManager's purchases and the trade of inactive players.
 namespace baseball {
@@ -84,13 +85,6 @@ SupplyLot Lot(const SuppliesDataList& supplies, int id, int choice) {
 
 bool IsUpgradeId(int id) { return id >= 1 && id <= UpgradeDataList::UpgradeCount; }
 
-// The free-agent price tables run from 10 stars (index 0) down to 2 stars; a rating outside
-// 2..10 pays the nearest listed price, so a 1-star player costs what a 2-star one does.
-size_t FreeAgentPriceIndex(int rating) {
-  const int last = static_cast<int>(GlobeData::FreePlayerGemPrice.size()) - 1;
-  return static_cast<size_t>(std::clamp(10 - rating, 0, last));
-}
-
 // The pack index a trade grants for a star sum: the first threshold reached, else the last.
 int TradePackIndex(int stars) {
   const auto& thresholds = GlobeData::InactivePlayerStarNum;
@@ -165,9 +159,7 @@ void StorageManager::PurchaseFreePlayer(int id, int currency,
   }
   const int rating = player->OverallRating;
   const bool gems = currency == 0;
-  const size_t index = FreeAgentPriceIndex(rating);
-  const int price =
-      gems ? GlobeData::FreePlayerGemPrice[index] : GlobeData::FreePlayerMoneyPrice[index];
+  const int price = Utils::GetFreePlayerPrice(rating, gems);
   Settle(
       career, Purse(*career.team, gems), price, {Flurry::Draft, FlurryType::DraftFreeAgent, rating},
       [] {}, callback);

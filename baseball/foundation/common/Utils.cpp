@@ -20,11 +20,6 @@ Utils::BatterLookup batterLookup = nullptr;
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::string Price(const std::array<int, 9>& prices, int rating) {
-  const int index = 10 - rating;
-  if (index < 0 || index >= static_cast<int>(prices.size())) return {};
-  return std::to_string(prices[index]);
-}
 
 // The digits of round(magnitude x 10^decimals), rounded half away from zero on the number's
 // decimal digits as the platform's text formatting shows them (`significant` digits), so that
@@ -175,12 +170,18 @@ std::string Utils::Abbr(EPlayerPosition position) {
   }
 }
 
+int Utils::GetFreePlayerPrice(int rating, bool gems) {
+  const auto& prices = gems ? GlobeData::FreePlayerGemPrice : GlobeData::FreePlayerMoneyPrice;
+  const int last = static_cast<int>(prices.size()) - 1;
+  return prices[static_cast<size_t>(std::clamp(10 - rating, 0, last))];
+}
+
 std::string Utils::GetFreePlayerGem(int rating) {
-  return Price(GlobeData::FreePlayerGemPrice, rating);
+  return std::to_string(GetFreePlayerPrice(rating, true));
 }
 
 std::string Utils::GetFreePlayerMoney(int rating) {
-  return Price(GlobeData::FreePlayerMoneyPrice, rating);
+  return std::to_string(GetFreePlayerPrice(rating, false));
 }
 
 std::string Utils::getFillTime(int seconds) {

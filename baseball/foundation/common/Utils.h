@@ -44,7 +44,11 @@ class Utils {
   // Short slot and position names ("SS", "SP3", "INA"); empty for a value without one.
   static std::string Abbr(ERosterPositionType slot);
   static std::string Abbr(EPlayerPosition position);
-  // The free-agent price of a star rating 2..10 as decimal text; empty for other ratings.
+  // The free-agent price of a star rating, in gems or money. The tables run from 10 stars down
+  // to 2; a rating outside them pays the nearest listed price, so a 1-star player costs what a
+  // 2-star one does.
+  static int GetFreePlayerPrice(int rating, bool gems);
+  // The same as decimal text.
   static std::string GetFreePlayerGem(int rating);
   static std::string GetFreePlayerMoney(int rating);
   // "mm:ss" and "hh:mm:ss" of a count of seconds.

@@ -1,13 +1,15 @@
 #pragma once
+#include "baseball/foundation/common/MatchPlayView.h"
 #include "baseball/match/rules/AtBatDriver.h"
 
 namespace baseball {
 
 class GameplayManager;
 
-// The at-bat driver's pitch flags as the rules engine, the pitcher and the camera read them.
-// Kept apart from the driver, whose own fields carry the same names.
-class GameplayAtBat final : public AtBatDriver {
+// The at-bat driver's pitch flags as the rules engine, the pitcher and the camera read them, and
+// the running match as the level and daily tasks read it. Kept apart from the driver, whose own
+// fields carry the same names.
+class GameplayAtBat final : public AtBatDriver, public MatchPlayView {
  public:
   explicit GameplayAtBat(GameplayManager& owner) : owner_(owner) {}
 
@@ -17,6 +19,8 @@ class GameplayAtBat final : public AtBatDriver {
   void StartHitAndRun() override;
   bool WasPitchAStrike() const override;
   void MarkStrikePitch(EPitchType pitch) override;
+  bool IsUserBatting() const override;
+  int StrikePitchTypeCount() const override;
 
  private:
   GameplayManager& owner_;

@@ -2,6 +2,8 @@
 // the contact, and the special pitches.
 #include "baseball/match/driver/GameplayManager.h"
 
+#include <algorithm>
+
 #include "baseball/field/Ball.h"
 #include "baseball/field/Batter.h"
 #include "baseball/field/CameraManagerBaseBall.h"
@@ -53,9 +55,11 @@ void GameplayManager::Awake() {
     return;
   }
   Instance = this;
+  MatchPlayView::Attach(*this, atBat_);
 }
 
 void GameplayManager::OnDestroy() {
+  MatchPlayView::Detach(atBat_);
   if (Instance.get() == this) Instance.reset();
 }
 
@@ -473,6 +477,12 @@ bool GameplayAtBat::WasPitchAStrike() const { return owner_.WasPitchAStrike(); }
 void GameplayAtBat::StartHitAndRun() {
   owner_.isStealing = false;
   owner_.isHitAndRun = PlayBoard::isHitAndRun = true;
+}
+
+bool GameplayAtBat::IsUserBatting() const { return owner_.UserBats(); }
+
+int GameplayAtBat::StrikePitchTypeCount() const {
+  return static_cast<int>(std::count(owner_.pitchFlag.begin(), owner_.pitchFlag.end(), true));
 }
 
 void GameplayAtBat::MarkStrikePitch(EPitchType pitch) {

@@ -214,7 +214,6 @@ bool GameSimulator::Book(bool batterDone) {
   if (batterDone) NextBatter();
   if (game_.IsGameNowOver()) {
     over_ = true;
-    game_.UpdateEndOfGamePlayerStatsForGivenGame();
     return true;
   }
   if (halfOver) EndHalfInning();

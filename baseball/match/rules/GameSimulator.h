@@ -20,7 +20,9 @@ class RulesRandom;
 // is outside the foul lines. After every play the batter, the count, the half inning and the
 // game move on as the match flow does, and the tired pitcher or a weak batter is replaced as
 // the match offers it. The game ends as soon as the home team leads in the bottom of the last
-// or an extra inning, and its pitchers of record are credited with the win, loss and save.
+// or an extra inning, with its pitchers of record in line for the win, loss and save; crediting
+// them is the end of the game's own booking (GameData::UpdateEndOfGamePlayerStatsForGivenGame),
+// done once by the caller as the match's end-of-game state does.
 //
 // Every draw, the stand-in pitcher's too, comes from the given source, so a seed replays the
 // whole game.

@@ -10,8 +10,6 @@
 #include "baseball/match/screen/DialogText.h"
 #include "baseball/match/screen/ScreenParts.h"
 #include "platform/core/Transform.h"
-#include "platform/ui2d/TweenAlpha.h"
-#include "platform/ui2d/UIPanel.h"
 
 namespace baseball {
 namespace {
@@ -23,26 +21,12 @@ const sv::Color kPanel(0.06f, 0.13f, 0.28f);
 const sv::Color kGold(0.98f, 0.78f, 0.25f);
 constexpr int kDepth = 40;
 
-sv::TweenAlpha* Fade(sv::GameObject& target, int group, float from, float to, float delay) {
-  auto* tween = target.AddComponent<sv::TweenAlpha>();
-  tween->tweenGroup = group;
-  tween->from = from;
-  tween->to = to;
-  tween->duration = 0.25f;
-  tween->delay = delay;
-  return tween;
-}
-
 // A dialog's object: its panel fading in and out, its background and its dialog component.
 // A caption stays `stay` seconds once in before its dismiss fades it.
 template <class D>
 D* Frame(const char* name, sv::Transform* parent, int width, int height, float stay = 0) {
-  sv::GameObject* go = sv::GameObject::Create(name, parent);
-  go->AddComponent<sv::UIPanel>()->SetDepth(kDepth);
-  Fade(*go, 2, 0, 1, 0);
-  Fade(*go, 1, 1, 0, stay);
+  sv::GameObject* go = parts::FadingPanel(name, parent, kDepth, stay);
   if (height > 0) Box("Background", go->transform(), {0, 0}, width, height, kPanel, 0);
-  go->AddComponent<ControlStateController>();
   return go->AddComponent<D>();
 }
 

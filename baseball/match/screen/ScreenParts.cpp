@@ -1,10 +1,25 @@
 #include "baseball/match/screen/ScreenParts.h"
 
+#include "baseball/foundation/ui/ControlStateController.h"
 #include "platform/core/Transform.h"
+#include "platform/ui2d/TweenAlpha.h"
 #include "platform/ui2d/UIButton.h"
 #include "platform/ui2d/UICollider.h"
+#include "platform/ui2d/UIPanel.h"
 
 namespace baseball::parts {
+namespace {
+
+void Fade(sv::GameObject& target, int group, float from, float to, float delay) {
+  auto* tween = target.AddComponent<sv::TweenAlpha>();
+  tween->tweenGroup = group;
+  tween->from = from;
+  tween->to = to;
+  tween->duration = 0.25f;
+  tween->delay = delay;
+}
+
+}  // namespace
 
 sv::UISprite* Box(const std::string& name, sv::Transform* parent, sv::Vector2 at, int width,
                   int height, const sv::Color& color, int depth) {
@@ -30,6 +45,15 @@ sv::UILabel* Text(const std::string& name, sv::Transform* parent, sv::Vector2 at
   label->SetDepth(depth);
   label->SetText(text);
   return label;
+}
+
+sv::GameObject* FadingPanel(const std::string& name, sv::Transform* parent, int depth, float stay) {
+  sv::GameObject* go = sv::GameObject::Create(name, parent);
+  go->AddComponent<sv::UIPanel>()->SetDepth(depth);
+  Fade(*go, 2, 0, 1, 0);
+  Fade(*go, 1, 1, 0, stay);
+  go->AddComponent<baseball::ControlStateController>();
+  return go;
 }
 
 sv::GameObject* Button(const std::string& name, sv::Transform* parent, sv::Vector2 at, int width,

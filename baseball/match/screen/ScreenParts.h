@@ -18,6 +18,9 @@ sv::UILabel* Text(const std::string& name, sv::Transform* parent, sv::Vector2 at
                   int fontSize, const std::string& text, int depth,
                   const sv::Color& color = sv::Color::white());
 // A tappable box with its caption (the label child "Label"); `onClick` runs on a click.
+// A dialog's object: its panel at `depth`, fading in as it comes and out `stay` seconds after
+// it is in, run by its state controller.
+sv::GameObject* FadingPanel(const std::string& name, sv::Transform* parent, int depth, float stay);
 sv::GameObject* Button(const std::string& name, sv::Transform* parent, sv::Vector2 at, int width,
                        int height, const std::string& caption, int depth,
                        std::function<void()> onClick = {});

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "baseball/field/FieldRulesLink.h"
+#include "baseball/field/PlayFollower.h"
 #include "tests/baseball/field/DirectorFixture.h"
 #include "tests/baseball/field/FakeAtBat.h"
 
@@ -49,37 +50,8 @@ class PlayHarness : public DirectorFixture {
     return r.statesQueue.empty() && r.currentState.state == Task::Idle && r.finishedRunning;
   }
 
-  // What the match states do while the play goes on, once per event.
-  void ActAsTheMatch() {
-    const bool caught = PlayBoard::bBallFieldedOrCaught;
-    if (caught && !ball->HasLanded() && !toldCaught_) {
-      toldCaught_ = true;
-      director->LetRunnersKnowThatHitBallWasCaughtOnTheFly();
-    }
-    if (ball->HasLanded() && !toldLanded_) {
-      toldLanded_ = true;
-      director->LetRunnersKnowThatHitBallLanded();
-    }
-    if (PlayBoard::bBallErrored) {
-      PlayBoard::bBallErrored = false;
-      director->LetRunnersKnowThatHitBallLanded();
-      director->RestartFieldersAfteError(PlayBoard::iFieldingPlayerWithBall);
-    }
-    const int fielder = PlayBoard::iFieldingPlayerWithBall;
-    if (caught && toldLanded_ && !sentToBase_ && fielder >= 0 && fielder <= 5) {
-      sentToBase_ = true;
-      if (!sim.IsPlayOverHitFieldedInInfield()) director->StartFieldersAfterGrounderFielded(fielder);
-    }
-    const int base = PlayBoard::iBaseTouchedByFielder;
-    if (PlayBoard::bFielderTouchingBaseWithBall && base != lastBase_) {
-      lastBase_ = base;
-      if (!sim.IsPlayOverWhenBallAtBase(base)) director->RestartFieldersWhenBallAtBase(base, fielder);
-    }
-  }
-
   Ending Play(R result, float angle) {
-    toldCaught_ = toldLanded_ = sentToBase_ = false;
-    lastBase_ = -1;
+    follower.Begin();
     PlayBoard::ResetPlay();
     director->Init(EGameStyle::HitBall);
     ball->InitPosition({0, 1, 0});
@@ -90,7 +62,7 @@ class PlayHarness : public DirectorFixture {
     const std::vector<Runner*> runners = RunnersInPlay();
     Ending end;
     end.finished = app.StepUntil([&] {
-      ActAsTheMatch();
+      follower.Step(*director, sim, *ball);
       for (Runner* r : runners) {
         if (!Done(*r)) return false;
       }
@@ -110,8 +82,7 @@ class PlayHarness : public DirectorFixture {
   }
 
   testing::FakeAtBat atBat;
-  bool toldCaught_ = false, toldLanded_ = false, sentToBase_ = false;
-  int lastBase_ = -1;
+  PlayFollower follower;
 };
 
 TEST_F(PlayHarness, EveryHitResultPlaysToItsEndWithTheRunnersAndOutsTheRulesBooked) {

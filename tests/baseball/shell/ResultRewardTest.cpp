@@ -58,15 +58,7 @@ TEST_F(ResultRewardTest, AWholeShortSeasonByAutoPlayEndsInItsResultAndReward) {
   const MySeasonData& season = *career().seasonData;
   const int games = season.RegularGames();
   ASSERT_EQ(games, 8);
-  for (int game = 1; game <= games; ++game) {
-    career().autoPlayNum = 1;
-    Wait(1.1f);
-    shell().SeasonGameReadyPressed();
-    Wait(0.5f);
-    ASSERT_TRUE(Active(&ready())) << game;
-    Press("ReadyMenu", "Auto");
-    Wait(1.5f);
-  }
+  AutoPlaySeasonGames(games);
   ASSERT_TRUE(career().matchResult);
   ASSERT_TRUE(Active(&result()));
   const MatchResultData booked = *career().matchResult;

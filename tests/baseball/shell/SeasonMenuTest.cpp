@@ -143,3 +143,71 @@ TEST_F(SeasonMenuTest, TheStandingsListEachDistrictBestFirstWithTheUsersRowMarke
 
 }  // namespace
 }  // namespace baseball::testing
+
+#include "baseball/shell/DialogNewSeason.h"
+#include "baseball/shell/DialogRules.h"
+
+namespace baseball::testing {
+namespace {
+
+TEST_F(SeasonMenuTest, TheRulesOpenOnTheRulesTabSwitchByTapAndCloseOnTheBackKey) {
+  career().tutorialsData.firstSeasonPlay = true;
+  Wait(1.1f);
+  shell().SeasonPressed();
+  Wait(0.5f);
+  Tap(At("SeasonMenu", "Rules"));
+  Wait(0.5f);
+  DialogRules* d = Dialog<DialogRules>();
+  ASSERT_TRUE(d);
+  auto shows = [&](bool rules) {
+    EXPECT_EQ(d->rules->activeSelf(), rules);
+    EXPECT_EQ(d->rewards->activeSelf(), !rules);
+    EXPECT_EQ(d->buttonRulesYellow->activeSelf(), rules);
+    EXPECT_EQ(d->buttonRulesBlack->activeSelf(), !rules);
+    EXPECT_EQ(d->buttonRewardsYellow->activeSelf(), !rules);
+    EXPECT_EQ(d->buttonRewardsBlack->activeSelf(), rules);
+  };
+  shows(true);
+  // The tabs lie on top of each other; a tap reaches the look that shows.
+  Tap(d->buttonRewardsBlack.get());
+  shows(false);
+  Tap(d->buttonRewardsYellow.get());
+  shows(false);
+  Tap(d->buttonRulesBlack.get());
+  shows(true);
+
+  app->Back();
+  Wait(0.5f);
+  EXPECT_FALSE(Dialog<DialogRules>());
+  EXPECT_TRUE(Active(&season()));
+  Tap(At("SeasonMenu", "Rules"));
+  Wait(0.5f);
+  ASSERT_TRUE(Dialog<DialogRules>());
+  Tap(Dialog<DialogRules>()->transform()->Find("Frame/Close")->gameObject());
+  Wait(0.5f);
+  EXPECT_FALSE(Dialog<DialogRules>());
+}
+
+TEST_F(SeasonMenuTest, TheWelcomeDialogNamesTheTeamAndTheSeasonUnderWay) {
+  career().seasonYears = 2019;
+  sv::GameObject* copy =
+      sv::Templates::Instantiate(shell().dialogNewSeason.name, shell().popupsRoot->transform());
+  ASSERT_TRUE(copy);
+  auto* d = copy->GetComponent<DialogNewSeason>();
+  ASSERT_TRUE(d);
+  d->Setup();
+  d->Show();
+  EXPECT_EQ(Text(d->labelName), GlobeData::UserName);
+  EXPECT_EQ(Text(d->labelWelcome), "Welcome to 2019 Season!");
+  EXPECT_FALSE(Text(d->labelInfo).empty());
+  // The back key has no answer for this dialog: only its own button closes it.
+  app->Back();
+  Wait(0.5f);
+  ASSERT_TRUE(Dialog<DialogNewSeason>());
+  Tap(copy->transform()->Find("Frame/Close")->gameObject());
+  Wait(0.5f);
+  EXPECT_FALSE(Dialog<DialogNewSeason>());
+}
+
+}  // namespace
+}  // namespace baseball::testing

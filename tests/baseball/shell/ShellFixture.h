@@ -74,6 +74,19 @@ class ShellTest : public RootTest {
   }
   static std::string Text(const sv::Ref<sv::UILabel>& label) { return label ? label->text() : ""; }
   void Wait(float seconds) { app->StepSeconds(seconds); }
+  // Auto-plays the next `games` games of the season from the ready menu, a ticket each.
+  void AutoPlaySeasonGames(int games) {
+    for (int game = 1; game <= games; ++game) {
+      career().autoPlayNum = 1;
+      Wait(1.1f);
+      shell().SeasonGameReadyPressed();
+      Wait(0.5f);
+      ASSERT_TRUE(Active(shell().readyMenu.get())) << game;
+      Wait(1.1f);
+      Tap(At("ReadyMenu", "Auto"));
+      Wait(2.0f);
+    }
+  }
 };
 
 }  // namespace baseball::testing

@@ -244,7 +244,7 @@ TEST_F(SingleModes, ThreePointStopsAfterTheTwentyFifthShot) {
 }
 
 TEST_F(SingleModes, MissionScoreExactlyFailsOnPassingAndShowsTheChainPanel) {
-  SingleModelController::missionTask = TaskTarget{TaskTargetType::ScoreExactly, 4};
+  mission = TaskProfile{.singleType = SingleType::ARCADE, .targetType = TaskTargetType::ScoreExactly, .target = 4};
   Load(SingleType::ARCADE);
   ASSERT_TRUE(Open(mode()._missionDisplay));
   mode().PlayImmediate();

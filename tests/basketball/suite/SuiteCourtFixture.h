@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "basketball/suite/BallCore.h"
 #include "basketball/suite/CourtScenes.h"
 #include "basketball/suite/GameController.h"
@@ -8,6 +10,7 @@
 #include "basketball/suite/ShootBase.h"
 #include "basketball/suite/SingleModelController.h"
 #include "basketball/suite/SuiteGlobal.h"
+#include "basketball/suite/TaskManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision.h"
 #include "tests/support/TestApp.h"
@@ -18,11 +21,11 @@ namespace suite {
 // way its shooter tells them: the launch, then the goal or the miss.
 class SuiteCourtFixture : public ::testing::Test {
  protected:
-  ~SuiteCourtFixture() override { SingleModelController::missionTask.reset(); }
-
+  // The court plays `mission` when one is set before it loads.
   void Load(SingleType type, int court = 1) {
-    t.LoadScene("Court", [type, court](sv::Scene&) {
+    t.LoadScene("Court", [this, type, court](sv::Scene&) {
       GlobalData& data = SuiteGlobal::Ensure();
+      if (mission) TaskManager::SetCurrent(*mission);
       data._playModel = ControllerMode::Single;
       data._singleType = type;
       CourtScenes::Build(court);
@@ -63,6 +66,7 @@ class SuiteCourtFixture : public ::testing::Test {
   bool Open(const sv::Ref<sv::GameObject>& panel) { return panel && panel->activeSelf(); }
   int Coins() { return data().GetUserMoney(MoneyType::Coin); }
 
+  std::optional<TaskProfile> mission;
   sv::test::TestApp t;
 };
 

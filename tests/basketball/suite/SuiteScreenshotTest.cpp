@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "basketball/suite/ArcadeController.h"
+#include "basketball/suite/SuiteScenes.h"
+#include "basketball/suite/Task.h"
 #include "basketball/suite/SuiteCourt.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
@@ -16,6 +18,10 @@ constexpr int kHeight = 1280;
 bool White(sv::Color32 p) { return p.r > 215 && p.g > 215 && p.b > 215; }
 bool Gold(sv::Color32 p) { return p.r > 220 && p.g > 180 && p.g < 230 && p.b < 110; }
 bool Panel(sv::Color32 p) { return p.r < 45 && p.g < 50 && p.b > 35 && p.b < 70; }
+bool CardFill(sv::Color32 p) { return p.r > 40 && p.r < 62 && p.g > 52 && p.g < 72 && p.b > 78 && p.b < 98; }
+// A canvas point (540 x 960 reference, centred) on the 720 x 1280 screen, from the bottom left.
+constexpr float kScale = kHeight / 960.0f;
+float ScreenY(float canvasY) { return kHeight / 2.0f + canvasY * kScale; }
 
 using SuitePicture = SuiteCourtFixture;
 
@@ -41,6 +47,40 @@ TEST_F(SuitePicture, ArcadeInPlayThenItsGameOverPanel) {
   picture.Shoot(t, "suite_arcade_game_over.png");
   EXPECT_GT(picture.Count({100, 400, 520, 300}, Panel), 60000) << "the panel's window";
   EXPECT_GT(picture.Count({150, 1030, 420, 90}, Gold), 1500) << "GAME OVER";
+}
+
+// The challenge screen of a first visit: its title over the target's and the player's cards.
+TEST_F(SuitePicture, TheChallengeScreenShowsItsTwoCards) {
+  sv::Screen::SetSize(kWidth, kHeight);
+  hub::test::Picture picture;
+  picture.Open(kWidth, kHeight);
+  Load(SingleType::CHALLENGE);
+  picture.Shoot(t, "suite_challenge_screen.png");
+  EXPECT_GT(picture.Count({160, ScreenY(280) - 30, 400, 60}, Gold), 1500) << "NEW LEVEL";
+  for (float x : {-110.0f, 110.0f}) {
+    const float left = kWidth / 2.0f + (x - 90) * kScale;
+    EXPECT_GT(picture.Count({left, ScreenY(60) - 90, 180 * kScale, 180}, CardFill), 20000) << "card at " << x;
+  }
+}
+
+// The missions list: six rows, each with its gold "Mission N", stacked from the top.
+TEST(SuiteMissionsPicture, TheListShowsSixRowsStackedFromTheTop) {
+  sv::test::TestApp t;
+  Task::all.clear();
+  SuiteScenes::Register();
+  sv::Screen::SetSize(kWidth, kHeight);
+  hub::test::Picture picture;
+  picture.Open(kWidth, kHeight);
+  ASSERT_TRUE(t.LoadScene(SuiteScenes::kMenuScene));
+  t.Step(2);
+  ASSERT_TRUE(t.Call("MenuSceneCore.OpenMissions"));
+  t.Step(2);
+  picture.Shoot(t, "suite_missions.png");
+  for (int row = 0; row < 6; ++row) {
+    const float title = ScreenY(312.0f - 104.0f * static_cast<float>(row));
+    EXPECT_GT(picture.Count({140, title - 18, 320, 36}, Gold), 600) << "row " << row + 1;
+  }
+  Task::all.clear();
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ class ArcheryMenusTest : public ::testing::Test {
 };
 
 // The skill menu's tune starts at a quarter volume, the M key mutes it, it keeps playing across
-// scene loads, and a later visit to the menu neither reloads the menu nor brings a second tune.
+// loads of scenes without music of their own, and a later visit to the menu neither reloads the
+// menu nor brings a second tune.
 TEST_F(ArcheryMenusTest, TheSkillMenuTuneSurvivesLoadsOnceAndMutesOnM) {
+  sv::SceneManager::Register({-1, "Quiet", [](sv::Scene&) {}});
   Enter(ArcheryProgress::kSkillMenuScene);
   auto* tune = sv::GameObject::Find("SkillMusic")->GetComponent<soundOptions>();
   ASSERT_NE(tune, nullptr);
@@ -53,7 +55,8 @@ TEST_F(ArcheryMenusTest, TheSkillMenuTuneSurvivesLoadsOnceAndMutesOnM) {
   EXPECT_TRUE(tune->isMuted);
   EXPECT_FLOAT_EQ(tune->source->volume, 0);
 
-  Enter(ArcheryProgress::kHomeScene);
+  Enter("Quiet");
+  ASSERT_EQ(sv::GameObject::Find("SkillMusic"), tune->gameObject());
   Enter(ArcheryProgress::kSkillMenuScene);
   t.Step(10);
   EXPECT_EQ(Scene(), ArcheryProgress::kSkillMenuScene) << "the menu is not reloaded";
@@ -62,6 +65,25 @@ TEST_F(ArcheryMenusTest, TheSkillMenuTuneSurvivesLoadsOnceAndMutesOnM) {
   EXPECT_EQ(kept->GetComponent<soundOptions>(), tune) << "the first tune lives on, the copy is gone";
   EXPECT_TRUE(tune->isMuted) << "and it keeps its mute";
   t.PressKey(sv::KeyCode::M);
+  EXPECT_FLOAT_EQ(tune->source->volume, soundOptions::kVolume);
+}
+
+// Back from the skill menu, each menu's own music plays alone (and the sound switch rules it);
+// the next visit to the skill menu starts its tune afresh.
+TEST_F(ArcheryMenusTest, AMenuWithItsOwnMusicEndsTheSkillMenusTune) {
+  for (const char* menu : {ArcheryProgress::kHomeScene, ArcheryProgress::kShopScene}) {
+    Enter(ArcheryProgress::kSkillMenuScene);
+    ASSERT_TRUE(sv::GameObject::Find("SkillMusic"));
+    Enter(menu);
+    EXPECT_FALSE(sv::GameObject::Find("SkillMusic")) << "the skill tune plays over " << menu;
+    sv::GameObject* music = sv::GameObject::Find("Music");
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->GetComponent<sv::AudioSource>()->isPlaying());
+  }
+  Enter(ArcheryProgress::kSkillMenuScene);
+  auto* tune = sv::GameObject::Find("SkillMusic")->GetComponent<soundOptions>();
+  ASSERT_TRUE(tune);
+  EXPECT_FALSE(tune->isMuted);
   EXPECT_FLOAT_EQ(tune->source->volume, soundOptions::kVolume);
 }
 

@@ -102,3 +102,82 @@ TEST_F(TournamentScreenTest, ALossAfterTwoWinsTakesThemBackAndLeavesForTheMatch)
 
 }  // namespace
 }  // namespace tennis::test
+
+#include "platform/anim/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "sports/tennis/Opponent.h"
+#include "sports/tennis/TennisDances.h"
+#include "sports/tennis/TennisPlayer.h"
+
+namespace tennis::test {
+namespace {
+
+// The figure of that name on the stage: still, its dust off, dancing by the screen's set.
+template <class F>
+sv::Animator& StageFigure(const char* name) {
+  sv::GameObject* figure = sv::GameObject::Find(name);
+  EXPECT_TRUE(figure);
+  auto* self = figure->GetComponent<F>();
+  EXPECT_TRUE(self && !self->enabled()) << name << " keeps its match behaviour";
+  if (self->moveParticles) EXPECT_FALSE(self->moveParticles->isPlaying());
+  auto* dancer = figure->GetComponentInChildren<sv::Animator>();
+  EXPECT_TRUE(dancer);
+  return *dancer;
+}
+
+TEST_F(TournamentScreenTest, TheWinnerOfTheMatchDancesAndTheOtherStands) {
+  for (bool won : {true, false}) {
+    DanceScene& screen = Enter(won);
+    sv::Animator& player = StageFigure<TennisPlayer>("Player");
+    sv::Animator& opponent = StageFigure<Opponent>("Opponent");
+    EXPECT_EQ(screen.player.get(), &player);
+    EXPECT_EQ(screen.opponent.get(), &opponent);
+    EXPECT_FALSE(sv::GameObject::Find("RangeCircle")) << "the reach ring stays on the court";
+    t.StepSeconds(0.5f);
+    sv::Animator& winner = won ? player : opponent;
+    sv::Animator& loser = won ? opponent : player;
+    const std::string dance = winner.GetCurrentAnimatorStateInfo(0).name;
+    EXPECT_EQ(dance.rfind("Dance", 0), 0u) << "the winner dances, not " << dance;
+    const int type = static_cast<int>(winner.GetFloat(TennisDances::kType));
+    EXPECT_EQ(dance, "Dance" + std::to_string(type));
+    EXPECT_GE(type, 1);
+    EXPECT_LE(type, TennisDances::kCount);
+    EXPECT_TRUE(loser.GetCurrentAnimatorStateInfo(0).IsName(TennisDances::kIdle));
+  }
+}
+
+}  // namespace
+}  // namespace tennis::test
+
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "tests/hub/ballpump/CasualGame.h"
+
+namespace tennis::test {
+namespace {
+
+bool PlayerBlue(sv::Color32 p) { return p.b > 150 && p.r < 80 && p.g < 110; }
+bool OpponentRed(sv::Color32 p) { return p.r > 150 && p.g < 70 && p.b < 70; }
+
+// The part of a 720 x 1280 picture around where a figure's chest is drawn.
+sv::Rect Chest(const char* figure) {
+  const sv::Vector3 world =
+      sv::GameObject::Find(figure)->transform()->position() + sv::Vector3{0, 1.1f, 0};
+  const sv::Vector3 at = sv::Camera::main()->WorldToScreenPoint(world);
+  return {std::max(0.0f, at.x - 80), at.y - 80, 160, 160};
+}
+
+// After a loss the opponent dances beside the player, both in their match clothes.
+TEST_F(TournamentScreenTest, BothPlayersAreDrawnOnTheStage) {
+  sv::Screen::SetSize(720, 1280);
+  hub::test::Picture picture;
+  picture.Open(720, 1280);
+  Enter(false, "1 - 3");
+  t.StepSeconds(0.6f);
+  picture.Shoot(t, "tennis_tournament_dance.png");
+  EXPECT_GT(picture.Count(Chest("Player"), PlayerBlue), 1500) << "the player's shirt";
+  EXPECT_GT(picture.Count(Chest("Opponent"), OpponentRed), 1500) << "the opponent's shirt";
+}
+
+}  // namespace
+}  // namespace tennis::test

@@ -61,9 +61,10 @@ TEST(UtilsTexts, FreeAgentPricesByRating) {
   EXPECT_EQ(Utils::GetFreePlayerGem(2), "2");
   EXPECT_EQ(Utils::GetFreePlayerMoney(10), "400000");
   EXPECT_EQ(Utils::GetFreePlayerMoney(7), "40000");
-  // Ratings without a table entry have no price text.
-  EXPECT_EQ(Utils::GetFreePlayerGem(1), "");
-  EXPECT_EQ(Utils::GetFreePlayerMoney(11), "");
+  // Ratings past the table pay its nearest entry: a 1-star player is priced as a 2-star one.
+  EXPECT_EQ(Utils::GetFreePlayerGem(1), "2");
+  EXPECT_EQ(Utils::GetFreePlayerMoney(1), "400");
+  EXPECT_EQ(Utils::GetFreePlayerMoney(11), "400000");
 }
 
 TEST(UtilsTexts, TimeTexts) {

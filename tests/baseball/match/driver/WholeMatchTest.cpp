@@ -2,6 +2,7 @@
 
 #include "baseball/foundation/common/ETeamStats.h"
 #include "baseball/foundation/save/StoreManager.h"
+#include "platform/log/Debug.h"
 #include "tests/baseball/match/driver/MatchFixture.h"
 
 namespace baseball::testing {
@@ -44,6 +45,8 @@ class WholeMatchTest : public MatchSceneTest {
     EXPECT_EQ(box.runsBooked, userHome ? box.home : box.visiting);
     EXPECT_GT(player.pitches, 0) << "the user pitched";
     EXPECT_GT(player.swings, 0) << "the user batted";
+    EXPECT_FALSE(sv::Debug::Contains("no match is running"))
+        << "every result reached the level and daily tasks";
   }
 };
 

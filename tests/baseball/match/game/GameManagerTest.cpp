@@ -192,7 +192,7 @@ TEST_F(GameManagerTest, AnExistingScoreboardKeepsTheLineupsButStartsAfresh) {
 // Created games played to their end by the rules engine, their statistics booked into the
 // career: the career's counts are the sums of the games' box scores.
 TEST_F(GameManagerTest, EndOfGameStatisticsAddUpToTheBoxScores) {
-  int userRuns = 0, userHits = 0, userGames = 0;
+  int userRuns = 0, userHits = 0, userGames = 0, userDecisions = 0;
   team().seasonData = tables().GetMySeasonData(1, SeasonType::LONG);
   for (uint32_t seed : {11u, 12u}) {
     sv::Random::InitState(seed);
@@ -211,6 +211,8 @@ TEST_F(GameManagerTest, EndOfGameStatisticsAddUpToTheBoxScores) {
     userRuns += runs;
     userHits += user.TeamStats.Get(EStats::Hits);
     ++userGames;
+    // A short game may end with nobody in line for the win.
+    userDecisions += (user.PotentialWinningPitcher != -1) + (user.PotentialLosingPitcher != -1);
     game->UpdateEndOfGamePlayerStatsForGivenGame();
     const int saves = flushes;
     GameManager::UpdateAllUserTeamAndPlayerStatsForLocalUser(*game);
@@ -228,7 +230,8 @@ TEST_F(GameManagerTest, EndOfGameStatisticsAddUpToTheBoxScores) {
     decisions += stats.Get(EStats::Wins) + stats.Get(EStats::Losses);
   }
   EXPECT_EQ(playerRuns, userRuns);
-  EXPECT_EQ(decisions, userGames);
+  EXPECT_EQ(decisions, userDecisions);
+  EXPECT_GT(userDecisions, 0);
   EXPECT_FALSE(career.playerStats.Items.Contains("0"));
 }
 

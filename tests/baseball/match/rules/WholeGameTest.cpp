@@ -1,4 +1,6 @@
+#include <map>
 #include <numeric>
+#include <string>
 
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/rules/GameSimulator.h"
@@ -13,14 +15,21 @@ namespace {
 // Two drawn teams of a difficulty level and a nine-inning game between them, everything drawn
 // from the engine's generator with the given seed.
 struct SimulatedGame {
-  explicit SimulatedGame(uint32_t seed, int level = 3) {
+  explicit SimulatedGame(uint32_t seed, int level = 3,
+                         EMatchInnings innings = EMatchInnings::nine) {
     app.StorageManager = std::make_unique<StorageManager>(AuthoredTables());
     sv::Random::InitState(seed);
     const RosterData home = app.StorageManager->GetRosterData(level);
     const RosterData visiting = app.StorageManager->GetRosterData(level);
-    app.ActiveGame = GameSimulator::NewGame(app, home, visiting, EMatchInnings::nine);
+    app.ActiveGame = GameSimulator::NewGame(app, home, visiting, innings);
   }
   BoxScore Play() { return GameSimulator(app, EngineRandom::Shared()).Play(); }
+  // The game played to its end and booked once, as the match's end-of-game state books it.
+  BoxScore PlayAndBook() {
+    const BoxScore box = Play();
+    game().UpdateEndOfGamePlayerStatsForGivenGame();
+    return box;
+  }
   GameData& game() { return *app.ActiveGame; }
 
   AppManager app;
@@ -99,7 +108,7 @@ TEST(WholeGameTest, ASeededGameKeepsAConsistentBoxScore) {
   int relieved = 0;
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     SimulatedGame played(seed);
-    const BoxScore box = played.Play();
+    const BoxScore box = played.PlayAndBook();
     ExpectConsistent(played, box, seed);
     const ScoreboardData& board = *played.game().Scoreboard;
     walkOffs += board.InningHalf == EInningHalf::Bottom &&
@@ -110,6 +119,89 @@ TEST(WholeGameTest, ASeededGameKeepsAConsistentBoxScore) {
   }
   EXPECT_GT(walkOffs, 0) << "some of forty games end on a walk-off";
   EXPECT_GT(relieved, 0) << "tired starters are relieved";
+  sv::Debug::SetLevel("info");
+}
+
+// The players of a team credited with a statistic in this game, each with his count.
+std::map<std::string, int> Credited(const TeamData& team, EStats stat) {
+  std::map<std::string, int> credited;
+  for (const auto& [player, stats] : team.PlayerStats.Items) {
+    if (stats.Get(stat) != 0) credited[player] = stats.Get(stat);
+  }
+  return credited;
+}
+
+std::map<std::string, int> Once(int player) { return {{std::to_string(player), 1}}; }
+
+// A game played to its end and booked once gives one loss to the side that lost and at most one
+// win and one save to the side that won. Six or more innings always give the win: the starter
+// has his five innings by then, or a reliever took the lead; a shorter game may end with nobody
+// in line for it. A save goes to a pitcher other than the winner.
+TEST(WholeGameTest, EachGameCreditsOneLossAndAtMostOneWinAndSaveToTheRightSides) {
+  sv::Debug::SetLevel("off");
+  struct Case {
+    int level;
+    EMatchInnings innings;
+  };
+  const Case cases[] = {{1, EMatchInnings::nine}, {3, EMatchInnings::nine},
+                        {5, EMatchInnings::nine}, {2, EMatchInnings::six},
+                        {4, EMatchInnings::six},  {3, EMatchInnings::three},
+                        {5, EMatchInnings::three}, {1, EMatchInnings::one}};
+  for (const Case& c : cases) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+      SimulatedGame played(seed, c.level, c.innings);
+      ASSERT_TRUE(played.PlayAndBook().finished) << seed;
+      const GameData& game = played.game();
+      const bool homeWon = game.Scoreboard->HomeTeamScore > game.Scoreboard->VisitingTeamScore;
+      const TeamData& winner = homeWon ? *game.HomeTeam : *game.VisitingTeam;
+      const TeamData& loser = homeWon ? *game.VisitingTeam : *game.HomeTeam;
+      const auto where = ::testing::Message()
+                         << "level " << c.level << " innings " << static_cast<int>(c.innings)
+                         << " seed " << seed;
+      EXPECT_EQ(Credited(loser, EStats::Losses), Once(loser.PotentialLosingPitcher)) << where;
+      EXPECT_TRUE(Credited(winner, EStats::Losses).empty()) << where;
+      EXPECT_TRUE(Credited(loser, EStats::Wins).empty()) << where;
+      EXPECT_TRUE(Credited(loser, EStats::Saves).empty()) << where;
+      const bool longGame = game.ScheduledInnings() >= 6;
+      if (longGame || winner.PotentialWinningPitcher != -1) {
+        EXPECT_EQ(Credited(winner, EStats::Wins), Once(winner.PotentialWinningPitcher)) << where;
+      } else {
+        EXPECT_TRUE(Credited(winner, EStats::Wins).empty()) << where;
+      }
+      if (winner.PotentialSavePitcher != -1) {
+        EXPECT_EQ(Credited(winner, EStats::Saves), Once(winner.PotentialSavePitcher)) << where;
+        EXPECT_NE(winner.PotentialSavePitcher, winner.PotentialWinningPitcher) << where;
+        EXPECT_EQ(winner.TeamStats.Get(EStats::Saves), 1) << where;
+      } else {
+        EXPECT_TRUE(Credited(winner, EStats::Saves).empty()) << where;
+      }
+      for (const TeamData* team : {&winner, &loser}) {
+        EXPECT_LE(team->TeamStats.Get(EStats::CompleteGames), 1) << where;
+        EXPECT_LE(team->TeamStats.Get(EStats::Shutouts), 1) << where;
+      }
+      sv::Debug::ClearLines();
+    }
+  }
+  sv::Debug::SetLevel("info");
+}
+
+// The simulator leaves the crediting to the end of the game's booking: a caller that books the
+// game after playing it, as the match does, credits each decision once.
+TEST(WholeGameTest, PlayingAGameCreditsNoDecisionBeforeTheEndOfGameBooking) {
+  sv::Debug::SetLevel("off");
+  SimulatedGame played(3, 3, EMatchInnings::three);
+  ASSERT_TRUE(played.Play().finished);
+  const TeamData* teams[2] = {played.game().VisitingTeam.get(), played.game().HomeTeam.get()};
+  for (const TeamData* team : teams) {
+    for (const EStats stat : {EStats::Wins, EStats::Losses, EStats::Saves}) {
+      EXPECT_TRUE(Credited(*team, stat).empty()) << static_cast<int>(stat);
+    }
+  }
+  const int losing = teams[0]->PotentialLosingPitcher != -1 ? 0 : 1;
+  ASSERT_NE(teams[losing]->PotentialLosingPitcher, -1);
+  played.game().UpdateEndOfGamePlayerStatsForGivenGame();
+  EXPECT_EQ(Credited(*teams[losing], EStats::Losses), Once(teams[losing]->PotentialLosingPitcher));
+  sv::Debug::ClearLines();
   sv::Debug::SetLevel("info");
 }
 

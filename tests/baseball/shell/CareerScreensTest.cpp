@@ -12,7 +12,7 @@
 namespace baseball::testing {
 namespace {
 
-class ShellScreensTest : public ShellTest {
+class CareerScreensTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
@@ -29,7 +29,7 @@ class ShellScreensTest : public ShellTest {
   bool Shown(const sv::Ref<sv::UILabel>& label) { return label && label->gameObject()->activeSelf(); }
 };
 
-TEST_F(ShellScreensTest, TheCupBracketMarksRoundsWonTheCurrentOneAndTheRoundsToCome) {
+TEST_F(CareerScreensTest, TheCupBracketMarksRoundsWonTheCurrentOneAndTheRoundsToCome) {
   NewCup(1);
   Wait(1.1f);
   shell().SetCup();
@@ -65,7 +65,7 @@ TEST_F(ShellScreensTest, TheCupBracketMarksRoundsWonTheCurrentOneAndTheRoundsToC
   EXPECT_TRUE(Shown(cup().name[0][1]));
 }
 
-TEST_F(ShellScreensTest, TheCupMenuMakesTheCupWhenThereIsNoneAndLeadsToItsGame) {
+TEST_F(CareerScreensTest, TheCupMenuMakesTheCupWhenThereIsNoneAndLeadsToItsGame) {
   ASSERT_FALSE(career().cupData);
   Wait(1.1f);
   shell().SetCup();
@@ -81,7 +81,7 @@ TEST_F(ShellScreensTest, TheCupMenuMakesTheCupWhenThereIsNoneAndLeadsToItsGame) 
 // The ready menu with the heat-wrap offer, a lost play-off result, a long season's play-off
 // rewards, the cup bracket, the season screens and the achievements, drawn offscreen at both window sizes; the PNGs land in the
 // build folder.
-TEST_F(ShellScreensTest, TheCareerScreensDrawAtBothSizes) {
+TEST_F(CareerScreensTest, TheCareerScreensDrawAtBothSizes) {
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
     std::string error;
     auto window = sv::Window::Open({"shell", w, h, true, false}, error);

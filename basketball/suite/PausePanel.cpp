@@ -1,0 +1,27 @@
+#include "basketball/suite/PausePanel.h"
+
+#include "basketball/suite/CourtHud.h"
+#include "basketball/suite/GameController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MethodTable.h"
+
+namespace suite {
+
+void PausePanel::OnEnable() {
+  if (GameController* c = GameController::share.get()) c->OnlinePause();
+}
+
+void PausePanel::Resume() {
+  if (GameController* c = GameController::share.get()) c->OnlineResume();
+  gameObject()->SetActive(false);
+}
+
+void PausePanel::Quit() { CourtHud::BackToMenu(MenuType::Main); }
+
+const sv::MethodTable& PausePanel::Methods() const {
+  using M = PausePanel;
+  static const sv::MethodTable table = sv::MethodTable::Of<M>().Add("Resume", &M::Resume).Add("Quit", &M::Quit);
+  return table;
+}
+
+}  // namespace suite

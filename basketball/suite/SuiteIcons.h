@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ui/Sprite.h"
+
+namespace suite {
+
+// The currency marks of the suite's screens, drawn in code: a gold coin, a green cash note
+// disc and a blue experience disc, 48 pixels across.
+struct SuiteIcons {
+  static sv::Sprite Coin();
+  static sv::Sprite Cash();
+  static sv::Sprite Xp();
+};
+
+}  // namespace suite
