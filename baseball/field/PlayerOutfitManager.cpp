@@ -153,6 +153,24 @@ void PlayerOutfitManager::setCatcher(sv::GameObject& target) {
   }
 }
 
+namespace {
+
+// A left-handed batter's bat: the right-handed swing mirrored across the line from home plate
+// to second base. With the bat frame's depth mirrored, the mirror of a right-handed bat angle a
+// is 270 - a, so the swing runs the arc back to front and its contacts go fair as the
+// right-handed ones do (the same arc would send them behind the plate).
+Bat* MirroredSwing(const Bat& right) {
+  Bat* left = right.gameObject()->AddComponent<Bat>();
+  left->angleCurve = right.angleCurve;
+  left->startAngle = 270 - right.startAngle;
+  left->endAngle = 270 - right.endAngle;
+  left->buntAngle = 270 - right.buntAngle;
+  left->swingTime = right.swingTime;
+  return left;
+}
+
+}  // namespace
+
 // The batter holds the bat in his right hand's grip, which also turns through the swing.
 void PlayerOutfitManager::DressBatter(int kit) {
   Player* figure = InstantiatePlayer(BatterPrefab, "Batter", GetHelmet(kit), GetModeleInfo(),
@@ -165,7 +183,8 @@ void PlayerOutfitManager::DressBatter(int kit) {
   if (!Batter || !model) return;
   sv::Transform* grip = model->MeshesForUniform->point(sv::FigurePoint::GripR);
   Bat* swing = grip->gameObject()->AddComponent<Bat>();
-  for (auto& side : Batter->batters) side = {swing, grip};
+  Batter->batters[0] = {swing, grip};
+  Batter->batters[1] = {MirroredSwing(*swing), grip};
   sv::GameObject& bat = sv::FigureProps::Bat(sv::FigureProps::Paint({0.78f, 0.6f, 0.36f}));
   bat.AddComponent<sv::Rigidbody>()->SetIsKinematic(true);
   Batter->batModel = &bat;

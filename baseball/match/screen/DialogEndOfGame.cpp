@@ -49,10 +49,10 @@ void DialogEndOfGame::Setup(const std::string& ans, const std::string& hName,
 }
 
 void DialogEndOfGame::MenuAction() {
+  if (!TakeAnswer()) return;
   if (Menuaction) Menuaction();
   AppManager* app = AppManager::instance.get();
-  if (!credited_ && app && app->StorageManager) {
-    credited_ = true;
+  if (app && app->StorageManager) {
     app->StorageManager->GetReward(data);
     if (app->StoreManager) app->StoreManager->Save();
   }

@@ -33,9 +33,6 @@ class DialogEndOfGame : public ChoiceDialog {
   static int RewardSlot(const RewardData& reward);
 
   const sv::MethodTable& Methods() const override;
-
- private:
-  bool credited_ = false;
 };
 
 }  // namespace baseball

@@ -37,6 +37,7 @@ void DialogEndOfInning::Setup(const std::string& inningText, const std::string& 
 }
 
 void DialogEndOfInning::PlayAction() {
+  if (!TakeAnswer()) return;
   if (Playaction) Playaction();
   PlayClick();
   Platform::HideFeatureView();
@@ -61,6 +62,7 @@ void DialogPause::Setup(std::function<void()> setting, std::function<void()> hom
 }
 
 void DialogPause::Leave(const std::function<void()>& action) {
+  if (!TakeAnswer()) return;
   PlayClick();
   if (action) action();
   Platform::HideFeatureView();

@@ -16,7 +16,14 @@ void PlayClick() {
   if (AudioManager::instance) AudioManager::instance->PlaySound(SoundIds::ButtonClick);
 }
 
+bool ChoiceDialog::TakeAnswer() {
+  if (answered_) return false;
+  answered_ = true;
+  return true;
+}
+
 void ChoiceDialog::Answer(const std::function<void()>& action, bool sound) {
+  if (!TakeAnswer()) return;
   if (sound) PlayClick();
   if (action) action();
   Close();

@@ -15,13 +15,19 @@ void SetShown(const sv::Ref<sv::GameObject>& object, bool shown);
 void PlayClick();
 
 // A dialog whose buttons each report one choice: the click sound (unless asked not to), the
-// choice's callback when it has one, then Close.
+// choice's callback when it has one, then Close. It answers once: a tap on a button while the
+// dialog is closing (its dismiss still playing) does nothing.
 class ChoiceDialog : public UIDialog {
  public:
   static constexpr std::string_view kClassName = "ChoiceDialog";
 
  protected:
   void Answer(const std::function<void()>& action, bool sound = true);
+  // True the first time only: the answer this dialog gives, taken.
+  bool TakeAnswer();
+
+ private:
+  bool answered_ = false;
 };
 
 }  // namespace baseball

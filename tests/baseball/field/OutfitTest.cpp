@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "baseball/field/Bat.h"
 #include "baseball/field/Batter.h"
 #include "baseball/field/BuildScene.h"
 #include "baseball/field/FieldTemplates.h"
@@ -112,6 +113,25 @@ TEST_F(OutfitTest, AMatchMakesThirteenDressedFigures) {
   EXPECT_EQ(BatOf(*m.Batter), "BatMat/bat0");
   EXPECT_EQ(m.Batter->batModel->transform()->parent(), m.Batter->batters[0].batPivot.get());
   EXPECT_EQ(GlobeData::UniformHomeID, 0);
+}
+
+// A left-handed batter's swing is the right-handed one mirrored across the line to second base:
+// at every moment its hit angle is 90 minus the right-handed one, so a contact over the plate goes
+// fair for both (the right-handed arc used for a left-hander sent contacts behind the plate).
+TEST_F(OutfitTest, ALeftHandedSwingMirrorsTheRightHandedOne) {
+  Manager& m = Open(false);
+  Batter& batter = *m.Batter;
+  const auto angleAt = [&batter](EHandedness hand, float time) {
+    batter.SetHandedness(hand, EHandedness::Right);
+    const Bat& bat = *batter.bat();
+    return bat.GetNormalAngle(bat.GetAngleForTime(time));
+  };
+  for (float time : {0.0f, 0.1f, 0.15f, 0.2f, 0.25f, 0.35f}) {
+    const float right = angleAt(EHandedness::Right, time);
+    EXPECT_NEAR(angleAt(EHandedness::Left, time), 90 - right, 1e-3f) << time;
+  }
+  EXPECT_NE(batter.batters[0].bat.get(), batter.batters[1].bat.get());
+  EXPECT_EQ(batter.batters[0].batPivot.get(), batter.batters[1].batPivot.get());
 }
 
 TEST_F(OutfitTest, ChallengeKitsComeFromTheCareerOrTheDefaults) {

@@ -115,7 +115,9 @@ struct Choice {
   bool closes;
 };
 
-TEST_F(DialogsTest, EachButtonReportsItsChoiceAndClosesItsDialog) {
+// Each button reports its choice once: a second tap while the dialog closes (its dismiss still
+// playing) does nothing, so PLAY ON tapped twice restarts the match once.
+TEST_F(DialogsTest, EachButtonReportsItsChoiceOnceAndClosesItsDialog) {
   const Choice choices[] = {
       {"DialogPitcherInfo", "ThrowAction", "throw", true},
       {"DialogPitcherInfo", "ChangeAction", "change", true},
@@ -147,6 +149,7 @@ TEST_F(DialogsTest, EachButtonReportsItsChoiceAndClosesItsDialog) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->ClassName(), c.dialog);
     EXPECT_TRUE(dialog->CallMethod(c.button));
+    if (c.closes) dialog->CallMethod(c.button);
     EXPECT_EQ(called, std::vector<std::string>{c.callback}) << c.dialog << "." << c.button;
     EXPECT_EQ(Open(), c.closes ? 0u : 1u) << c.dialog << "." << c.button;
     if (!c.closes) dialog->Close();
