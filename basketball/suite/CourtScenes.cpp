@@ -336,7 +336,7 @@ void CourtScenes::Build(int court) {
   NewGuideScreen::Register();
   MatchScreens::RegisterTemplates();
   CourtHud& hud = Hud(data._singleType);
-  MatchScreens::Build();
+  MatchScreens::Build(hud);
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(0);
   hub::ChainCanvas::StandAlone(chain, data.GetChallengeProgress().level + 1, hud, "NextLevel");
   // The level badge counts challenge levels; the other modes have none.

@@ -6,6 +6,7 @@
 #include "basketball/suite/CSRoundPanel.h"
 #include "basketball/suite/ClassicModelController.h"
 #include "basketball/suite/ClassicOverPanel.h"
+#include "basketball/suite/CourtHud.h"
 #include "basketball/suite/EnergyBar.h"
 #include "basketball/suite/MatchHud.h"
 #include "basketball/suite/PanelManager.h"
@@ -200,11 +201,14 @@ void MatchScreens::RegisterTemplates() {
   sv::Templates::Register(kTouramentController, [](sv::GameObject& root) { root.AddComponent<ChampionshipsController>(); });
 }
 
-void MatchScreens::Build() {
+void MatchScreens::Build(CourtHud& court) {
   sv::Transform& canvas = hub::CasualStage::Canvas();
   auto& hud = *canvas.gameObject()->AddComponent<MatchHud>();
   hud.menuManager = sv::GameObject::Create("MatchMenuManager")->AddComponent<PanelManager>();
   Hud(hud, canvas);
+  // The court's pause answers a match with the match's own pause panel.
+  CanvasKit::MakeButton("MatchPauseButton", *hud.mainMenu->transform(), "PAUSE", SuiteUi::kQuit, {110, 40},
+                        {0, 290}, court, "PauseGame");
   Waiting(hud, canvas);
   Score(hud, canvas, ClassicOver(canvas));
   Round(hud, canvas);

@@ -14,7 +14,8 @@ namespace {
 
 using MatchPause = MatchCourtFixture;
 
-// A championship match's pause: the clock runs on, and its quit ends the championship.
+// A championship match's pause, opened by the match screen's PAUSE: the clock runs on, and its
+// quit ends the championship.
 TEST_F(MatchPause, QuittingAChampionshipMatchEndsTheChampionship) {
   sv::Screen::SetSize(720, 1280);
   hub::test::Picture picture;
@@ -24,7 +25,8 @@ TEST_F(MatchPause, QuittingAChampionshipMatchEndsTheChampionship) {
   Load(ControllerMode::Tourament);
   Playing();
   ASSERT_TRUE(CSMatchCore::share);
-  ASSERT_TRUE(t.Call("CourtHud.PauseGame"));
+  picture.Shoot(t, "suite_match_playing.png");
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "MatchPauseButton"));
   picture.Shoot(t, "suite_match_pause.png");
   EXPECT_TRUE(Showing("MatchPausePanel"));
   EXPECT_TRUE(match()->IsPause());
