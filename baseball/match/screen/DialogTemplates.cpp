@@ -9,6 +9,7 @@
 #include "baseball/match/screen/DialogPitcherInfo.h"
 #include "baseball/match/screen/DialogText.h"
 #include "baseball/match/screen/ScreenParts.h"
+#include "baseball/match/screen/UIPlaying.h"
 #include "platform/core/Transform.h"
 
 namespace baseball {
@@ -214,6 +215,19 @@ sv::GameObject* DialogTemplates::Pause(sv::Transform* parent) {
   Choice(d, "ButtonHome", {0, -20}, 220, "HOME", &DialogPause::HomeAction);
   Choice(d, "ButtonSetting", {0, -75}, 220, "SETTINGS", &DialogPause::SettingAction);
   return d->gameObject();
+}
+
+void DialogTemplates::Assign(UIPlaying& screen) {
+  screen.dialogPitcherInfo = &DialogTemplates::PitcherInfo;
+  screen.dialogBatterInfo = &DialogTemplates::BatterInfo;
+  screen.dialogChange = &DialogTemplates::Change;
+  screen.dialogGoExtraBase = &DialogTemplates::GoExtraBase;
+  screen.dialogEndOfInning = &DialogTemplates::EndOfInning;
+  screen.dialogEndOfGame = &DialogTemplates::EndOfGame;
+  screen.dialogPause = &DialogTemplates::Pause;
+  screen.dialogText = &DialogTemplates::Caption;
+  screen.dialogMidText = &DialogTemplates::MidText;
+  screen.dialogBatterChoices = &DialogTemplates::BatterChoices;
 }
 
 }  // namespace baseball

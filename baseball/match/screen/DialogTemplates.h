@@ -3,6 +3,8 @@
 
 namespace baseball {
 
+class UIPlaying;
+
 // The match's dialog templates: each makes its dialog's object under the parent, laid out for
 // the 480-high root, with its labels and buttons wired to the dialog.
 struct DialogTemplates {
@@ -16,6 +18,8 @@ struct DialogTemplates {
   static sv::GameObject* EndOfInning(sv::Transform* parent);
   static sv::GameObject* EndOfGame(sv::Transform* parent);
   static sv::GameObject* Pause(sv::Transform* parent);
+  // Gives the screen every dialog template above.
+  static void Assign(UIPlaying& screen);
 };
 
 }  // namespace baseball

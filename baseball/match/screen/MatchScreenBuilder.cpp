@@ -168,16 +168,7 @@ UIPlaying* MatchScreenBuilder::Build(sv::Transform* root) {
   MatchScreenOverlays::TutorialHints(g, hud, screen);
   screen->textRoot = Group("textRoot", hud, {0, 60})->transform();
   screen->popupsRoot = Group("popupsRoot", hud, {0, -20})->transform();
-  screen->dialogPitcherInfo = &DialogTemplates::PitcherInfo;
-  screen->dialogBatterInfo = &DialogTemplates::BatterInfo;
-  screen->dialogChange = &DialogTemplates::Change;
-  screen->dialogGoExtraBase = &DialogTemplates::GoExtraBase;
-  screen->dialogEndOfInning = &DialogTemplates::EndOfInning;
-  screen->dialogEndOfGame = &DialogTemplates::EndOfGame;
-  screen->dialogPause = &DialogTemplates::Pause;
-  screen->dialogText = &DialogTemplates::Caption;
-  screen->dialogMidText = &DialogTemplates::MidText;
-  screen->dialogBatterChoices = &DialogTemplates::BatterChoices;
+  DialogTemplates::Assign(*screen);
   return screen;
 }
 

@@ -40,16 +40,7 @@ class DialogsTest : public ::testing::Test {
       screen->popupsRoot = screen->transform();
       screen->textRoot = screen->transform();
       screen->minClickDelay = 0;
-      screen->dialogPitcherInfo = &DialogTemplates::PitcherInfo;
-      screen->dialogBatterInfo = &DialogTemplates::BatterInfo;
-      screen->dialogChange = &DialogTemplates::Change;
-      screen->dialogGoExtraBase = &DialogTemplates::GoExtraBase;
-      screen->dialogEndOfInning = &DialogTemplates::EndOfInning;
-      screen->dialogEndOfGame = &DialogTemplates::EndOfGame;
-      screen->dialogPause = &DialogTemplates::Pause;
-      screen->dialogText = &DialogTemplates::Caption;
-      screen->dialogMidText = &DialogTemplates::MidText;
-      screen->dialogBatterChoices = &DialogTemplates::BatterChoices;
+      DialogTemplates::Assign(*screen);
     });
     game.Scoreboard = std::make_shared<ScoreboardData>();
     team.CurrentPitcherVitality = 30;
