@@ -58,6 +58,10 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
               << "\n";
     return 2;
   }
+  if (out.dataDir && out.dataDir->empty()) {
+    std::cerr << "slugvane: --data-dir expects a folder, got an empty name\n";
+    return 2;
+  }
   if (out.size && !ParseSize(*out.size, out.width, out.height)) {
     std::cerr << "slugvane: --size expects WxH, each from 1 to " << kMaxSide << ", got "
               << *out.size << "\n";

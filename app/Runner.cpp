@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <charconv>
+#include <csignal>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "platform/core/SceneTools.h"
 #include "platform/core/Screen.h"
 #include "platform/log/Debug.h"
+#include "platform/log/RunStatus.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/FilePrefStore.h"
 #include "platform/prefs/Prefs.h"
@@ -47,6 +49,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }  // namespace
 
 int Runner::Main(int argc, char** argv) {
+  // A file-size limit fails the save, which the game tells, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   if (auto exit = Options::Parse(argc, argv, options)) return *exit;
   sv::Debug::SetLevel(options.logLevel);
@@ -143,6 +147,9 @@ int Runner::Run(const sv::SceneInfo& first) {
     }
     app.Shutdown();
   }
+  // The exit save first, so that a failed one counts.
+  sv::Prefs::Save();
+  if (exitCode == 0) exitCode = sv::RunStatus::code();
   if (commandFailed_ && exitCode == 0) exitCode = kCommandFailed;
   frontend_.reset();
   sv::Prefs::Use(nullptr);

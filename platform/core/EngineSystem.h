@@ -18,6 +18,7 @@ enum class SystemSlot {
   Tweens,
   Audio,
   Canvas,        // canvas drawing
+  Notices,       // the engine's own notices to the player, over everything
   Render,        // particles advance, then the frame is drawn
 };
 

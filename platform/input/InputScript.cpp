@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
@@ -25,6 +26,23 @@ bool ReadFloats(std::istringstream& in, int count, std::vector<float>& out) {
   }
   std::string rest;
   return !(in >> rest);
+}
+
+// The script's text as an error line shows it: at most kShown bytes, with every byte that is
+// not printable ASCII written as \xNN, so that a binary or huge line cannot flood the terminal.
+std::string Shown(std::string_view text) {
+  constexpr size_t kShown = 200;
+  static const char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  for (unsigned char c : text.substr(0, kShown)) {
+    if (c >= 0x20 && c < 0x7f) {
+      shown += char(c);
+    } else {
+      shown += {'\\', 'x', kDigits[c >> 4], kDigits[c & 15]};
+    }
+  }
+  if (text.size() > kShown) shown += "...";
+  return shown;
 }
 
 }  // namespace
@@ -61,7 +79,7 @@ bool InputScript::ParseLine(const std::string& text, int line, std::vector<Step>
     std::string name, rest;
     if (!(in >> name) || (in >> rest)) return why = verb + " takes one key name", false;
     KeyCode key = KeyFromName(name);
-    if (key == KeyCode::None) return why = "unknown key '" + name + "'", false;
+    if (key == KeyCode::None) return why = "unknown key '" + Shown(name) + "'", false;
     const int code = static_cast<int>(key);
     if (verb != "keyup") steps.push_back({t, Kind::KeyDown, {}, {}, 0, code});
     if (verb == "key") steps.push_back({t + kTapHold, Kind::KeyUp, {}, {}, 0, code});
@@ -77,20 +95,23 @@ bool InputScript::ParseLine(const std::string& text, int line, std::vector<Step>
     commands.push_back({t, verb, argument, line});
     return true;
   }
-  why = "unknown verb '" + verb + "'";
+  why = "unknown verb '" + Shown(verb) + "'";
   return false;
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
   InputScript script;
-  std::istringstream lines(text);
+  // An editor's byte-order mark before the first line is no part of it.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                             : text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     std::string why;
     if (!ParseLine(line, number, script.steps_, script.commands_, why)) {
-      error = "input script line " + std::to_string(number) + ": " + why + ": " + line;
+      error = "input script line " + std::to_string(number) + ": " + why + ": " + Shown(line);
       return std::nullopt;
     }
   }

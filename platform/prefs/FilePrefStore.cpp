@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "platform/log/Debug.h"
 
@@ -19,24 +21,37 @@ namespace sv {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr off_t kMaxStore = off_t(64) << 20;
+
 std::string Reason() { return std::strerror(errno); }
 
 // Reads the whole file; absent text with `missing` set when there is no file, absent text
-// with `why` set when there is one that cannot be read.
+// with `why` set when there is one that cannot be read. Only a regular file of at most
+// kMaxStore bytes is read: a pipe would wait for a writer forever, a device never ends.
 std::optional<std::string> ReadAll(const fs::path& path, bool& missing, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     missing = errno == ENOENT;
     why = Reason();
     return std::nullopt;
   }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxStore) {
+    why = !S_ISREG(info.st_mode) ? "it is not a regular file"
+                                 : "it is larger than " + std::to_string(kMaxStore >> 20) + " MB";
+    ::close(fd);
+    return std::nullopt;
+  }
   std::string text;
   char buffer[1 << 16];
   ssize_t got;
-  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, size_t(got));
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() <= size_t(kMaxStore)) {
+    text.append(buffer, size_t(got));
+  }
   if (got < 0) why = Reason();
+  if (text.size() > size_t(kMaxStore)) why = "it grew beyond the size limit while read";
   ::close(fd);
-  if (got < 0) return std::nullopt;
+  if (!why.empty()) return std::nullopt;
   return text;
 }
 
@@ -100,7 +115,7 @@ void FilePrefStore::Lock() {
 
 void FilePrefStore::StopSaving(const std::string& why) {
   saving_ = false;
-  Debug::LogError("preferences: " + why + "; this run saves nothing");
+  SaveFailed(why);
 }
 
 void FilePrefStore::Load() {
@@ -114,11 +129,12 @@ void FilePrefStore::Load() {
 void FilePrefStore::Parse(const std::string& text) {
   auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return MoveAside("it is not a JSON object");
+  std::vector<std::pair<std::string, std::string>> damaged;
   for (const auto& [key, value] : json.items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
     } else if (!value.is_number()) {
-      return MoveAside("the value of \"" + key + "\" is neither a number nor a text");
+      damaged.emplace_back(key, value.dump());
     } else if (auto number = Number(value)) {
       values_[key] = *number;
     } else {
@@ -126,6 +142,13 @@ void FilePrefStore::Parse(const std::string& text) {
       Debug::LogWarning("preferences: \"" + key + "\" holds " + value.dump() +
                         ", beyond the range of its type; it reads as its default and is kept");
     }
+  }
+  // Set aside after every readable key is in, so that a stored "<key>.damaged" is not replaced.
+  for (const auto& [key, stored] : damaged) {
+    const std::string backup = KeepDamaged(key, stored);
+    Debug::LogError("preferences: \"" + key + "\" holds " + stored.substr(0, 200) +
+                    ", neither a number nor a text; it reads as its default and its text is "
+                    "kept under \"" + backup + "\"");
   }
 }
 
@@ -155,40 +178,37 @@ bool FilePrefStore::Flush() {
                entry.second);
   }
   for (const auto& [key, text] : unread_) object.emplace(key, nlohmann::json::parse(text));
-  if (!Write(json.dump(2) + '\n')) return false;
+  if (auto failure = Write(json.dump(2) + '\n')) {
+    SaveFailed(*failure);
+    return false;
+  }
+  SaveWorked();
   changed_ = false;
   return true;
 }
 
-bool FilePrefStore::Write(const std::string& text) {
+std::optional<std::string> FilePrefStore::Write(const std::string& text) {
   fs::path temp = path_;
   temp += ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Debug::LogError("preferences: cannot write " + temp.string() + " (" + Reason() + ")");
-    return false;
-  }
+  if (fd < 0) return "cannot write " + temp.string() + " (" + Reason() + ")";
   // The data reaches the disk before the rename makes it the store.
   const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   const std::string why = Reason();
   ::close(fd);
   std::error_code ec;
   if (!written) {
-    Debug::LogError("preferences: cannot write " + temp.string() + " (" + why + ")");
     fs::remove(temp, ec);
-    return false;
+    return "cannot write " + temp.string() + " (" + why + ")";
   }
   fs::rename(temp, path_, ec);
-  if (ec) {
-    Debug::LogError("preferences: cannot replace " + path_.string() + ": " + ec.message());
-    return false;
-  }
+  if (ec) return "cannot replace " + path_.string() + " (" + ec.message() + ")";
   const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     ::fsync(folder);
     ::close(folder);
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace sv

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/prefs/PrefStore.h"
@@ -9,8 +10,10 @@ namespace sv {
 // The preference store on disk: one JSON object in `prefs.json` under the data folder, ints as
 // integers, floats as reals, texts as strings. Writes go to a temporary file, reach the disk,
 // and replace the old one by rename, so a crash mid-write never leaves half a file; a flush with
-// nothing changed writes nothing. A file that does not parse is moved aside under a new name and
-// the store starts empty.
+// nothing changed writes nothing, and one that failed is tried again at the next flush. A file
+// that is not a JSON object is moved aside under a new name and the store starts empty; a value
+// that is neither a number nor a text costs only itself: its text is kept under the key's
+// damaged name (see PrefStore::KeepDamaged). Only a regular file of at most 64 MB is read.
 //
 // Nothing the player had is overwritten: while the store holds the data folder's lock, a second
 // copy of the game on the same folder runs without saving, and so does a run whose store exists
@@ -37,7 +40,8 @@ class FilePrefStore : public PrefStore {
   void Load();
   void Parse(const std::string& text);
   void MoveAside(const std::string& why);
-  bool Write(const std::string& text);
+  // Why the text could not be written; absent once it is the store.
+  std::optional<std::string> Write(const std::string& text);
   void StopSaving(const std::string& why);
 
   std::filesystem::path path_;

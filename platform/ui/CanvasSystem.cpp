@@ -5,10 +5,13 @@
 #include "platform/core/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/SaveNotice.h"
 
 namespace sv {
 
 const SystemCatalogue::Registration<CanvasSystem> kRegistrationCanvasSystem;
+// Registered here, since nothing names the notice: every program with a canvas UI has it.
+const SystemCatalogue::Registration<SaveNotice> kRegistrationSaveNotice;
 namespace {
 
 // World-space canvases draw under every overlay canvas, whatever their sorting orders.

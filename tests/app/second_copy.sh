@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # second_copy.sh GAME: while one copy of the game runs on a data folder, a second copy on the
-# same folder says so, saves nothing, and leaves the first copy's store as it was.
+# same folder says so, saves nothing, leaves the first copy's store as it was and ends with
+# exit code 4 (progress not saved).
 set -u
 game=$1
 dir=$(mktemp -d)
@@ -13,7 +14,7 @@ sleep 0.5
 printf '0.1 tap 270 480\n0.3 quit\n' > "$dir/taps.txt"
 "$game" --headless --data-dir "$dir" --input "$dir/taps.txt" >"$dir/second.log" 2>&1
 code=$?
-if [ "$code" -ne 0 ]; then echo "the second copy ended with $code"; cat "$dir/second.log"; exit 1; fi
+if [ "$code" -ne 4 ]; then echo "the second copy ended with $code"; cat "$dir/second.log"; exit 1; fi
 if ! grep -q "another copy of the game is using" "$dir/second.log"; then
   echo "the second copy did not say so:"; cat "$dir/second.log"; exit 1
 fi

@@ -5,25 +5,26 @@
 
 namespace baseball {
 
-std::string SaveSlot::Text(const std::string& key) { return sv::Prefs::GetString(key); }
+std::string SaveSlot::Text(const std::string& key) {
+  const sv::PrefValue* value = sv::Prefs::Store().Find(key);
+  if (!value || std::holds_alternative<std::string>(*value)) return sv::Prefs::GetString(key);
+  // A number where a record should be: the record starts new and the number is kept.
+  KeepDamaged(key, sv::PrefStore::Text(*value), "it holds a number, not a text");
+  sv::Prefs::DeleteKey(key);
+  return {};
+}
 
 void SaveSlot::Put(const std::string& key, const std::string& text) {
   sv::Prefs::SetString(key, text);
 }
 
 std::string SaveSlot::DamagedKey(const std::string& key, int number) {
-  return key + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+  return sv::PrefStore::DamagedKey(key, number);
 }
 
 void SaveSlot::KeepDamaged(const std::string& key, const std::string& text,
                            const std::string& why) {
-  int number = 1;
-  while (sv::Prefs::HasKey(DamagedKey(key, number)) &&
-         sv::Prefs::GetString(DamagedKey(key, number)) != text) {
-    ++number;
-  }
-  const std::string backup = DamagedKey(key, number);
-  sv::Prefs::SetString(backup, text);
+  const std::string backup = sv::Prefs::Store().KeepDamaged(key, text);
   sv::Debug::LogError("Saved record \"" + key + "\" cannot be read (" + why +
                       "); it starts new and the old text is kept under \"" + backup + "\"");
 }

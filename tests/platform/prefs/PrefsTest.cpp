@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Debug.h"
+#include "platform/log/RunStatus.h"
 #include "platform/prefs/FilePrefStore.h"
 #include "platform/prefs/Prefs.h"
 
@@ -80,7 +83,7 @@ TEST(FilePrefStore, StaleTemporaryFileNeverReplacesTheStore) {
 }
 
 TEST(FilePrefStore, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
-  const char* damaged[] = {"{\"LevelName\": 5", "[1, 2]", R"({"k": [1]})"};
+  const char* damaged[] = {"{\"LevelName\": 5", "[1, 2]", "\"text\"", ""};
   for (const char* text : damaged) {
     TempDir dir;
     WriteFile(dir.path() / "prefs.json", text);
@@ -215,4 +218,119 @@ TEST(FilePrefStore, SecondCopyLeavesADamagedStoreWhereItIs) {
   EXPECT_TRUE(Debug::Contains("left as it is"));
   EXPECT_FALSE(Debug::Contains("moved to"));
   EXPECT_EQ(ReadFile(dir.path() / "prefs.json"), "{broken");
+}
+
+// A value of a kind the store does not hold costs only itself: every other key loads, and its
+// text is kept under the key's damaged name, which a later save writes.
+TEST(FilePrefStore, OneBadValueCostsOnlyItself) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[1, 2]", "[1,2]"}, {"{\"a\": 1}", "{\"a\":1}"}, {"true", "true"}, {"null", "null"}};
+  for (const auto& [stored, kept] : cases) {
+    TempDir dir;
+    WriteFile(dir.path() / "prefs.json", std::string(R"({"archery_coins": 40, "bad": )") + stored +
+                                             R"(, "bad.damaged": "older", "scene_id": "x"})");
+    Debug::ClearLines();
+    {
+      FilePrefStore store(dir.path());
+      EXPECT_EQ(std::get<int>(*store.Find("archery_coins")), 40) << stored;
+      EXPECT_EQ(std::get<std::string>(*store.Find("scene_id")), "x") << stored;
+      EXPECT_FALSE(store.Has("bad")) << stored;
+      EXPECT_EQ(std::get<std::string>(*store.Find("bad.damaged")), "older") << stored;
+      EXPECT_EQ(std::get<std::string>(*store.Find("bad.damaged.2")), kept) << stored;
+      EXPECT_TRUE(Debug::Contains("\"bad\" holds")) << stored;
+      EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_FALSE(Debug::Contains("is damaged")) << "the file stays where it is";
+    auto json = ReadJson(dir.path() / "prefs.json");
+    EXPECT_EQ(json["archery_coins"], 40) << stored;
+    EXPECT_EQ(json["bad.damaged.2"], kept) << stored;
+  }
+}
+
+// A whole float reads as the whole number, an int as a float; any other kind takes the default
+// with one warning naming the key, until the game stores a value there.
+TEST(Prefs, NumbersReadAsEitherKindAndWrongKindsAreReported) {
+  TempDir dir;
+  WriteFile(dir.path() / "prefs.json",
+            R"({"total_score": 4000.0, "play_times": "40", "half": 2.5, "volume": 1})");
+  Prefs::Use(std::make_unique<FilePrefStore>(dir.path()));
+  Debug::ClearLines();
+  EXPECT_EQ(Prefs::GetInt("total_score", 300), 4000);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("volume", 0.5f), 1.0f);
+  EXPECT_EQ(Prefs::GetInt("half", 7), 7);
+  EXPECT_EQ(Prefs::GetInt("play_times", 1), 1);
+  EXPECT_EQ(Prefs::GetInt("play_times", 1), 1);
+  EXPECT_EQ(Debug::Count("\"play_times\" holds a text where the game reads a whole number"), 1u);
+  EXPECT_TRUE(Debug::Contains("\"half\" holds a number"));
+  Prefs::SetString("play_times", "41");
+  EXPECT_EQ(Prefs::GetInt("play_times", 1), 1);
+  EXPECT_EQ(Debug::Count("\"play_times\" holds"), 2u) << "reported again after a change";
+  Prefs::Use(nullptr);
+}
+
+// A stored level outside its range reads clamped, with one warning naming the key.
+TEST(Prefs, IntInRangeIsClampedWithAWarning) {
+  Prefs::Use(nullptr);
+  Debug::ClearLines();
+  Prefs::SetInt("stage", 2147483647);
+  EXPECT_EQ(Prefs::GetIntInRange("stage", 1, 1, 99), 99);
+  EXPECT_EQ(Prefs::GetIntInRange("stage", 1, 1, 99), 99);
+  EXPECT_EQ(Debug::Count("\"stage\" holds 2147483647, outside 1..99"), 1u);
+  Prefs::SetInt("stage", -5);
+  EXPECT_EQ(Prefs::GetIntInRange("stage", 1, 1, 99), 1);
+  EXPECT_EQ(Prefs::GetIntInRange("none", 4, 1, 99), 4);
+}
+
+// Only a regular file of at most 64 MB is read: a pipe or a device is refused at once, and the
+// run saves nothing rather than replace what may be the player's store.
+TEST(FilePrefStore, OnlyARegularFileOfBoundedSizeIsRead) {
+  {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "prefs.json").c_str(), 0644), 0);
+    Debug::ClearLines();
+    FilePrefStore store(dir.path());
+    EXPECT_FALSE(store.saving());
+    EXPECT_TRUE(Debug::Contains("it is not a regular file"));
+  }
+  {
+    TempDir dir;
+    fs::create_symlink("/dev/zero", dir.path() / "prefs.json");
+    Debug::ClearLines();
+    FilePrefStore store(dir.path());
+    EXPECT_FALSE(store.saving());
+    EXPECT_TRUE(Debug::Contains("it is not a regular file"));
+  }
+  {
+    TempDir dir;
+    WriteFile(dir.path() / "prefs.json", "{}");
+    fs::resize_file(dir.path() / "prefs.json", (64u << 20) + 1);
+    Debug::ClearLines();
+    FilePrefStore store(dir.path());
+    EXPECT_FALSE(store.saving());
+    EXPECT_TRUE(Debug::Contains("it is larger than 64 MB"));
+    EXPECT_EQ(fs::file_size(dir.path() / "prefs.json"), (64u << 20) + 1) << "left as it is";
+  }
+}
+
+// A save that fails is logged once per reason, sets the store's save problem and the run's exit
+// code, and is tried again at the next flush.
+TEST(FilePrefStore, FailedSaveIsToldAndTriedAgain) {
+  TempDir dir;
+  RunStatus::Clear();
+  FilePrefStore store(dir.path());
+  store.Set("LevelName", 3);
+  // A folder where the temporary file goes: every write fails, even for root.
+  fs::create_directories(dir.path() / "prefs.json.tmp");
+  Debug::ClearLines();
+  EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(Debug::Count("cannot write"), 1u);
+  EXPECT_NE(store.saveProblem().find("cannot write"), std::string::npos);
+  EXPECT_EQ(RunStatus::code(), RunStatus::kSaveFault);
+  fs::remove(dir.path() / "prefs.json.tmp");
+  EXPECT_TRUE(store.Flush()) << "the next save tries again";
+  EXPECT_TRUE(Debug::Contains("saving works again"));
+  EXPECT_EQ(ReadJson(dir.path() / "prefs.json")["LevelName"], 3);
+  EXPECT_FALSE(store.saveProblem().empty()) << "the run still tells that a save failed";
+  RunStatus::Clear();
 }

@@ -308,6 +308,22 @@ TEST_F(SaveLoad, DamagedCareerStartsTheGameAndKeepsTheText) {
   EXPECT_EQ(StoreManager().myTeamData->money, 5);
 }
 
+// A record key holding a number rather than a text starts the record new, with the number kept
+// under the damaged name and a line naming the key.
+TEST_F(SaveLoad, CareerOfTheWrongKindIsKeptAside) {
+  sv::Prefs::SetInt("MyTeamData", 12345);
+  sv::Prefs::SetFloat("GameDataList", 2.5f);
+  StoreManager store;
+  EXPECT_EQ(store.myTeamData->money, 0);
+  EXPECT_EQ(sv::Prefs::GetString("MyTeamData.damaged"), "12345");
+  EXPECT_EQ(sv::Prefs::GetString("GameDataList.damaged"), "2.5");
+  EXPECT_TRUE(sv::Debug::Contains("Saved record \"MyTeamData\" cannot be read (it holds a number"));
+  store.Save();
+  EXPECT_EQ(StoreManager().myTeamData->ToJsonString(), store.myTeamData->ToJsonString());
+  EXPECT_EQ(sv::Prefs::GetString("MyTeamData.damaged"), "12345") << "kept once, not again";
+  EXPECT_FALSE(sv::Prefs::HasKey("MyTeamData.damaged.2"));
+}
+
 TEST_F(SaveLoad, SaveWritesAllThreeKeysAndFlushesOnce) {
   int flushes = 0;
   sv::Prefs::Use(std::make_unique<CountingStore>(&flushes));
