@@ -61,6 +61,7 @@ bool StorageManager::LoadPlayerData() {
 
 bool StorageManager::LoadPlayerData(const TableSource& source) {
   loaded_ = false;
+  loadError_.clear();
   for (const TableSlot& slot : kTables) {
     std::string name(slot.name);
     try {
@@ -69,7 +70,8 @@ bool StorageManager::LoadPlayerData(const TableSource& source) {
         throw TableError("Data table \"" + name + "\": resource \"Data/" + name + "\" is missing");
       slot.read(*this, *text, TableCheck::Complete);
     } catch (const TableError& error) {
-      sv::Debug::LogError(error.what());
+      loadError_ = error.what();
+      sv::Debug::LogError(loadError_);
       ClearTables();
       return false;
     }

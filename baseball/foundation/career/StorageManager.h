@@ -41,6 +41,9 @@ class StorageManager : public DataTables {
   bool LoadTable(std::string_view resourceName, std::string_view xml,
                  TableCheck check = TableCheck::Values);
   bool IsLoaded() const { return loaded_; }
+  // The line naming table, row and attribute of the fault that stopped the last loading;
+  // empty when it did not stop.
+  const std::string& LoadError() const { return loadError_; }
 
   // The player is on the current career's team: in one of its roster slots or inactive.
   bool IsPlayerAlreadyOnThisUsersRoster(int id) const;
@@ -138,6 +141,7 @@ class StorageManager : public DataTables {
   void ClearTables();
 
   bool loaded_ = false;
+  std::string loadError_;
 };
 
 }  // namespace baseball

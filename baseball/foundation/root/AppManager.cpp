@@ -7,7 +7,9 @@
 #include "baseball/foundation/root/QualityManager.h"
 #include "baseball/foundation/tables/TableError.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/log/Debug.h"
+#include "platform/log/RunStatus.h"
 
 namespace baseball {
 namespace {
@@ -38,6 +40,19 @@ void AppManager::Awake() {
   instance = this;
   GameHost::SetLocator([]() -> GameHost* { return instance.get(); });
   Init();
+  if (!StorageManager->IsLoaded()) HoldOnLoadingScreen();
+}
+
+// Every baseball scene but "loading" reads the tables: none of its other objects wakes, and
+// "loading" shows what did not load. The run ends with the data fault's exit code.
+void AppManager::HoldOnLoadingScreen() {
+  sv::RunStatus::Raise(sv::RunStatus::kDataFault);
+  const sv::Scene& scene = sv::SceneManager::GetActiveScene();
+  if (scene.name() == kLoadingScene) return;
+  for (sv::GameObject* root : scene.GetRootGameObjects()) {
+    if (root != gameObject()) root->SetActive(false);
+  }
+  sv::SceneManager::LoadScene(std::string_view(kLoadingScene));
 }
 
 void AppManager::Init() {

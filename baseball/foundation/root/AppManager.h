@@ -23,6 +23,9 @@ class AppManager : public sv::Component, public GameHost {
  public:
   static constexpr std::string_view kClassName = "AppManager";
   static inline sv::Ref<AppManager> instance;
+  // The scene every change between baseball scenes goes through, which also tells the player
+  // when the data tables did not load.
+  static constexpr const char* kLoadingScene = "loading";
 
   // The game being played: the stored record of the game list itself.
   std::shared_ptr<GameData> ActiveGame;
@@ -88,6 +91,7 @@ class AppManager : public sv::Component, public GameHost {
   static void SetNotification();
 
  private:
+  void HoldOnLoadingScreen();
   // The run weights of the automatic game.
   std::array<int, 10> score = {50, 20, 10, 5, 4, 3, 3, 2, 2, 1};
 

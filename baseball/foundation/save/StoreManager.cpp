@@ -1,5 +1,6 @@
 #include "baseball/foundation/save/StoreManager.h"
 
+#include "baseball/foundation/save/CareerBounds.h"
 #include "platform/prefs/Prefs.h"
 
 namespace baseball {
@@ -22,6 +23,7 @@ void StoreManager::LoadData() {
   settingData = SettingData::Load(SettingData::prefsKey);
   gameDataList = GameDataList::Load(GameDataList::prefsKey);
   myTeamData = MyTeamData::Load(MyTeamData::prefsKey);
+  CareerBounds::Apply(*myTeamData);
 }
 
 void StoreManager::Save() {

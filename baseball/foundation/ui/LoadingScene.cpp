@@ -1,5 +1,6 @@
 #include "baseball/foundation/ui/LoadingScene.h"
 
+#include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/root/BackKeyManager.h"
 #include "baseball/foundation/common/GlobeData.h"
 #include "baseball/foundation/root/Platform.h"
@@ -26,11 +27,26 @@ const char* LoadingScene::SceneName(int nextScene) {
 
 void LoadingScene::Start() {
   Platform::HideFeatureView();
-  loaded = false;
+  broken = ShowBrokenTables();
+  loaded = broken;
+  if (broken) return;
   timeStart = sv::Time::realtimeSinceStartup();
   const int tip = sv::Random::Range(0, static_cast<int>(GlobeData::tipsStr.size()));
   if (labelTitle) labelTitle->SetText(std::string(GlobeData::tipsTitile[tip]));
   if (labelTips) labelTips->SetText(std::string(GlobeData::tipsStr[tip]));
+}
+
+// The message in place of the tip and the dots, when the tables did not load.
+bool LoadingScene::ShowBrokenTables() {
+  const AppManager* app = AppManager::instance.get();
+  if (!app || !app->StorageManager || app->StorageManager->IsLoaded()) return false;
+  if (labelTitle) labelTitle->SetText(kBrokenTitle);
+  if (labelTips) labelTips->SetText(app->StorageManager->LoadError());
+  if (labelLoading) labelLoading->gameObject()->SetActive(false);
+  for (const auto& dot : point) {
+    if (dot) dot->SetActive(false);
+  }
+  return true;
 }
 
 void LoadingScene::OnEnable() { timeStart = sv::Time::realtimeSinceStartup(); }
@@ -42,7 +58,7 @@ void LoadingScene::Update() {
     StartCoroutine(Loading());
   }
   fTime += sv::Time::deltaTime();
-  if (fTime <= kDotStep) return;
+  if (fTime <= kDotStep || broken) return;
   for (int k = 0; k < static_cast<int>(point.size()); ++k) {
     if (point[k]) point[k]->SetActive(num >= k);
   }

@@ -61,6 +61,7 @@ void LoadingSceneBuilder::Build(sv::Scene&) {
   screen->labelTips = Label("labelTips", panel, {0, -130}, 22, 600, sv::Color::white());
   sv::UILabel* loading = Label("labelLoading", panel, {-20, 60}, 36, 220, sv::Color::white());
   loading->SetText("LOADING");
+  screen->labelLoading = loading;
   for (int k = 0; k < 3; ++k) {
     sv::UILabel* dot = Label("point", panel, {static_cast<float>(78 + 14 * k), 60}, 36, 16,
                              sv::Color::white());

@@ -1,4 +1,5 @@
 #pragma once
+#include "baseball/foundation/root/AppManager.h"
 
 namespace sv {
 class Scene;
@@ -10,7 +11,7 @@ namespace baseball {
 // scene of a run), and the loading screen with its tip labels and three dots.
 class LoadingSceneBuilder {
  public:
-  static constexpr const char* SceneName = "loading";
+  static constexpr const char* SceneName = AppManager::kLoadingScene;
   static void Build(sv::Scene& scene);
 };
 
