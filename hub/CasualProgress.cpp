@@ -1,13 +1,16 @@
 #include "hub/CasualProgress.h"
 
 #include "platform/log/Debug.h"
+#include "platform/math/Saturating.h"
 #include "platform/prefs/Prefs.h"
 
 namespace hub {
 
 int CasualProgress::Coins() { return sv::Prefs::GetInt(kCoins, 0); }
 
-void CasualProgress::AddCoins(int amount) { sv::Prefs::SetInt(kCoins, Coins() + amount); }
+void CasualProgress::AddCoins(int amount) {
+  sv::Prefs::SetInt(kCoins, sv::Saturating::Add(Coins(), amount));
+}
 
 int CasualProgress::Layout(const std::string& key, int count) {
   const int stored = sv::Prefs::GetInt(key, 0);

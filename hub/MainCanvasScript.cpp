@@ -41,7 +41,7 @@ void MainCanvasScript::IncreaseNextNow() { nextNow = ChainProgress::StoredGame()
 void MainCanvasScript::GenericNext() {
   levelNumber += 1;
   ShowLevelNumber();
-  sv::Debug::LogError("Now scene " + std::to_string(nextNow));
+  sv::Debug::Log("Now scene " + std::to_string(nextNow));
   if (HandOffs::InChain(nextNow) && !HandOffs::Run(nextNow)) {
     sv::Debug::LogWarning("No live controller of game " + std::to_string(nextNow) +
                           " in this scene: nothing to hand over to");

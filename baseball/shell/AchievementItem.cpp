@@ -9,6 +9,7 @@
 #include "baseball/shell/ShellServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
+#include "platform/math/Saturating.h"
 
 namespace baseball {
 namespace {
@@ -46,7 +47,8 @@ void AchievementItem::Collect(MyTeamData& career, int index) {
   const int reached = career.achievementData.lockNum[k];
   for (int grade = collected + 1; grade <= reached; ++grade) {
     const int amount = table->GetCoinNum(index, grade);
-    (table->GetCoinType(index, grade) == 0 ? career.money : career.gem) += amount;
+    int& purse = table->GetCoinType(index, grade) == 0 ? career.money : career.gem;
+    purse = sv::Saturating::Add(purse, amount);
   }
   collected = reached;
 }

@@ -14,6 +14,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/math/Saturating.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
@@ -58,7 +59,7 @@ void Arcade_BSKGameController::Start() {
   colPair.assign(clothSphereColliderPairNum, {});
   balls.clear();
   resetBalls();
-  currentStage = sv::Prefs::GetInt(StageKey(), 1);
+  currentStage = sv::Prefs::GetIntInRange(StageKey(), 1, 1, kMaxStage);
   const StageConfig stage = Stage(currentStage);
   timeLeft = stage.time;
   targetScore = stage.target;
@@ -138,7 +139,7 @@ void Arcade_BSKGameController::OnBasket(int points) {
 
 void Arcade_BSKGameController::LevelUp() {
   levelBallCount = 0;
-  currentStage += 1;
+  currentStage = sv::Saturating::Add(currentStage, 1);
   sv::Prefs::SetInt(StageKey(), currentStage);
   sv::SceneManager::LoadScene(currentscene + 2);
 }

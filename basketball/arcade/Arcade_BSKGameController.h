@@ -35,6 +35,8 @@ class Arcade_BSKGameController : public sv::Component {
   static constexpr const char* kMultipleScene = "10.Arcade BasketBall Multiple";
   static constexpr const char* kMultipleKey = "ArcadeBBMultiple";
   static constexpr const char* kStaticKey = "ArcadeBBStatic";
+  // The highest stage a store is read as: the derived stages' targets stay within int.
+  static constexpr int kMaxStage = 999999;
   static sv::Ref<Arcade_BSKGameController> data;
 
   sv::Ref<Arcade_BSKGameConfig> gameConfig;

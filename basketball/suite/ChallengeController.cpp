@@ -9,6 +9,7 @@
 #include "hub/ballpump/ChainResult.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
+#include "platform/math/Saturating.h"
 #include "platform/ui/Text.h"
 
 namespace suite {
@@ -88,7 +89,7 @@ void ChallengeController::StartLevel() {
 }
 
 void ChallengeController::NextLevel() {
-  ++_currentLevel;
+  _currentLevel = sv::Saturating::Add(_currentLevel, 1);
   SetTargetScore(GetTarget(_currentLevel));
   StartLevel();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <limits>
 #include <string>
 
 #include "basketball/suite/CSMatchCore.h"
@@ -78,7 +79,8 @@ void GlobalData::SingleRecordFlush(SingleType type, int record) {
 
 ChallengeProgress& GlobalData::GetChallengeProgress() {
   if (sv::Prefs::HasKey("CD_Level")) {
-    _challengeProgress.level = sv::Prefs::GetInt("CD_Level");
+    _challengeProgress.level = sv::Prefs::GetIntInRange(
+        "CD_Level", 0, std::numeric_limits<int>::min(), kMaxChallengeLevel);
     _challengeProgress.score = sv::Prefs::GetInt("CD_Score");
     if (_challengeProgress.level < 0 || _challengeProgress.score < 0) {
       sv::Debug::LogWarning("GlobalData: the stored challenge progress (level " +

@@ -18,6 +18,9 @@ class GlobalData : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "GlobalData";
   static sv::Ref<GlobalData> share;
+  // The highest challenge level a store is read as: far beyond play, and low enough that the
+  // level's target and time, counted on from the table, stay within int.
+  static constexpr int kMaxChallengeLevel = 99999;
 
   ControllerMode _playModel = ControllerMode::None;
   SingleType _singleType = SingleType::NONE;

@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/math/Saturating.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
@@ -66,7 +67,7 @@ void ScoresManager::Update() {
 void ScoresManager::CoinsCalulation(sv::GameObject& box) {
   wonCoins = shooot::AvlblMoves * 10 + 10;
   sv::Debug::Log("WonCoins::: " + std::to_string(wonCoins));
-  const int total = sv::Prefs::GetInt(kCoinsKey) + wonCoins;
+  const int total = sv::Saturating::Add(sv::Prefs::GetInt(kCoinsKey), wonCoins);
   sv::Prefs::SetInt(kCoinsKey, total);
   SetText(box, 0, "Earn Coin : " + std::to_string(wonCoins));
   SetText(box, 1, "Total Coin : " + std::to_string(total));

@@ -114,8 +114,8 @@ void ButtonCanvas::CheckWin() {
 
 void ButtonCanvas::CheckLose() {
   if (axes != 0) return;
-  sv::Debug::LogError("Loseee");
   if (loseTimer_) return;
+  sv::Debug::Log("Loseee");
   loseTimer_ = true;
   Invoke("PostLose", kLoseDelay);
 }

@@ -1,5 +1,6 @@
 #include "sports/bowling/StatisticsPreference.h"
 
+#include "platform/math/Saturating.h"
 #include "platform/prefs/Prefs.h"
 
 namespace bowling {
@@ -11,7 +12,9 @@ void Raise(const char* key, int value) {
   if (value > Get(key)) sv::Prefs::SetInt(key, value);
 }
 
-void Add(const char* key, int addition) { sv::Prefs::SetInt(key, Get(key) + addition); }
+void Add(const char* key, int addition) {
+  sv::Prefs::SetInt(key, sv::Saturating::Add(Get(key), addition));
+}
 
 }  // namespace
 
@@ -37,7 +40,7 @@ int StatisticsPreference::getBestScore() { return Get(BEST_SCORE); }
 
 int StatisticsPreference::getAverageScore() {
   const int played = Get(PLAYED_TIMES);
-  return played == 0 ? 0 : Get(TOTAL_SCORE) / played;
+  return played <= 0 ? 0 : Get(TOTAL_SCORE) / played;
 }
 
 void StatisticsPreference::addScore(int score) {

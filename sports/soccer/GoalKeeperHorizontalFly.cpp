@@ -55,19 +55,19 @@ void GoalKeeperHorizontalFly::OnDestroy() { Shoot::EventShoot.Unsubscribe(this);
 void GoalKeeperHorizontalFly::MoveGKToLeft() {
   move = -1;
   ispressed = true;
-  sv::Debug::LogError("Left");
+  sv::Debug::LogDebug("Left");
 }
 
 void GoalKeeperHorizontalFly::MoveGKToRight() {
   move = 1;
   ispressed = true;
-  sv::Debug::LogError("Right");
+  sv::Debug::LogDebug("Right");
 }
 
 void GoalKeeperHorizontalFly::MoveGKStop() {
   move = 0;
   ispressed = false;
-  sv::Debug::LogError("Stop");
+  sv::Debug::LogDebug("Stop");
 }
 
 void GoalKeeperHorizontalFly::reset() {

@@ -99,7 +99,9 @@ sv::Routine DanceScene::Continue() {
     Show(bonusButton, true);
     co_return;
   }
-  StartCoroutine(AssignTextures(sv::Prefs::GetInt(Tournament::kMatchNumber) - 1));
+  const int match = sv::Prefs::GetIntInRange(Tournament::kMatchNumber, 0, 0,
+                                             Tournament::kMatchesPerTournament);
+  StartCoroutine(AssignTextures(match - 1));
   co_await sv::WaitForSeconds(revealDelay * 5);
   moveIndicator = true;
 }

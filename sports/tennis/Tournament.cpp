@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/math/Random.h"
+#include "platform/math/Saturating.h"
 #include "platform/prefs/Prefs.h"
 
 namespace tennis {
@@ -10,7 +11,9 @@ namespace {
 
 using sv::Prefs;
 
-void Add(const char* key, int amount) { Prefs::SetInt(key, Prefs::GetInt(key) + amount); }
+void Add(const char* key, int amount) {
+  Prefs::SetInt(key, sv::Saturating::Add(Prefs::GetInt(key), amount));
+}
 
 }  // namespace
 
@@ -21,7 +24,7 @@ bool Tournament::Won() {
   Add(kMatchNumber, 1);
   if (Prefs::GetInt(kMatchNumber) < kMatchesPerTournament) return false;
   Prefs::SetInt(kMatchNumber, 0);
-  Prefs::SetInt(kTournament, tournament + 1);
+  Prefs::SetInt(kTournament, sv::Saturating::Add(tournament, 1));
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/Prefs.h"
+#include "sports/tennis/Tournament.h"
 
 namespace tennis {
 
@@ -13,7 +14,8 @@ namespace tennis {
 // match of a tournament, five sixths in the third. Half the spectators are children, and each
 // sits a little to one side of the seat.
 void VisitorSpawner::Start() {
-  const int match = std::max(0, sv::Prefs::GetInt(kTournamentMatchKey));
+  const int match =
+      sv::Prefs::GetIntInRange(kTournamentMatchKey, 0, 0, Tournament::kMatchesPerTournament);
   const int visitorChance = match * 2 + 2;
   for (auto& row : rows) {
     if (!row) continue;

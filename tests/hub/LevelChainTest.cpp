@@ -81,6 +81,9 @@ TEST_F(ChainTest, NextHandsOverAndStoresTheFollowingGameWrappingAfterTheLast) {
     EXPECT_EQ(Stored(ChainProgress::kLevelNumber), 2) << "nextNow " << c.nextNow;
   }
   EXPECT_TRUE(Debug::Contains("Now scene 16"));
+  for (const sv::LogLine& line : Debug::Lines()) {
+    if (line.text.starts_with("Now scene")) EXPECT_EQ(line.level, sv::LogLevel::Info) << line.text;
+  }
 }
 
 TEST_F(ChainTest, NextWithoutTheGamesControllerKeepsTheResumePoint) {

@@ -155,6 +155,10 @@ TEST_F(AxeRangeTest, RunningOutOfAxesFailsTwoSecondsLaterAndBooksTheScore) {
   EXPECT_FALSE(FailShown());
   t.StepSeconds(0.4f);
   EXPECT_TRUE(FailShown());
+  EXPECT_EQ(sv::Debug::Count("Loseee"), 1u) << "once a loss, not once a frame of the wait";
+  for (const sv::LogLine& line : sv::Debug::Lines()) {
+    EXPECT_NE(line.level, sv::LogLevel::Error) << line.text << ": nothing went wrong";
+  }
   EXPECT_EQ(sv::Prefs::GetInt(ButtonCanvas::kBestKey), 30);
   EXPECT_EQ(sv::Prefs::GetInt(ButtonCanvas::kScoreKey), 0);
 }

@@ -134,9 +134,14 @@ TEST_F(ShootOutTest, ThePlayerKicksThenKeepsGoalWhileTheComputerKicks) {
   EXPECT_FALSE(kicker()._isShootByAI) << "the computer waits before it kicks";
 
   const float keeperX = GoalKeeper::share->transform()->position().x;
+  const size_t logged = sv::Debug::Lines().size();
   GoalKeeperHorizontalFly::share->MoveGKToLeft();
   t.StepSeconds(0.5f);
   GoalKeeperHorizontalFly::share->MoveGKStop();
+  for (size_t k = logged; k < sv::Debug::Lines().size(); ++k) {
+    EXPECT_NE(sv::Debug::Lines()[k].level, sv::LogLevel::Error)
+        << sv::Debug::Lines()[k].text << ": a keeper's walk is no error";
+  }
   EXPECT_GT(GoalKeeper::share->transform()->position().x, keeperX + 0.3f)
       << "the left button walks the keeper to the screen's left, seen from behind the goal";
 
