@@ -1,14 +1,12 @@
 // The preference store file: any file loads (or is moved aside), and what loads is written
 // back and read again unchanged.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
+#include "fuzz/StoreFolder.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/FilePrefStore.h"
 
@@ -20,14 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Memory-backed where the machine has it: the store syncs every write to the disk.
-  static const fs::path dir = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
-                                                              : fs::temp_directory_path()) /
-                              ("sv-fuzz-prefs-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "prefs.json", std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const fs::path dir = StoreFolder("prefs", reinterpret_cast<const char*>(data), size);
   std::map<std::string, sv::PrefValue> loaded;
   {
     sv::FilePrefStore store(dir);
