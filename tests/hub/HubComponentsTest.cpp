@@ -66,6 +66,10 @@ TEST(CoinCounter, ShowsTheStoredCoinsAndFollowsEveryChange) {
   sv::Prefs::SetInt(CasualProgress::kCoins, 7);
   app.Step();
   EXPECT_EQ(amount->text(), "7");
+  sv::Prefs::SetInt(CasualProgress::kCoins, 2147483647);
+  CasualProgress::AddCoins(50);
+  app.Step();
+  EXPECT_EQ(amount->text(), "2147483647") << "held at the limit";
 }
 
 TEST(LevelManager, ShowsOnlyTheStoredLayout) {

@@ -67,6 +67,15 @@ TEST_F(ArcadeTest, AStoredStageWithoutARowPlaysStageOneWithAWarning) {
   EXPECT_TRUE(sv::Debug::Contains("Stage 14 has no row: stage 1 is played"));
 }
 
+// A stage stored at the limit plays as the highest stage, with a warning naming the key.
+TEST_F(ArcadeTest, AStoredStageAtTheLimitPlaysTheHighestStage) {
+  sv::Prefs::SetInt("ArcadeBBStatic", 2147483647);
+  Enter(ArcadeScene::kStaticGame);
+  EXPECT_EQ(stage().GetStage(), Arcade_BSKGameController::kMaxStage);
+  EXPECT_GT(stage().targetScore, 0);
+  EXPECT_TRUE(sv::Debug::Contains("\"ArcadeBBStatic\" holds 2147483647"));
+}
+
 TEST_F(ArcadeTest, TheLabelsShowAtLeastThreeDigits) {
   EXPECT_EQ(Arcade_BSKGameController::D3(0), "000");
   EXPECT_EQ(Arcade_BSKGameController::D3(7), "007");

@@ -58,6 +58,9 @@ TEST_F(SuiteData, FirstRunDefaults) {
   sv::Prefs::SetInt("CD_Level", -3);
   EXPECT_EQ(data().GetChallengeProgress().level, 0);
   EXPECT_EQ(sv::Prefs::GetInt("CD_Level"), 0);
+  // One at the limit reads as the highest level, so the next one still counts.
+  sv::Prefs::SetInt("CD_Level", 2147483647);
+  EXPECT_EQ(data().GetChallengeProgress().level, GlobalData::kMaxChallengeLevel);
 }
 
 // A payment the wallet cannot cover is refused and changes nothing; the exact price leaves 0.

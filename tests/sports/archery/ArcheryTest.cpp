@@ -127,6 +127,15 @@ TEST_F(ArcheryTest, AnArrowInTheBoardWinsWithCoinsAndHandsOver) {
   EXPECT_EQ(sv::Prefs::GetInt(hub::ChainProgress::kLevelName), ArcheryScene::kGame + 1);
 }
 
+// Coins stored at the limit stay there after a win: they never turn negative.
+TEST_F(ArcheryTest, CoinsAtTheLimitStayThereAfterAWin) {
+  sv::Prefs::SetInt(ScoresManager::kCoinsKey, 2147483647);
+  Enter(0);
+  Shoot(0.5f);
+  ASSERT_TRUE(t.StepUntil([] { return ScoresManager::isCompleted; }, 3));
+  EXPECT_EQ(sv::Prefs::GetInt(ScoresManager::kCoinsKey), 2147483647);
+}
+
 TEST_F(ArcheryTest, AnArrowIntoAPersonFailsWithArrowsAndTargetsLeft) {
   Enter(3);
   Shoot(0.5f);

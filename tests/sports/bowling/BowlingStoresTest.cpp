@@ -42,6 +42,19 @@ TEST_F(BowlingStoresTest, ScoresAndRecordsAcrossGames) {
   EXPECT_EQ(Stats::getGlobalScore(), 187);
 }
 
+// Statistics stored at the limits hold there: a game adds nothing beyond them, and an
+// impossible count of games shows no average.
+TEST_F(BowlingStoresTest, StatisticsAtTheLimitsHold) {
+  sv::Prefs::SetInt(Stats::PLAYED_TIMES, 2147483647);
+  sv::Prefs::SetInt(Stats::TOTAL_SCORE, 2147483647);
+  Stats::addScore(120);
+  EXPECT_EQ(sv::Prefs::GetInt(Stats::PLAYED_TIMES), 2147483647);
+  EXPECT_EQ(sv::Prefs::GetInt(Stats::TOTAL_SCORE), 2147483647);
+  sv::Prefs::SetInt(Stats::PLAYED_TIMES, -1);
+  sv::Prefs::SetInt(Stats::TOTAL_SCORE, -2147483647 - 1);
+  EXPECT_EQ(Stats::getAverageScore(), 0);
+}
+
 TEST_F(BowlingStoresTest, TheRatingPromptIsDueOnlyForANewPlayer) {
   EXPECT_TRUE(Stats::GetFiveStar());
   Stats::SaveFiveStar();
