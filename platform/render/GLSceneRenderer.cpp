@@ -53,9 +53,11 @@ MeshPtr ForSizeOnScreen(const Camera& camera, const MeshPtr& mesh, const Matrix4
 
 }  // namespace
 
-GLSceneRenderer::GLSceneRenderer(GLTextureCache& textures, GLMeshCache& meshes)
+GLSceneRenderer::GLSceneRenderer(GLTextureCache& textures, GLMeshCache& meshes,
+                                 RenderBackend::Stats& stats)
     : textures_(textures),
       meshes_(meshes),
+      stats_(stats),
       program_(kSceneVertexShader, kSceneFragmentShader),
       stream_(sizeof(WorldVertex), {{0, 3, GL_FLOAT, false, offsetof(WorldVertex, position)},
                                     {2, 2, GL_FLOAT, false, offsetof(WorldVertex, uv)},
@@ -143,6 +145,7 @@ void GLSceneRenderer::DrawPart(const MeshPtr& mesh, int part, const Material& ma
   // A mirroring scale turns the winding over.
   glFrontFace(model.determinant() < 0 ? GL_CCW : GL_CW);
   glBindVertexArray(uploaded.vao);
+  ++stats_.drawCalls;
   glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<size_t>(range.first) * sizeof(GLuint)));
 }
@@ -154,6 +157,7 @@ void GLSceneRenderer::DrawGeometry(const WorldGeometry& geometry) {
   SetMatrix(program_.Uniform("uModel"), Matrix4x4::identity());
   glBindTexture(GL_TEXTURE_2D, textures_.Get(geometry.texture));
   glDisable(GL_CULL_FACE);
+  ++stats_.drawCalls;
   stream_.DrawTriangles(geometry.vertices.data(), static_cast<GLsizei>(geometry.vertices.size()));
   glEnable(GL_CULL_FACE);
 }

@@ -8,6 +8,7 @@
 #include "platform/render/GLTarget.h"
 #include "platform/render/GLTextureCache.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/WorldGeometry.h"
 
 namespace sv {
@@ -20,7 +21,7 @@ class RenderSystem;
 // blended meshes and per-camera geometry from the farthest to the nearest.
 class GLSceneRenderer {
  public:
-  GLSceneRenderer(GLTextureCache& textures, GLMeshCache& meshes);
+  GLSceneRenderer(GLTextureCache& textures, GLMeshCache& meshes, RenderBackend::Stats& stats);
 
   void DrawCamera(const Camera& camera, RenderSystem& scene, GLTarget& target);
 
@@ -45,6 +46,7 @@ class GLSceneRenderer {
 
   GLTextureCache& textures_;
   GLMeshCache& meshes_;
+  RenderBackend::Stats& stats_;
   GLProgram program_;
   GLStream stream_;
   Material fallback_;

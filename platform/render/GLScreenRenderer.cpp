@@ -18,8 +18,9 @@ Vector2 Turn(const Vector2& p, float angle, const Vector2& pivot) {
 
 }  // namespace
 
-GLScreenRenderer::GLScreenRenderer(GLTextureCache& textures)
+GLScreenRenderer::GLScreenRenderer(GLTextureCache& textures, RenderBackend::Stats& stats)
     : textures_(textures),
+      stats_(stats),
       program_(kScreenVertexShader, kScreenFragmentShader),
       stream_(sizeof(Vertex), {{0, 2, GL_FLOAT, false, offsetof(Vertex, position)},
                                {1, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
@@ -82,6 +83,7 @@ void GLScreenRenderer::AddBox(const Box& box) {
   const Vector2 uvs[4] = {{box.uv.xMin(), box.uv.yMin()}, {box.uv.xMax(), box.uv.yMin()},
                           {box.uv.xMax(), box.uv.yMax()}, {box.uv.xMin(), box.uv.yMax()}};
   const Color32 color(box.color);
+  ++stats_.sampledShapes;
   for (int i : {0, 1, 2, 0, 2, 3}) {
     const Vector2 p = Turn(corners[i], box.angle, box.pivot);
     const Vector2 local = corners[i] - centre;
@@ -138,6 +140,7 @@ void GLScreenRenderer::Flush() {
     glDisable(GL_SCISSOR_TEST);
   }
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  ++stats_.drawCalls;
   stream_.DrawTriangles(batch_.data(), static_cast<GLsizei>(batch_.size()));
   batch_.clear();
 }

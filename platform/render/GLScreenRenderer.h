@@ -5,6 +5,7 @@
 #include "platform/render/GLProgram.h"
 #include "platform/render/GLStream.h"
 #include "platform/render/GLTextureCache.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/ScreenDraw.h"
 
 namespace sv {
@@ -13,7 +14,7 @@ namespace sv {
 // and a clip into one draw.
 class GLScreenRenderer {
  public:
-  explicit GLScreenRenderer(GLTextureCache& textures);
+  GLScreenRenderer(GLTextureCache& textures, RenderBackend::Stats& stats);
 
   void Draw(const std::vector<const ScreenDraw::Command*>& commands, int width, int height);
 
@@ -43,6 +44,7 @@ class GLScreenRenderer {
   void Flush();
 
   GLTextureCache& textures_;
+  RenderBackend::Stats& stats_;
   GLProgram program_;
   GLStream stream_;
   std::vector<Vertex> batch_;
