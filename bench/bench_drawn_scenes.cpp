@@ -53,14 +53,14 @@ void DrawnScene(benchmark::State& state, const std::string& scene) {
 
 BENCHMARK_CAPTURE(DrawnScene, FigureClips, std::string("FigureClips"))
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(DrawnScene, Ballpark, std::string("Ballpark"))
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(DrawnScene, FieldView, std::string("FieldView"))
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(DrawnScene, main, std::string("main"))->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawnScene, menu, std::string("menu"))->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(DrawnScene, main, std::string("main"))->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(DrawnScene, menu, std::string("menu"))->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -11,7 +11,8 @@
 namespace sv {
 
 // Draws the screen-space commands over the scene, batching neighbours that share a texture
-// and a clip into one draw.
+// (or have none) and a clip into one draw. Untextured shapes go through a program without a
+// texture fetch.
 class GLScreenRenderer {
  public:
   GLScreenRenderer(GLTextureCache& textures, RenderBackend::Stats& stats);
@@ -41,14 +42,16 @@ class GLScreenRenderer {
   void AddTriangles(const ScreenDraw::Command& command);
   // Starts a new batch when the texture or the clip changes.
   void Use(const TexturePtr& texture, const std::optional<Rect>& clip);
+  GLProgram& ProgramFor(GLuint texture) { return texture ? textured_ : plain_; }
   void Flush();
 
   GLTextureCache& textures_;
   RenderBackend::Stats& stats_;
-  GLProgram program_;
+  GLProgram plain_;
+  GLProgram textured_;
   GLStream stream_;
   std::vector<Vertex> batch_;
-  GLuint batchTexture_ = 0;
+  GLuint batchTexture_ = 0;  // 0 for untextured shapes
   std::optional<Rect> batchClip_;
 };
 
