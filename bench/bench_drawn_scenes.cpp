@@ -38,17 +38,20 @@ void DrawnScene(benchmark::State& state, const std::string& scene) {
     app.Step();
   }
   window->Screenshot("drawn_" + scene + ".png");
-  long drawCalls = 0;
+  long drawCalls = 0, triangles = 0;
   for (auto _ : state) {
     window->Poll();
     app.Step();
     window->Present();
     glFinish();
-    drawCalls += sv::RenderBackend::Current()->stats().drawCalls;
+    const sv::RenderBackend::Stats& stats = sv::RenderBackend::Current()->stats();
+    drawCalls += stats.drawCalls;
+    triangles += stats.meshTriangles;
   }
   const auto frames = static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   state.counters["draws"] = static_cast<double>(drawCalls) / frames;
+  state.counters["triangles"] = static_cast<double>(triangles) / frames;
 }
 
 BENCHMARK_CAPTURE(DrawnScene, FigureClips, std::string("FigureClips"))

@@ -287,6 +287,7 @@ void GLSceneRenderer::DrawBatch(const Batch& batch) {
   for (GLuint c = 0; c < 3; ++c) point(kNormalColumns + c, 3, offsetof(Instance, normal) + c * 12);
   point(kInstanceColor, 4, offsetof(Instance, color));
   ++stats_.drawCalls;
+  stats_.meshTriangles += static_cast<long>(range.count / 3) * static_cast<long>(batch.instances.size());
   glDrawElementsInstanced(
       GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
       reinterpret_cast<const void*>(static_cast<size_t>(range.first) * sizeof(GLuint)),

@@ -12,10 +12,12 @@ class RenderSystem;
 // while it is open.
 class RenderBackend {
  public:
-  // What the last frame cost the driver: every draw call, and how many screen-space shapes
-  // were drawn through the texture path (plain and rounded boxes need no texture fetch).
+  // What the last frame cost the driver: every draw call, the triangles of the world's
+  // meshes, and how many screen-space shapes were drawn through the texture path (plain and
+  // rounded boxes need no texture fetch).
   struct Stats {
     int drawCalls = 0;
+    long meshTriangles = 0;
     int sampledShapes = 0;
   };
 
