@@ -28,11 +28,12 @@ std::vector<uint32_t> CountNotWhite(const Texture& texture) {
 // The texels [first, last] along one axis that a bilinear filter reaches from texture
 // coordinates in [from, to]; false when a repeating texture would wrap around.
 bool Reached(float from, float to, int size, bool repeat, int& first, int& last) {
-  first = static_cast<int>(std::floor(from * size - 0.5f));
-  last = static_cast<int>(std::floor(to * size - 0.5f)) + 1;
-  if (repeat && (first < 0 || last > size - 1)) return false;
-  first = std::clamp(first, 0, size - 1);
-  last = std::clamp(last, 0, size - 1);
+  if (!std::isfinite(from) || !std::isfinite(to)) return false;
+  const float lowest = std::floor(from * size - 0.5f), highest = std::floor(to * size - 0.5f) + 1;
+  const float edge = static_cast<float>(size - 1);
+  if (repeat && (lowest < 0 || highest > edge)) return false;
+  first = static_cast<int>(std::clamp(lowest, 0.0f, edge));
+  last = static_cast<int>(std::clamp(highest, 0.0f, edge));
   return true;
 }
 
