@@ -179,9 +179,9 @@ sv::TexturePtr TeamPictures::Portrait(const PlayerData& player, int teamArtId) {
   Fill(*texture, colors.trim, Both(frame, Polygon({{50, 46}, {78, 46}, {64, 30}})));
   Fill(*texture, skin, Polygon({{54, 56}, {74, 56}, {72, 42}, {64, 34}, {56, 42}}));
   Fill(*texture, skin, Ellipse(64, 72, 22, 26));
-  // The cap: its crown over the head and its peak to the front.
+  // The cap: its crown over the head and its peak seen from the front.
   Fill(*texture, colors.main, Both(Ellipse(64, 80, 24, 24), [](float, float y) { return y >= 84; }));
-  Fill(*texture, colors.trim, [](float x, float y) { return x >= 40 && x <= 92 && y >= 80 && y <= 86; });
+  Fill(*texture, colors.trim, Ellipse(64, 84, 25, 4));
   return texture;
 }
 

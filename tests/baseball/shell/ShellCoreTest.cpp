@@ -6,6 +6,7 @@
 #include "baseball/shell/ShellHeader.h"
 #include "platform/core/SceneManager.h"
 #include "baseball/match/screen/DialogEndOfGame.h"
+#include "baseball/shell/MainMenu.h"
 #include "tests/baseball/shell/ShellFixture.h"
 
 namespace baseball::testing {
@@ -47,6 +48,11 @@ TEST_F(ShellTest, TheFirstMenuFollowsThePendingResultTheLevelUpAndThenNextMenu) 
     EXPECT_EQ(AppManager::instance->isGame, keptForLater && c.isGame);
     EXPECT_EQ(AppManager::instance->isLose, keptForLater && c.isLose);
     EXPECT_EQ(shell().SecondaryMenuOn, false);
+    // The top bar's corner: SETTINGS on the main menu, BACK on any other first menu.
+    const auto& main = static_cast<const MainMenu&>(*shell().mainMenu);
+    const bool onMain = c.menu == &ShellManager::mainMenu;
+    EXPECT_EQ(main.spriteSetting->activeSelf(), onMain);
+    EXPECT_EQ(main.spriteBack->activeSelf(), !onMain);
   }
 }
 
