@@ -7,8 +7,9 @@
 #  2. road_quick.txt (the career given 60 gems first): the daily bonus claimed through the host's
 #     stand-in, a quick game auto-played with its box score, an inning ticket bought, and a quick
 #     game started in the match, which saves it;
-#  3. a short season auto-played to its end, its result and its reward (the career given the
-#     season, tickets and the highest level, so no level-up breaks into the scripted taps);
+#  3. a short season auto-played to its end: the regular season's result and reward, then the
+#     play-offs and their reward (the career given the season, tickets and the highest level, so
+#     no level-up breaks into the scripted taps);
 #  4. the cup entered for its fee and its rounds auto-played.
 # The scripts tap fixed points of the 1280x720 layout with a second or more between taps.
 set -u
@@ -70,18 +71,30 @@ before=$(games)
   done
   echo "46.0 screenshot road-season-result-1280x720.png"; echo "46.2 dump result-dump.json"
   echo "46.5 tap 835 165"; echo "48.0 dump reward-dump.json"; echo "48.5 tap 640 165"
-  echo "50.0 dump season-end-dump.json"; echo "50.2 quit"
+  echo "50.0 dump playoffs-dump.json"
+  # The play-offs, a game at a time, until a result shows (its CONTINUE lies under the box's).
+  for g in 0 1 2 3 4 5 6 7; do
+    b=$((51 + g * 5))
+    echo "$b.0 tap 1030 66"; echo "$((b + 1)).3 tap 265 66"; echo "$((b + 3)).5 tap 865 180"
+  done
+  echo "92.0 screenshot road-season-end-1280x720.png"; echo "92.2 dump season-end-dump.json"
+  echo "92.5 tap 835 165"; echo "94.0 dump season-reward-dump.json"; echo "94.5 tap 640 165"
+  echo "96.0 dump after-season-dump.json"; echo "96.2 quit"
 } > road_season.txt
 play road_season.txt
-[ "$(games)" = $((before + 8)) ] || fail "the short season's 8 games were not booked: $(( $(games) - before ))"
-shown result-dump.json ResultMenu || fail "the season's end shows no result"
+shown result-dump.json ResultMenu || fail "the regular season's end shows no result"
 shown reward-dump.json RewardMenu || fail "the result's CONTINUE shows no reward"
+shown playoffs-dump.json SeasonMenu || fail "the reward does not lead on to the play-offs"
+shown season-reward-dump.json RewardMenu || fail "the play-offs' end shows no reward"
+playoffs=$(( $(games) - before - 8 ))
+[ "$playoffs" -ge 1 ] || fail "no play-off game was booked"
+[ "$(career .seasonData)" = null ] || fail "the season did not end"
 [ "$(career .matchResult)" = null ] || fail "the season's result is still pending"
-echo "3. a short season auto-played to its end, its result and reward"
+echo "3. a short season auto-played to its end: 8 games, a result and reward, $playoffs play-off games and their reward"
 
-before=$(games); money=$(career .money)
+before=$(games)
 {
-  echo "1.0 tap 700 465"; echo "2.2 tap 790 131"
+  echo "1.0 tap 700 465"; echo "2.2 tap 790 131"; echo "3.4 screenshot road-cup-bracket-1280x720.png"
   for r in 0 1 2 3; do
     b=$((4 + r * 5))
     echo "$b.0 tap 1015 66"; echo "$((b + 1)).3 tap 265 66"; echo "$((b + 3)).5 tap 865 180"
@@ -89,6 +102,14 @@ before=$(games); money=$(career .money)
   echo "25.0 screenshot road-cup-1280x720.png"; echo "25.2 dump cup-dump.json"; echo "25.5 quit"
 } > road_cup.txt
 play road_cup.txt
-[ "$(games)" -gt "$before" ] || fail "no cup game was booked"
-[ "$(career .money)" -lt $((money + 1)) ] || [ "$(career .cupData)" = null ] || fail "the cup's fee was not taken"
-echo "4. the cup entered and $(( $(games) - before )) of its rounds auto-played"
+rounds=$(( $(games) - before ))
+[ "$rounds" -ge 1 ] || fail "no cup game was booked"
+[ "$(grep -c 'Cup CupAutoPlay' log.txt)" = "$rounds" ] || fail "the games booked were not the cup's"
+if [ "$(career .cupData)" = null ]; then
+  grep -q "Cup CupResult" log.txt || fail "the cup ended without its result"
+  outcome="ended with its result"
+else
+  [ "$(career .cupData.roundNum)" = "$rounds" ] || fail "the cup stands at round $(career .cupData.roundNum)"
+  outcome="runs on"
+fi
+echo "4. the cup entered, $rounds of its rounds auto-played, and it $outcome"
