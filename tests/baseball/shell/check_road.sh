@@ -4,9 +4,9 @@
 # back after each:
 #  1. road_tutorial.txt: the first-time tutorial, the main menu with PLAY in view, the tutorial
 #     game's ready menu (the user away) and PLAY BALL! into the match; the game is not saved;
-#  2. road_quick.txt (the career given 60 gems first): the daily bonus claimed through the host's
-#     stand-in, a quick game auto-played with its box score, an inning ticket bought, and a quick
-#     game started in the match, which saves it;
+#  2. road_quick.txt (the career given 60 gems first): the daily bonus claimed and the field's
+#     gems collected through the host's stand-in, a quick game auto-played with its box score, an
+#     inning ticket bought, and a quick game started in the match, which saves it;
 #  3. a short season auto-played to its end: the regular season's result and reward, then the
 #     play-offs and their reward (the career given the season, tickets and the highest level, so
 #     no level-up breaks into the scripted taps);
@@ -53,10 +53,12 @@ shown box-dump.json DialogEndOfGame || fail "the auto-played game showed no box 
 shown after-box-dump.json KickMenu || fail "CONTINUE did not lead to the play menu"
 [ "$(games)" = 1 ] || fail "the auto-played game was not booked: $(games) games"
 [ "$(career .autoPlayNum)" = 1 ] || fail "the inning ticket was not bought: $(career .autoPlayNum)"
-[ "$(career .gem)" = 50 ] || fail "gems left: $(career .gem), not 60 - 5 - 5"
+shown field-dump.json DialogField || fail "FIELD opened nothing"
+[ "$(career .stadiumData.getTime)" -gt 0 ] || fail "the field's gems were not collected"
+[ "$(career .gem)" = 52 ] || fail "gems: $(career .gem), not 60 + 2 from the field - 5 - 5"
 grep -q '"scene": "main"' match-dump.json || fail "PLAY BALL! did not start the quick game"
 saved QuickGame || fail "the started quick game was not saved"
-echo "2. daily bonus, auto-played quick game with its box score, a ticket bought, a quick game saved"
+echo "2. daily bonus, field, auto-played quick game with its box score, a ticket bought, a quick game saved"
 
 edit '.unlockSeason = true | .unlockCup = true | .autoPlayNum = 12 | .money += 20000
   | .levelDataAndDailyTask.levelNum = 50
