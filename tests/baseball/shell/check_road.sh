@@ -11,7 +11,8 @@
 #     play-offs and their reward (the career given the season, tickets and the highest level, so
 #     no level-up breaks into the scripted taps);
 #  4. the cup entered for its fee and its rounds auto-played.
-# The scripts tap fixed points of the 1280x720 layout with a second or more between taps.
+# The scripts tap fixed points of the 1280x720 layout with a second or more between taps; each
+# point is checked to lie on its button as the dumps of that moment draw it.
 set -u
 game=$1; scripts=$2; run=$3; size=$4
 rm -rf "$run" && mkdir -p "$run" && cd "$run" || exit 1
@@ -29,11 +30,24 @@ career() { jq -r ".MyTeamData | fromjson | $1" $prefs; }
 edit() { jq ".MyTeamData |= (fromjson | $1 | tojson)" $prefs > p.json && mv p.json $prefs; }
 games() { career '.statsData.allGame[0]'; }
 saved() { jq -r '.GameDataList // "[]"' $prefs | grep -q "\"$1\""; }
+# The fixed point a script taps lies on the named object as drawn in the dump of that moment.
+on() {
+  jq -e --arg n "$2" --argjson x "$3" --argjson y "$4" '[.. | objects | select(.name? == $n and
+    .drawn? == true and .rect[0] <= $x and $x <= .rect[0] + .rect[2] and .rect[1] <= $y and
+    $y <= .rect[1] + .rect[3])] | length > 0' "$1" >/dev/null || fail "$3 $4 is not on $2 in $1"
+}
 # The label's text right after its name in a dump.
 text() { grep -A8 "\"name\": \"$2\"" "$1" | sed -n 's/.*"text": "\(.*\)".*/\1/p' | head -1; }
 
 play "$scripts/road_tutorial.txt"
 shown main-dump.json MainMenu || fail "the main menu does not show"
+on main-dump.json PlayButton 700 465
+on main-dump.json "DAILY
+BONUS" 235 195
+on main-dump.json FIELD 775 195
+on main-dump.json MenuButton 160 60
+on ready-dump.json Play 1015 66
+on ready-dump.json Auto 265 66
 shown main-dump.json LevelPanel && fail "the level panel covers PLAY"
 shown main-dump.json bg && fail "the tutorial overlay still shows"
 [ "$(career .tutorialsData.firstMain)" = true ] || fail "the tutorial flag was not saved"
@@ -49,6 +63,8 @@ shown bonus-dump.json DialogDailyBonus || fail "DAILY BONUS opened nothing"
 [ "$(jq '."LocalHost.BonusDaysTaken"' $prefs)" = 1 ] || fail "the bonus day was not kept"
 [ "$(career .money)" -ge 500 ] || fail "the first day's 500 coins were not paid"
 shown box-dump.json DialogEndOfGame || fail "the auto-played game showed no box score"
+on box-dump.json ButtonMenu 865 180
+on bonus-dump.json Close 955 135
 [ "$(text box-dump.json homeName)" != "" ] || fail "the box score names no team"
 shown after-box-dump.json KickMenu || fail "CONTINUE did not lead to the play menu"
 [ "$(games)" = 1 ] || fail "the auto-played game was not booked: $(games) games"
