@@ -19,6 +19,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/AdsSystem.h"
+#include "platform/services/HostBridge.h"
+#include "platform/services/LocalHost.h"
 #include "platform/time/Time.h"
 
 namespace slugvane {
@@ -91,6 +93,9 @@ void Runner::SetUpStores() const {
   auto dir = options_.dataDir ? std::filesystem::path(*options_.dataDir)
                               : sv::FilePrefStore::DefaultDir();
   sv::Prefs::Use(std::make_unique<sv::FilePrefStore>(dir));
+  // No phone activity runs beside the game here: its stand-in answers the clock and the daily
+  // counters.
+  sv::HostBridge::Attach(std::make_shared<sv::LocalHost>());
   auto seed = options_.seed.value_or(
       static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
   sv::Random::InitState(seed);
@@ -149,6 +154,7 @@ int Runner::Run(const sv::SceneInfo& first) {
   }
   if (commandFailed_ && exitCode == 0) exitCode = kCommandFailed;
   frontend_.reset();
+  sv::HostBridge::Detach();
   sv::Prefs::Use(nullptr);
   return exitCode;
 }
