@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/SceneTable.h"
+#include "app/StopSignals.h"
 #include "app/WindowFrontend.h"
 #include "baseball/foundation/root/QualityManager.h"
 #include "platform/core/SceneManager.h"
@@ -20,6 +21,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/AdsSystem.h"
+#include "platform/services/HostBridge.h"
+#include "platform/services/LocalHost.h"
 #include "platform/time/Time.h"
 
 namespace slugvane {
@@ -94,6 +97,9 @@ void Runner::SetUpStores() const {
   auto dir = options_.dataDir ? std::filesystem::path(*options_.dataDir)
                               : sv::FilePrefStore::DefaultDir();
   sv::Prefs::Use(std::make_unique<sv::FilePrefStore>(dir));
+  // No phone activity runs beside the game here: its stand-in answers the clock and the daily
+  // counters.
+  sv::HostBridge::Attach(std::make_shared<sv::LocalHost>());
   auto seed = options_.seed.value_or(
       static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
   sv::Random::InitState(seed);
@@ -110,6 +116,8 @@ int Runner::Run(const sv::SceneInfo& first) {
     std::cerr << "slugvane: " << error << "\n";
     return 2;
   }
+  // After the window opened, so these replace the handlers the window library set.
+  StopSignals::Install();
   int exitCode = 0;
   {
     sv::Application app;
@@ -118,6 +126,7 @@ int Runner::Run(const sv::SceneInfo& first) {
     auto last = Clock::now();
     bool drawn = true;
     for (long frame = 0;; ++frame) {
+      if (StopSignals::Received()) break;
       if (frontend_ && !frontend_->Poll()) break;
       if (script_) {
         for (const auto& command : script_->Advance(sv::Time::unscaledTimeAsDouble())) {
@@ -152,6 +161,7 @@ int Runner::Run(const sv::SceneInfo& first) {
   if (exitCode == 0) exitCode = sv::RunStatus::code();
   if (commandFailed_ && exitCode == 0) exitCode = kCommandFailed;
   frontend_.reset();
+  sv::HostBridge::Detach();
   sv::Prefs::Use(nullptr);
   return exitCode;
 }

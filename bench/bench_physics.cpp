@@ -1,13 +1,19 @@
-// Physics steps of typical scenes, each timed beside a bare-Bullet copy of the same scene (same
-// shapes, sizes, masses, combined friction, sleep settings, step and solver), or beside the
-// same scene left alone. Each prints the engine's and the other's time per step and the ratio.
+// Physics steps of typical scenes. Each scene the engine runs has a bare-Bullet copy (same
+// shapes, sizes, masses, combined friction, sleep settings, spin drag and cap, step and solver,
+// the same soft-body world with its static objects asleep), timed in a benchmark of its own just
+// before the engine's; the engine's benchmark prints both times per step and the ratio. The
+// compound-body scenes time the engine beside the same scene left alone.
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
+#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 #include <btBulletDynamicsCommon.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,19 +38,62 @@ namespace {
 constexpr float kStep = 0.02f;
 // The engine's default materials mix to this friction; a bare Bullet pair multiplies.
 constexpr float kFriction = 0.6f;
-// The engine's sleep threshold of 0.005 as Bullet's speed thresholds.
+// The engine's sleep threshold of 0.005 as Bullet's speed thresholds, and its sleep delay.
 constexpr float kSettle = 0.1f;
+constexpr float kSleepDelay = 0.4f;
 // Below this approach speed the engine's contacts do not bounce.
 constexpr float kBounceThreshold = 2.0f;
+// The engine's default angular drag and spin cap.
+constexpr float kAngularDrag = 0.05f;
+constexpr float kMaxSpin = 7.0f;
 
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void Report(benchmark::State& state, double engine, double other, double steps) {
-  state.counters["engine_us"] = engine / steps * 1e6;
-  state.counters["other_us"] = other / steps * 1e6;
-  state.counters["ratio"] = engine / other;
+// What each bare benchmark measured, by scene: the time per step of every run at the largest
+// iteration count seen (the runs the library reports; the shorter ones only size the run).
+struct BareRecord {
+  int64_t iterations = 0;
+  std::vector<double> perStep;
+  int pinsDown = 0;
+};
+std::map<std::string, BareRecord>& BareRecords() {
+  static std::map<std::string, BareRecord> records;
+  return records;
+}
+
+void RecordBare(const std::string& scene, benchmark::State& state, double perStep) {
+  BareRecord& r = BareRecords()[scene];
+  if (state.iterations() > r.iterations) r = {state.iterations(), {}, r.pinsDown};
+  if (state.iterations() == r.iterations) r.perStep.push_back(perStep);
+  state.counters["bare_us"] = perStep * 1e6;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The engine's time per step beside the median of its bare copy's runs.
+void ReportEngine(const std::string& scene, benchmark::State& state, double perStep) {
+  const double bare = Median(BareRecords()[scene].perStep);
+  state.counters["engine_us"] = perStep * 1e6;
+  state.counters["bare_us"] = bare * 1e6;
+  state.counters["ratio"] = bare > 0 ? perStep / bare : 0;
+}
+
+// Times `step`, called once per iteration, and gives the seconds per step.
+double TimeSteps(benchmark::State& state, const std::function<void()>& step) {
+  double total = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    step();
+    total += Seconds(Clock::now() - t0);
+  }
+  return total / static_cast<double>(state.iterations());
 }
 
 // Times the engine's step and the other's alternately, so both see the same machine load.
@@ -60,15 +109,22 @@ void Compare(benchmark::State& state, const std::function<void()>& engine,
     engineTime += Seconds(t1 - t0);
     ++steps;
   }
-  Report(state, engineTime, otherTime, steps);
+  state.counters["engine_us"] = engineTime / steps * 1e6;
+  state.counters["other_us"] = otherTime / steps * 1e6;
+  state.counters["ratio"] = engineTime / otherTime;
 }
 
-// A plain Bullet world as a game that used Bullet directly would make it.
+// A plain Bullet world as a game that used Bullet directly would make it, with the engine's
+// settings: each step slows every awake body's spin by its drag and caps it, before and after.
 class BareWorld {
  public:
   BareWorld() : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
+    gDeactivationTime = kSleepDelay;
     world_.setGravity(btVector3(0, -9.81f, 0));
     world_.getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
+    world_.getSolverInfo().m_numIterations = 10;
+    // Boxes of sleeping objects stay as they were, as the engine's do.
+    world_.setForceUpdateAllAabbs(false);
   }
   ~BareWorld() {
     for (auto& body : bodies_) world_.removeRigidBody(body.get());
@@ -88,8 +144,11 @@ class BareWorld {
     info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = settle;
     bodies_.push_back(std::make_unique<btRigidBody>(info));
     shapes_.push_back(std::move(shape));
-    world_.addRigidBody(bodies_.back().get());
-    return bodies_.back().get();
+    btRigidBody* body = bodies_.back().get();
+    world_.addRigidBody(body);
+    if (mass > 0) spins_.push_back({body, kMaxSpin});
+    else body->setActivationState(ISLAND_SLEEPING);
+    return body;
   }
   btRigidBody* Box(const Vector3& at, const Vector3& size, float mass = 0) {
     return Add(MakeBoxShape(size * 0.5f), at, mass);
@@ -97,17 +156,42 @@ class BareWorld {
   btRigidBody* Ball(const Vector3& at, float radius, float mass, float settle = kSettle) {
     return Add(std::make_unique<btSphereShape>(radius), at, mass, settle);
   }
-  void Step() { world_.stepSimulation(kStep, 1, kStep); }
+  void SetMaxSpin(const btRigidBody* body, float limit) {
+    for (Spin& s : spins_) {
+      if (s.body == body) s.limit = limit;
+    }
+  }
+  void Step() {
+    for (const Spin& s : spins_) s.Drag();
+    world_.stepSimulation(kStep, 1, kStep);
+    for (const Spin& s : spins_) s.Cap();
+  }
 
  private:
-  btDefaultCollisionConfiguration config_;
+  struct Spin {
+    btRigidBody* body;
+    float limit;
+    void Drag() const {
+      if (!body->isActive()) return;
+      body->setAngularVelocity(body->getAngularVelocity() / (1 + kAngularDrag * kStep));
+      Cap();
+    }
+    void Cap() const {
+      const btVector3 spin = body->getAngularVelocity();
+      if (body->isActive() && spin.length2() > limit * limit) {
+        body->setAngularVelocity(spin.normalized() * limit);
+      }
+    }
+  };
+  btSoftBodyRigidBodyCollisionConfiguration config_;
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_;
+  btSoftRigidDynamicsWorld world_;
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btDefaultMotionState>> motions_;
   std::vector<std::unique_ptr<btRigidBody>> bodies_;
+  std::vector<Spin> spins_;
 };
 
 GameObject* Box(const Vector3& at, const Vector3& size) {
@@ -137,6 +221,8 @@ struct Lane {
   static constexpr float kPinHeight = 0.38f;
   static constexpr float kBallRadius = 0.11f;
   static constexpr float kSpeed = 8.0f;
+  // Rolling without slipping takes far more spin than the default cap allows.
+  static constexpr float kBallMaxSpin = 100.0f;
   template <class Make>
   static void Build(Make&& pin) {
     for (int row = 0; row < 4; ++row) {
@@ -158,8 +244,7 @@ void BuildEngineLane(bool rolling, std::vector<Ref<Transform>>* pins) {
   });
   Rigidbody* ball = Ball({0, Lane::kBallRadius, 0}, Lane::kBallRadius, 7);
   if (!rolling) return;
-  // Rolling without slipping, which takes far more spin than the default cap allows.
-  ball->SetMaxAngularVelocity(100);
+  ball->SetMaxAngularVelocity(Lane::kBallMaxSpin);
   ball->SetVelocity({0.05f, 0, Lane::kSpeed});
   ball->SetAngularVelocity({Lane::kSpeed / Lane::kBallRadius, 0, 0});
 }
@@ -173,6 +258,7 @@ void BuildBareLane(BareWorld& bare, bool rolling, std::vector<btRigidBody*>* pin
   });
   btRigidBody* ball = bare.Ball({0, Lane::kBallRadius, 0}, Lane::kBallRadius, 7);
   if (!rolling) return;
+  bare.SetMaxSpin(ball, Lane::kBallMaxSpin);
   ball->setLinearVelocity(btVector3(0.05f, 0, Lane::kSpeed));
   ball->setAngularVelocity(btVector3(Lane::kSpeed / Lane::kBallRadius, 0, 0));
 }
@@ -180,94 +266,153 @@ void BuildBareLane(BareWorld& bare, bool rolling, std::vector<btRigidBody*>* pin
 // A pin is down once it leans more than 45 degrees.
 bool Down(const Vector3& up) { return up.y < std::sqrt(0.5f); }
 
+void BM_BowlingLaneAtRest_Bare(benchmark::State& state) {
+  BareWorld bare;
+  std::vector<btRigidBody*> pins;
+  BuildBareLane(bare, false, &pins);
+  for (int i = 0; i < 100; ++i) bare.Step();
+  RecordBare("lane", state, TimeSteps(state, [&] { bare.Step(); }));
+}
+BENCHMARK(BM_BowlingLaneAtRest_Bare)->Unit(benchmark::kMicrosecond);
+
 void BM_BowlingLaneAtRest(benchmark::State& state) {
   test::TestApp t;
   std::vector<Ref<Transform>> pins;
   t.LoadScene("lane", [&](Scene&) { BuildEngineLane(false, &pins); });
-  BareWorld bare;
-  std::vector<btRigidBody*> barePins;
-  BuildBareLane(bare, false, &barePins);
-  for (int i = 0; i < 100; ++i) {
-    Step(1);
-    bare.Step();
-  }
-  Compare(state, [] { Step(1); }, [&] { bare.Step(); });
+  Step(100);
+  ReportEngine("lane", state, TimeSteps(state, [] { Step(1); }));
 }
 BENCHMARK(BM_BowlingLaneAtRest)->Unit(benchmark::kMicrosecond);
 
 // The three seconds of a strike, from the ball leaving the line until the pins lie still.
-void BM_BowlingStrike(benchmark::State& state) {
-  constexpr int kSteps = 150;
-  double engine = 0, bare = 0;
-  int enginePins = 0, barePins = 0;
+constexpr int kStrikeSteps = 150;
+
+// Times the strike's steps in every iteration, each on a world `build` made untimed; `build`
+// returns the steps and what counts the pins down after them.
+struct Strike {
+  std::function<void()> steps;
+  std::function<int()> pinsDown;
+};
+double TimeStrikes(benchmark::State& state, const std::function<Strike()>& build, int* pinsDown) {
+  double total = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<Ref<Transform>> pins;
-    auto t = std::make_unique<test::TestApp>();
-    t->LoadScene("lane", [&](Scene&) { BuildEngineLane(true, &pins); });
-    BareWorld world;
-    std::vector<btRigidBody*> worldPins;
-    BuildBareLane(world, true, &worldPins);
+    Strike strike = build();
     state.ResumeTiming();
     const auto t0 = Clock::now();
-    Step(kSteps);
-    const auto t1 = Clock::now();
-    for (int i = 0; i < kSteps; ++i) world.Step();
-    bare += Seconds(Clock::now() - t1);
-    engine += Seconds(t1 - t0);
+    strike.steps();
+    total += Seconds(Clock::now() - t0);
     state.PauseTiming();
-    enginePins = barePins = 0;
-    for (auto& pin : pins) enginePins += Down(pin->up());
-    for (btRigidBody* pin : worldPins) {
-      barePins += Down(FromBt(pin->getWorldTransform().getBasis().getColumn(1)));
-    }
-    t.reset();
+    *pinsDown = strike.pinsDown();
+    strike = {};
     state.ResumeTiming();
   }
-  Report(state, engine, bare, static_cast<double>(state.iterations()) * kSteps);
-  state.counters["engine_pins_down"] = enginePins;
-  state.counters["bare_pins_down"] = barePins;
+  return total / (static_cast<double>(state.iterations()) * kStrikeSteps);
+}
+
+void BM_BowlingStrike_Bare(benchmark::State& state) {
+  int down = 0;
+  const double perStep = TimeStrikes(state, [] {
+    auto world = std::make_shared<BareWorld>();
+    auto pins = std::make_shared<std::vector<btRigidBody*>>();
+    BuildBareLane(*world, true, pins.get());
+    return Strike{[world] {
+                    for (int i = 0; i < kStrikeSteps; ++i) world->Step();
+                  },
+                  [world, pins] {
+                    int n = 0;
+                    for (btRigidBody* pin : *pins) {
+                      n += Down(FromBt(pin->getWorldTransform().getBasis().getColumn(1)));
+                    }
+                    return n;
+                  }};
+  }, &down);
+  RecordBare("strike", state, perStep);
+  BareRecords()["strike"].pinsDown = down;
+  state.counters["bare_pins_down"] = down;
+}
+BENCHMARK(BM_BowlingStrike_Bare)->Unit(benchmark::kMillisecond);
+
+void BM_BowlingStrike(benchmark::State& state) {
+  int down = 0;
+  const double perStep = TimeStrikes(state, [] {
+    auto app = std::make_shared<test::TestApp>();
+    auto pins = std::make_shared<std::vector<Ref<Transform>>>();
+    app->LoadScene("lane", [&](Scene&) { BuildEngineLane(true, pins.get()); });
+    return Strike{[] { Step(kStrikeSteps); },
+                  [app, pins] {
+                    int n = 0;
+                    for (auto& pin : *pins) n += Down(pin->up());
+                    return n;
+                  }};
+  }, &down);
+  ReportEngine("strike", state, perStep);
+  state.counters["engine_pins_down"] = down;
+  state.counters["bare_pins_down"] = BareRecords()["strike"].pinsDown;
 }
 BENCHMARK(BM_BowlingStrike)->Unit(benchmark::kMillisecond);
 
 // Spheres bouncing about a walled floor, kept from sleeping.
-void BM_AwakeSpheres(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  struct Start {
-    Vector3 at;
-    Vector3 velocity;
-  };
-  std::vector<Start> starts;
+struct SphereStart {
+  Vector3 at;
+  Vector3 velocity;
+};
+struct Wall {
+  Vector3 at, size;
+};
+const std::vector<Wall>& SphereWalls() {
+  static const std::vector<Wall> walls = {
+      {{0, -0.5f, 0}, {12, 1, 12}}, {{-6, 2, 0}, {0.2f, 5, 12}}, {{6, 2, 0}, {0.2f, 5, 12}},
+      {{0, 2, -6}, {12, 5, 0.2f}},  {{0, 2, 6}, {12, 5, 0.2f}}};
+  return walls;
+}
+std::vector<SphereStart> SphereStarts(int count) {
+  std::vector<SphereStart> starts;
   Random::InitState(7);
   for (int i = 0; i < count; ++i) {
     const Vector3 at(Random::Range(-5.0f, 5.0f), 0.5f + 0.6f * (i % 8), Random::Range(-5.0f, 5.0f));
     starts.push_back({at, {Random::Range(-3.0f, 3.0f), 0, Random::Range(-3.0f, 3.0f)}});
   }
-  struct Wall {
-    Vector3 at, size;
-  };
-  const std::vector<Wall> walls = {{{0, -0.5f, 0}, {12, 1, 12}},  {{-6, 2, 0}, {0.2f, 5, 12}},
-                                   {{6, 2, 0}, {0.2f, 5, 12}},    {{0, 2, -6}, {12, 5, 0.2f}},
-                                   {{0, 2, 6}, {12, 5, 0.2f}}};
+  return starts;
+}
+constexpr int kSphereWarmup = 50;
+
+void AwakeSpheresBare(benchmark::State& state, int count) {
+  BareWorld bare;
+  for (const Wall& w : SphereWalls()) bare.Box(w.at, w.size);
+  for (const SphereStart& s : SphereStarts(count)) {
+    bare.Ball(s.at, 0.25f, 1, 0)->setLinearVelocity(ToBt(s.velocity));
+  }
+  for (int i = 0; i < kSphereWarmup; ++i) bare.Step();
+  RecordBare("spheres" + std::to_string(count), state, TimeSteps(state, [&] { bare.Step(); }));
+}
+
+void AwakeSpheres(benchmark::State& state, int count) {
+  const std::vector<SphereStart> starts = SphereStarts(count);
   test::TestApp t;
   t.LoadScene("spheres", [&](Scene&) {
-    for (const Wall& w : walls) Box(w.at, w.size);
-    for (const Start& s : starts) {
+    for (const Wall& w : SphereWalls()) Box(w.at, w.size);
+    for (const SphereStart& s : starts) {
       Rigidbody* ball = Ball(s.at, 0.25f, 1);
       ball->SetSleepThreshold(0);
       ball->SetVelocity(s.velocity);
     }
   });
-  BareWorld bare;
-  for (const Wall& w : walls) bare.Box(w.at, w.size);
-  for (const Start& s : starts) bare.Ball(s.at, 0.25f, 1, 0)->setLinearVelocity(ToBt(s.velocity));
-  for (int i = 0; i < 50; ++i) {
-    Step(1);
-    bare.Step();
-  }
-  Compare(state, [] { Step(1); }, [&] { bare.Step(); });
+  Step(kSphereWarmup);
+  ReportEngine("spheres" + std::to_string(count), state, TimeSteps(state, [] { Step(1); }));
 }
-BENCHMARK(BM_AwakeSpheres)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// Each count's bare copy runs just before the engine's.
+const bool kSpheresRegistered = [] {
+  for (int count : {50, 200, 400}) {
+    const std::string n = std::to_string(count);
+    benchmark::RegisterBenchmark(("BM_AwakeSpheres_Bare/" + n).c_str(), AwakeSpheresBare, count)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_AwakeSpheres/" + n).c_str(), AwakeSpheres, count)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 // 120 bodies of eight child boxes at rest on a floor; every other step changes something of
 // theirs, and the steps between leave them alone. The bodies are held as a game holds them.

@@ -33,6 +33,13 @@ sv::RectTransform& CanvasKit::Box(const std::string& name, sv::Transform& parent
   return box;
 }
 
+void CanvasKit::Pin(sv::RectTransform& box, sv::Vector2 anchor) {
+  const sv::Vector2 from{(anchor.x - 0.5f) * kReferenceWidth, (anchor.y - 0.5f) * kReferenceHeight};
+  const sv::Vector2 at = box.anchoredPosition() - from;
+  box.SetAnchors(anchor, anchor);
+  box.SetAnchoredPosition(at);
+}
+
 sv::RectTransform& CanvasKit::Cover(const std::string& name, sv::Transform& parent) {
   auto& box = sv::RectTransform::Create(name, &parent);
   box.Stretch();

@@ -30,6 +30,10 @@ class CanvasKit {
   // An element of `size` whose centre sits `position` away from its parent's centre.
   static sv::RectTransform& Box(const std::string& name, sv::Transform& parent, sv::Vector2 size,
                                 sv::Vector2 position = {});
+  // Ties a canvas element laid out from the reference screen's centre to the point `anchor`
+  // (0 to 1 on each side) of the screen instead, where it keeps its place on the reference
+  // screen: in a wider window a control on the edge stays on the window's edge, off the play.
+  static void Pin(sv::RectTransform& box, sv::Vector2 anchor);
   // An element covering its parent.
   static sv::RectTransform& Cover(const std::string& name, sv::Transform& parent);
   static sv::Image& Fill(sv::RectTransform& box, const sv::Color& color, bool catchesPointer);

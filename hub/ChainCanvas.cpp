@@ -18,6 +18,7 @@ namespace {
 constexpr int kSortingOrder = 10;
 
 const sv::Color kWindow{0.12f, 0.15f, 0.27f};
+const sv::Vector2 kWindowSize{440, 360};
 const sv::Color kGold{1.0f, 0.82f, 0.25f};
 const sv::Color kRed{1.0f, 0.42f, 0.36f};
 const sv::Color kGo{0.2f, 0.68f, 0.32f};
@@ -30,7 +31,7 @@ sv::Transform& ResultPanel(const char* name, sv::Transform& canvas, bool won, co
   auto& panel = CanvasKit::Cover(name, canvas);
   CanvasKit::Fill(panel, {0, 0, 0, 0.55f}, true);
   panel.gameObject()->AddComponent<OnEnablePanel>()->LevelComplete = won;
-  auto& window = CanvasKit::Box("Window", *panel.transform(), {440, 360});
+  auto& window = CanvasKit::Box("Window", *panel.transform(), kWindowSize);
   CanvasKit::Fill(window, kWindow, true);
   CanvasKit::Label(CanvasKit::Box("Title", *window.transform(), {420, 70}, {0, 115}), title, 40,
                    titleColor);
@@ -60,6 +61,14 @@ void ChainCanvas::StandAlone(MainCanvasScript& canvas, int level, sv::Component&
   if (sv::Transform* skip = Part(canvas.LevelFailed.get(), "Window/SkipButton")) {
     skip->gameObject()->SetActive(false);
   }
+}
+
+sv::RectTransform& ChainCanvas::WinFooter(MainCanvasScript& canvas, float height) {
+  sv::Transform& window = *Part(canvas.LevelComplete.get(), "Window");
+  auto& footer = CanvasKit::Box("Footer", window, {kWindowSize.x, height},
+                                {0, -(kWindowSize.y + height) / 2});
+  CanvasKit::Fill(footer, kWindow, true);
+  return footer;
 }
 
 void ChainCanvas::RegisterTemplate() { sv::Templates::Register(kTemplate, &ChainCanvas::Build); }

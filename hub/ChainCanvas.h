@@ -3,6 +3,10 @@
 
 #include "hub/MainCanvasScript.h"
 
+namespace sv {
+class RectTransform;
+}
+
 namespace hub {
 
 // The chain's shared screen pieces that every chained scene carries: the canvas template
@@ -20,6 +24,9 @@ class ChainCanvas {
   // panel's next button calls `method` of `target` and the fail panel has no skip.
   static void StandAlone(MainCanvasScript& canvas, int level, sv::Component& target,
                          const std::string& method);
+  // A strip of `height` that lengthens the win panel's window downward, for what a game shows
+  // with its win (its coins): it is part of the window, above the dimmed screen.
+  static sv::RectTransform& WinFooter(MainCanvasScript& canvas, float height);
   // Registers the canvas template (Add does it when needed).
   static void RegisterTemplate();
 

@@ -18,6 +18,13 @@ void CoinCounter::LateUpdate() {
   label->SetText(std::to_string(coins));
 }
 
+void CoinCounter::Reward(sv::Transform& parent, int amount) {
+  auto& coin = CanvasKit::Box("RewardIcon", parent, {38, 38}, {-60, 0});
+  CanvasKit::Fill(coin, {1.0f, 0.8f, 0.2f}, false).SetSprite("Circle");
+  CanvasKit::Label(CanvasKit::Box("RewardText", parent, {200, 50}, {40, 0}),
+                   "+" + std::to_string(amount), 34, {1.0f, 0.82f, 0.25f});
+}
+
 sv::Text& CoinCounter::Badge(sv::Transform& parent, sv::Vector2 anchor, sv::Vector2 offset) {
   auto& badge = CanvasKit::Box("Coins", parent, {150, 56});
   badge.SetAnchors(anchor, anchor);

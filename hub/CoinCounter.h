@@ -25,6 +25,9 @@ class CoinCounter : public sv::Component {
   // The badge pinned by its `anchor` corner (or edge) to the same place of `parent`, `offset`
   // away; answers the text that shows the amount.
   static sv::Text& Badge(sv::Transform& parent, sv::Vector2 anchor, sv::Vector2 offset);
+  // What the win panel's next button adds to the wallet, shown in `parent` as a coin and
+  // "+" `amount`: the badge's stored balance plus this is what the next game shows.
+  static void Reward(sv::Transform& parent, int amount);
 
  private:
   int shown_ = INT_MIN;

@@ -127,6 +127,9 @@ class FieldingManager : public MonoInstance<FieldingManager> {
   // The root object and the rules engine; unset read as their instances.
   sv::Ref<AppManager> app;
   sv::Ref<BaseballSim> sim;
+  // The in-match screen (a MatchScreen), whose pitch markers each reset clears; unset outside
+  // a match.
+  sv::Ref<sv::Component> screen;
 
   // Before each pitch: takes the figures from the outfit manager on the first call, then Reset.
   void Init(EGameStyle gameStyle);

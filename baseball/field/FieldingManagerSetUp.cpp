@@ -12,6 +12,7 @@
 #include "baseball/field/Runner.h"
 #include "baseball/field/TrajectoryManager.h"
 #include "baseball/foundation/root/AppManager.h"
+#include "baseball/match/MatchScreen.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationState.h"
@@ -91,6 +92,7 @@ void FieldingManager::Reset(EGameStyle gameStyle) {
   currentManOnBase.fill(false);
   if (CameraManagerBaseBall* camera = CameraManagerBaseBall::instance.get()) camera->Reset();
   if (BaseballSim* rules = Sim()) rules->Reset();
+  if (auto* ui = dynamic_cast<MatchScreen*>(screen.get())) ui->Reset();
 }
 
 // The fielding team's pitcher and the batting team's batter of the game record. A row the

@@ -22,7 +22,6 @@ constexpr int kNone = -1;
 constexpr float kNoCoverMan = 100000.0f;
 constexpr float kCarryDistance = 5.0f;
 constexpr float kShortThrow = 15.0f;
-constexpr float kEasyBaseReach = 30.0f;
 constexpr double kFielderAccel = 35.0;
 
 constexpr int I(P position) { return static_cast<int>(position); }
@@ -93,9 +92,10 @@ void FieldingManager::StartFieldersAfterGrounderFielded(int iFielderWithBall) {
   }
 }
 
-// One order only: the nearer base when one is within reach, else the base chosen by distance
-// and by first base's priority. (Giving both orders would leave a carried ball hidden in the
-// hand for the throw the second order makes.)
+// One order only, the one that decides where the ball goes: the base much nearer than the
+// other, else first (second for the first baseman), else the nearer. (Giving the fielder a
+// first order for the nearer base as well would leave a carried ball hidden in his hand for
+// the throw the second order makes.)
 void FieldingManager::GetBallToEasiestBase(int iBase1, int iBase2, int iFielderWithBall) {
   GetBallToBase(EasiestBase(iBase1, iBase2, iFielderWithBall), iFielderWithBall, false, 0);
 }
@@ -104,7 +104,6 @@ int FieldingManager::EasiestBase(int iBase1, int iBase2, int iFielderWithBall) c
   const float d1 = DistanceToBase(iFielderWithBall, iBase1);
   const float d2 = DistanceToBase(iFielderWithBall, iBase2);
   const int nearer = d1 < d2 ? iBase1 : iBase2;
-  if (d1 < kEasyBaseReach || d2 < kEasyBaseReach) return nearer;
   if (d1 < 0.5f * d2) return iBase1;
   if (d2 < 0.5f * d1) return iBase2;
   if (iBase1 != 1 && iBase2 != 1) return nearer;

@@ -8,6 +8,7 @@
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/GameControl.h"
 #include "platform/core/SceneManager.h"
+#include "platform/log/Debug.h"
 
 namespace baseball {
 
@@ -97,13 +98,13 @@ void MatchFlow::HandleHitBallPlayEnd(MatchContext& match) {
     }
   }
   if (match.rules->IsHitResult()) {
-    match.control->SetTransition(Transition::Restart);
     game.PlayStyle = EPlayStyle::Nothing;
+    NextPitchOrEndOfGame(match);
   } else if (driver.isStealing || driver.isPickOff || driver.flagPassedBall ||
              driver.flagWildPitch) {
     if (board.Outs < 3) {
       game.PlayStyle = EPlayStyle::Nothing;
-      match.control->SetTransition(Transition::Restart);
+      NextPitchOrEndOfGame(match);
     } else {
       board.Strikes = board.Balls = 0;
       EndHalfInningOrGame(match);
@@ -114,7 +115,7 @@ void MatchFlow::HandleHitBallPlayEnd(MatchContext& match) {
     board.Strikes = board.Balls = 0;
     game.PlayStyle = EPlayStyle::ChangeBatter;
     if (board.Outs < 3) {
-      match.control->SetTransition(Transition::Restart);
+      NextPitchOrEndOfGame(match);
     } else {
       EndHalfInningOrGame(match);
     }
@@ -132,6 +133,17 @@ void MatchFlow::SwitchTutorialSides(MatchContext& match) {
   ClearBasesAndOuts(*game.Scoreboard);
   game.PlayStyle = EPlayStyle::InningOfStart;
   match.control->SetTransition(Transition::Restart);
+}
+
+// The run that puts the home side ahead in the last inning's bottom half ends the game there,
+// whatever the outs.
+void MatchFlow::NextPitchOrEndOfGame(MatchContext& match) {
+  if (Game().IsGameNowOver()) {
+    sv::Debug::Log("MatchFlow: the winning run ends the game");
+    match.control->SetTransition(Transition::EndOfGame);
+  } else {
+    match.control->SetTransition(Transition::Restart);
+  }
 }
 
 void MatchFlow::EndHalfInningOrGame(MatchContext& match) {

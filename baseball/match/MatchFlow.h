@@ -49,6 +49,8 @@ class MatchFlow {
 
  private:
   static void SwitchTutorialSides(MatchContext& match);
+  // A play short of the third out: the next pitch, or the end of a game that is won.
+  static void NextPitchOrEndOfGame(MatchContext& match);
   // The third out: the end of the game when it is over, else of the half inning.
   static void EndHalfInningOrGame(MatchContext& match);
   static void LogGameFinished(const GameData& game);

@@ -25,6 +25,8 @@ class MatchScreen {
   virtual void HideBattingBox() = 0;
   // The base-running map of a batted ball goes once the play is over.
   virtual void HideBaseRun() = 0;
+  // Hides the pitch markers of the last pitch before the next one is set up.
+  virtual void Reset() = 0;
   // The tutorial's last panel with its one-time reward.
   virtual void ShowEndOfTutorials() = 0;
 };

@@ -68,6 +68,8 @@ inline constexpr MatchTransition kTransitionTable[] = {
     {StateID::FieldedOutfield, Transition::ProcessFinish, StateID::FinishState},
     {StateID::GoExtraBase, Transition::ProcessFinish, StateID::FinishState},
     {StateID::GoExtraBase, Transition::Restart, StateID::ReadyState},
+    // A runner kept on his base after the winning run has scored: the game is over there.
+    {StateID::GoExtraBase, Transition::EndOfGame, StateID::ShowEndOfGame},
     {StateID::FinishState, Transition::GoExtraBase, StateID::GoExtraBase},
     {StateID::FinishState, Transition::Restart, StateID::ReadyState},
     {StateID::FinishState, Transition::EndOfInning, StateID::ShowEndOfInning},

@@ -24,6 +24,8 @@ void PostPitchState::DoBeforeEntering() {
   } else {
     CountBall();
   }
+  // The board shows the count the caption calls.
+  screen().UpdateScoreBoard();
 }
 
 void PostPitchState::ShowMissedSwing() const {

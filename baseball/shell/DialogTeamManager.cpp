@@ -1,5 +1,6 @@
 #include "baseball/shell/DialogTeamManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "baseball/foundation/career/StorageManager.h"
@@ -30,8 +31,12 @@ void DialogTeamManager::Setup() {
   SetCompAndUncomp();
   for (int k = 0; k < 3; ++k) {
     if (!labelTaskNum[k]) continue;
-    labelTaskNum[k]->SetText(std::to_string(lv.GetNumLevelTask(k)) + "/" +
-                             std::to_string(tables->LevelDataList.GetTotalNumofLevelUp(lv.levelNum, k)));
+    const int target = tables->LevelDataList.GetTotalNumofLevelUp(lv.levelNum, k);
+    // Some tasks are done in one stroke (a shutout, a season's end) and keep no count; a done
+    // task reads as full rather than 0/1 beside its DONE mark.
+    const int progress = lv.flagLevelTask[k] ? std::max(lv.GetNumLevelTask(k), target)
+                                             : lv.GetNumLevelTask(k);
+    labelTaskNum[k]->SetText(std::to_string(progress) + "/" + std::to_string(target));
   }
   UpdateItem();
 }

@@ -68,6 +68,7 @@ void MainMenu::OnEnter() {
   ShellMenu::OnEnter();
   S::Show(spriteBack, false);
   S::Show(spriteSetting, true);
+  if (levelPress) levelPress->Hide();
   UpdateItems();
   UpdateTutorials();
   if (!adItem) return;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "baseball/shell/AdsItem.h"
+#include "baseball/shell/OnPressLevel.h"
 #include "baseball/shell/ShellMenu.h"
 #include "platform/ui2d/UILabel.h"
 #include "platform/ui2d/UISprite.h"
@@ -24,6 +25,8 @@ class MainMenu : public ShellMenu {
   std::array<sv::Ref<sv::GameObject>, 4> redPoint;  // daily bonus, daily tasks, field, more games
   std::array<sv::Ref<sv::UILabel>, 4> labelRedNum;
   sv::Ref<AdsItem> adItem;
+  // The level badge, whose panel shows only while it is held.
+  sv::Ref<OnPressLevel> levelPress;
 
   void Init() override;
   void OnEnter() override;

@@ -19,7 +19,7 @@ namespace {
 using W = ShellWidgets;
 
 // The level panel beside the badge, shown while the badge is held.
-void LevelPanel(sv::GameObject& badge) {
+OnPressLevel* LevelPanel(sv::GameObject& badge) {
   sv::GameObject* obj = W::Node("LevelPanel", badge.transform(), {250, 0});
   auto* panel = obj->AddComponent<DialogLevelUp>();
   sv::Transform* t = obj->transform();
@@ -35,6 +35,7 @@ void LevelPanel(sv::GameObject& badge) {
   auto* press = badge.AddComponent<OnPressLevel>();
   press->level = obj;
   press->script = panel;
+  return press;
 }
 
 void LevelBadge(MainMenu& menu, sv::Transform* parent, ShellManager& shell) {
@@ -55,7 +56,7 @@ void LevelBadge(MainMenu& menu, sv::Transform* parent, ShellManager& shell) {
   menu.maxLevel = W::Text("maxLevel", t, {0, -62}, 22, 140, W::kGold, 6, "MAX LEVEL")->gameObject();
   W::Block(*badge, {190, 190});
   W::Bind(*badge, &shell, "ShowDialogTeamMananger");
-  LevelPanel(*badge);
+  menu.levelPress = LevelPanel(*badge);
 }
 
 void AddBadge(MainMenu& menu, sv::GameObject& button, int slot) {

@@ -7,9 +7,13 @@ namespace baseball {
 void OnPressLevel::OnPress(bool pressed) {
   if (pressed) {
     if (script) script->Set();
-  } else if (level) {
-    level->SetActive(false);
+  } else {
+    Hide();
   }
+}
+
+void OnPressLevel::Hide() {
+  if (level) level->SetActive(false);
 }
 
 }  // namespace baseball

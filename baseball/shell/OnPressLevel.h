@@ -14,6 +14,9 @@ class OnPressLevel : public sv::Component, public sv::UIEventReceiver {
   sv::Ref<DialogLevelUp> script;
 
   void OnPress(bool pressed) override;
+  // Hides the panel; the menu calls it as it comes in, since its bring-in switches on every
+  // object below it, the panel included.
+  void Hide();
 };
 
 }  // namespace baseball

@@ -4,6 +4,7 @@
 
 #include "baseball/foundation/common/Utils.h"
 #include "baseball/foundation/tables/DataTables.h"
+#include "baseball/shell/TeamPictures.h"
 
 namespace baseball {
 
@@ -12,7 +13,7 @@ void PlayerItem::Set(int id) {
   const PlayerData* player = tables ? tables->GetPlayerByID(id) : nullptr;
   if (!player) return;
   shownId = id;
-  if (img) img->SetTexturePath("Player/" + std::to_string(player->Photo));
+  TeamPictures::Photo(img.get(), *player);
   if (position) position->SetText(Utils::Abbr(player->PlayerPosition));
   Utils::SetStar(stars, player->OverallRating);
   Utils::SetPlayerBg(playerBg, player->OverallRating);

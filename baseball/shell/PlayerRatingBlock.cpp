@@ -4,6 +4,7 @@
 
 #include "baseball/foundation/common/Utils.h"
 #include "baseball/foundation/tables/PlayerData.h"
+#include "baseball/shell/TeamPictures.h"
 
 namespace baseball {
 namespace {
@@ -38,7 +39,7 @@ void PlayerRatingBlock::Fill(const PlayerData& player, Captions captions) const 
   SetText(labelNum4, std::to_string(batter ? player.SpeedRating : player.StuffRating));
   SetText(playerName, player.PlayerName);
   SetText(labelPosition, Utils::Abbr(player.PlayerPosition));
-  if (playerImg) playerImg->SetTexturePath("Player/" + std::to_string(player.Photo));
+  TeamPictures::Photo(playerImg.get(), player);
   Utils::SetStar(stars, player.OverallRating);
   Utils::SetPlayerBg(playerBg, player.OverallRating);
 }

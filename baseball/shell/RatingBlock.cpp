@@ -5,6 +5,7 @@
 #include "baseball/foundation/common/Utils.h"
 #include "baseball/foundation/tables/PlayerData.h"
 #include "baseball/shell/ShopRows.h"
+#include "baseball/shell/TeamPictures.h"
 
 namespace baseball {
 namespace {
@@ -31,7 +32,7 @@ void RatingBlock::Show(const PlayerData& player) const {
   for (size_t k = 0; k < ratings.size(); ++k) ShopRows::SetText(labelNum[k + 1], std::to_string(ratings[k]));
   ShopRows::SetText(playerName, player.PlayerName);
   ShopRows::SetText(labelPosition, Utils::Abbr(player.PlayerPosition));
-  if (playerImg) playerImg->SetTexturePath("Player/" + std::to_string(player.Photo));
+  TeamPictures::Photo(playerImg.get(), player);
   Utils::SetStar(Raw(stars), player.OverallRating);
   Utils::SetPlayerBg(Raw(playerBg), player.OverallRating);
 }

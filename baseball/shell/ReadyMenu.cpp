@@ -14,6 +14,7 @@
 #include "baseball/shell/Achievements.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellServices.h"
+#include "baseball/shell/TeamPictures.h"
 #include "baseball/shell/TutorialsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -44,7 +45,10 @@ EMatchType MatchType() {
   return ShellManager::instance ? ShellManager::instance->gameMatchType() : EMatchType::QuickGame;
 }
 
-bool TutorialShows() {
+// The first tutorial's game: while its overlay shows, or once it has set the next match to be
+// the tutorial match. That game puts the user in as visitor and is never saved.
+bool TutorialGame() {
+  if (AppManager::instance && AppManager::instance->isTutorials) return true;
   return TutorialsManager::instance && S::Shown(TutorialsManager::instance->bg);
 }
 
@@ -77,8 +81,8 @@ void ReadyPitcherCard::Show(const PlayerData* pitcher, const RosterData* roster)
   SetText(name, pitcher->PlayerName);
   Utils::SetPlayerBg(playerBg, pitcher->OverallRating);
   Utils::SetStar(stars, pitcher->OverallRating);
-  if (photo) photo->SetTexturePath("Player/" + std::to_string(pitcher->Photo));
-  if (team && roster) team->SetTexturePath("Logo/logo" + std::to_string(roster->ArtId));
+  TeamPictures::Photo(photo.get(), *pitcher, roster);
+  if (roster) TeamPictures::Logo(team.get(), *roster);
   SetText(labelArm, std::to_string(pitcher->ArmRating));
   SetText(labelCtl, std::to_string(pitcher->ControlRating));
   SetText(labelStf, std::to_string(pitcher->StuffRating));
@@ -108,6 +112,7 @@ void ReadyMenu::Awake() {
 void ReadyMenu::OnEnter() {
   ShellMenu::OnEnter();
   game = nullptr;
+  S::Show(labelNoGems ? labelNoGems->gameObject() : nullptr, false);
   const SettingData* settings = S::Settings();
   SetInnings(static_cast<EMatchInnings>(settings ? settings->gameInnings : 0));
   if (!ChooseSides()) return;
@@ -132,7 +137,7 @@ bool ReadyMenu::ChooseSides() {
         opponent = std::make_shared<RosterData>(tables->GetQucikGameRoster());
       }
       const bool coinVisits = randomInt(0, 1) == 0;
-      userHome = !coinVisits && !TutorialShows();
+      userHome = !coinVisits && !TutorialGame();
       SetText(matchType, "Quick Game");
       break;
     }
@@ -272,7 +277,7 @@ void ReadyMenu::PlayAciton() {
   const bool visits = game->IsCurrentUserVisitingTeam();
   career->rotationData.Set(visits ? game->VisitingTeam->Pitcher : game->HomeTeam->Pitcher,
                            game->Matchup);
-  if (TutorialShows()) {
+  if (TutorialGame()) {
     AppManager::instance->ActiveGame = game;
   } else {
     store->gameDataList->Store(game);
@@ -294,7 +299,11 @@ bool ReadyMenu::TakeAutoTicket() {
     return true;
   }
   const int price = GemPrice(kAutoPlayItem);
-  if (price < 0 || career->gem < price) return false;
+  if (price < 0) return false;
+  if (career->gem < price) {
+    ShowNoGems("AUTO PLAY", price);
+    return false;
+  }
   Platform::FlurryLogEvent(Flurry::Item, FlurryType::ItemPurchase, 200 + kAutoPlayItem);
   career->gem -= price;
   autoPaidGems_ = price;
@@ -313,6 +322,15 @@ void ReadyMenu::ReturnAutoTicket() {
   SetAuto();
   S::RefreshTopBar();
   S::Save();
+}
+
+void ReadyMenu::ShowNoGems(const char* item, int price) {
+  const std::string text = std::string("Not enough gems: ") + item + " costs " +
+                           std::to_string(price) + " gems";
+  sv::Debug::Log("ReadyMenu: " + text);
+  if (!labelNoGems) return;
+  labelNoGems->SetText(text);
+  labelNoGems->gameObject()->SetActive(true);
 }
 
 void ReadyMenu::AutoAction() {
@@ -380,6 +398,7 @@ void ReadyMenu::UseIceWeap() {
     const int price = GemPrice(kHeatWrapItem);
     if (price < 0 || career->gem < price) {
       UpdateItem();
+      if (price >= 0) ShowNoGems("HEAT WRAP", price);
       return;
     }
     Platform::FlurryLogEvent(Flurry::Item, FlurryType::ItemPurchase, 200 + kHeatWrapItem);

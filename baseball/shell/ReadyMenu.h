@@ -43,6 +43,8 @@ class ReadyMenu : public ShellMenu {
   sv::Ref<sv::GameObject> spriteIce, icePrice, iceOwn, autoPrice, autoOwn, playerIcon;
   sv::Ref<sv::UIPopupList> popupList;
   sv::Ref<sv::UILabel> labelInning;
+  // Why AUTO PLAY or HEAT WRAP did nothing: too few gems for the item's price.
+  sv::Ref<sv::UILabel> labelNoGems;
   std::shared_ptr<RosterData> r1, r2;  // home, visiting
   std::shared_ptr<GameData> game;
   int aceNum = -1;
@@ -82,6 +84,8 @@ class ReadyMenu : public ShellMenu {
   bool TakeAutoTicket();
   // Gives back what TakeAutoTicket took, when the overlay is closed before the game is booked.
   void ReturnAutoTicket();
+  // Tells the player the item costs more gems than he holds.
+  void ShowNoGems(const char* item, int price);
   bool autoPaidWithTicket_ = false;
   int autoPaidGems_ = 0;
 };

@@ -132,6 +132,8 @@ ReadyMenu* ReadyMenuLayout::Build(sv::Transform* parent) {
   W::Button("Auto", t, {-250, -196}, {200, 54}, W::kGreen, "AUTO PLAY", 4, menu, "AutoAction");
   PriceAndOwn(t, {-110, -196}, "OWN", menu->autoPrice, menu->autoOwn);
   W::Button("Play", t, {250, -196}, {220, 58}, W::kOrange, "PLAY BALL!", 4, menu, "PlayAciton");
+  menu->labelNoGems = W::Text("labelNoGems", t, {0, -150}, 18, 420, W::kRed, 6, "");
+  menu->labelNoGems->gameObject()->SetActive(false);
   return menu;
 }
 

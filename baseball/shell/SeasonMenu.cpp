@@ -8,6 +8,7 @@
 #include "baseball/foundation/save/MyTeamData.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellServices.h"
+#include "baseball/shell/TeamPictures.h"
 #include "baseball/shell/TutorialsManager.h"
 #include "platform/core/GameObject.h"
 
@@ -90,7 +91,7 @@ void SeasonMenu::UpdateItem() {
     scheduleNum = season.gameNum;
   }
   SetText(userRecord, Record(Wins(season, 0), played - Wins(season, 0)));
-  if (myTexture) myTexture->SetTexturePath("Logo/logo0");
+  if (career->rosterData) TeamPictures::Logo(myTexture.get(), *career->rosterData);
   SetText(userRank, std::to_string(season.GetRank(0)));
   ShowOpponent(season, season.gameNum, opponent, played);
 }
@@ -102,7 +103,7 @@ void SeasonMenu::ShowOpponent(const MySeasonData& season, int game, int opponent
                          std::to_string(season.GetDateDay(game)));
   SetText(labelGameNum, Utils::GetGameNum(game));
   const std::shared_ptr<RosterData> roster = Roster(season, opponent);
-  if (aiTexture && roster) aiTexture->SetTexturePath("Logo/logo" + std::to_string(roster->ArtId));
+  if (roster) TeamPictures::Logo(aiTexture.get(), *roster);
   SetText(opponentName, roster && roster->Name ? *roster->Name : "");
 }
 

@@ -1,6 +1,7 @@
 #include "baseball/shell/ShellDialogTemplates.h"
 
 #include "baseball/foundation/ui/ControlStateController.h"
+#include "baseball/match/screen/DialogTemplates.h"
 #include "baseball/shell/DialogAutoLoading.h"
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
@@ -239,6 +240,7 @@ void ShellDialogTemplates::Assign(ShellManager& shell) {
   shell.dialogVideoReward = {kVideoReward};
   shell.dialogSetting = {kSetting};
   shell.dialogSeasonRank = {kSeasonRank};
+  shell.dialogEndOfGame = &DialogTemplates::EndOfGame;
 }
 
 }  // namespace baseball

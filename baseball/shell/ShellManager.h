@@ -38,8 +38,11 @@ class ShellManager : public sv::Component, public ClickGate, public ShellBridge 
   sv::Template dialogRate, dialogDailyBonus, dialogExitGame, dialogDailyTask, dialogRequest,
       dialogRules, dialogFieldLevel, dialogNewSeason, dialogSetting, dialogField,
       dialogGetLevelUp, dialogSwapPlayer, dialogGetPlayer, dialogPlayerInfo, dialogDraftSpin,
-      dialogTeamManager, dialogSeasonRank, dialogEndOfGame, dialogAutoLoading, dialogVideoReward,
-      dialogLose;
+      dialogTeamManager, dialogSeasonRank, dialogAutoLoading, dialogVideoReward, dialogLose;
+  // A dialog made under a parent by its builder, as the match's box score is.
+  using DialogMaker = std::function<sv::GameObject*(sv::Transform*)>;
+  // The match's own box score, shared so an auto-played game reads as a played one.
+  DialogMaker dialogEndOfGame;
 
   sv::Ref<ShellMenu> levelUpMenu, mainMenu, kickMenu, readyMenu, resultMenu, rewardMenu,
       seasonMenu, newSeasonMenu, cupMenu, teamBatterMenu, teamPitcherMenu, teamUpgradeMenu,
@@ -174,6 +177,9 @@ class ShellManager : public sv::Component, public ClickGate, public ShellBridge 
   // The common opener: sound, copy under the pop-up root, set-up, show.
   template <class D>
   void Open(const sv::Template& tmpl, std::optional<SoundIds> sound,
+            const std::function<void(D&)>& setup);
+  template <class D>
+  void Open(const DialogMaker& make, std::optional<SoundIds> sound,
             const std::function<void(D&)>& setup);
   static void RaiseAboveOpenDialogs(sv::GameObject& obj, const sv::GameObject& root);
   // A dialog whose screen comes in a later build: the click, and a log line.

@@ -6,6 +6,7 @@
 #include "baseball/foundation/save/MyTeamData.h"
 #include "baseball/foundation/tables/PlayerData.h"
 #include "baseball/foundation/ui/AdjustPositionX.h"
+#include "baseball/match/screen/DialogEndOfGame.h"
 #include "baseball/shell/DialogAutoLoading.h"
 #include "baseball/shell/DialogDailyBonus.h"
 #include "baseball/shell/DialogDailyTask.h"
@@ -35,14 +36,20 @@ namespace baseball {
 template <class D>
 void ShellManager::Open(const sv::Template& tmpl, std::optional<SoundIds> sound,
                         const std::function<void(D&)>& setup) {
+  Open<D>([&tmpl](sv::Transform* root) { return sv::Templates::Instantiate(tmpl.name, root); },
+          sound, setup);
+}
+
+template <class D>
+void ShellManager::Open(const DialogMaker& make, std::optional<SoundIds> sound,
+                        const std::function<void(D&)>& setup) {
   if (sound) ShellServices::PlaySound(*sound);
-  sv::Transform* root = popupsRoot ? popupsRoot->transform() : nullptr;
-  sv::GameObject* copy = sv::Templates::Instantiate(tmpl.name, root);
+  sv::GameObject* copy = make ? make(popupsRoot ? popupsRoot->transform() : nullptr) : nullptr;
   if (!copy) return;
   InitPopupObj(*copy, popupsRoot.get());
   D* dialog = copy->GetComponent<D>();
   if (!dialog) {
-    sv::Debug::LogWarning("ShellManager: " + tmpl.name + " has no " + std::string(D::kClassName));
+    sv::Debug::LogWarning("ShellManager: " + copy->name() + " has no " + std::string(D::kClassName));
     return;
   }
   setup(*dialog);
@@ -185,11 +192,11 @@ void ShellManager::ShowDialogSwapPlayer(int playerID, std::function<void(int, in
 }
 
 void ShellManager::ShowEndOfGame(const std::array<std::string, 9>& texts) {
-  ShellServices::PlaySound(SoundIds::ButtonClick);
-  // The box score belongs to the match's screens; until they are part of the build the
-  // player moves on at once, as its continue button would.
   sv::Debug::Log("ShellManager: end of game: " + texts[0]);
-  if (const auto action = EndOfGameAction()) action();
+  Open<DialogEndOfGame>(dialogEndOfGame, SoundIds::ButtonClick, [&](DialogEndOfGame& d) {
+    d.Setup(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7],
+            texts[8], EndOfGameAction());
+  });
 }
 
 std::function<void()> ShellManager::EndOfGameAction() {

@@ -96,6 +96,9 @@ TopMenu* TopBar(sv::Transform* root, ShellManager& shell, MainMenu& main) {
                               top, "BackAction");
   main.spriteSetting = W::Button("spriteSetting", t, {-330, 212}, {130, 42}, W::kPanel,
                                  "SETTINGS", 2, &shell, "ShowDialogSetting");
+  // Back shows on every menu but the main one, whose entry swaps the two; the shell may start
+  // on another menu (after a match, on the result), which never enters the main menu first.
+  main.spriteSetting->SetActive(false);
   W::Text("Title", t, {-80, 212}, 24, 260, W::kGold, 2, "CAREER");
   W::Box("MoneyBack", t, {170, 212}, {150, 38}, W::kNavy, 2, "pill");
   W::Box("Coin", t, {110, 212}, {30, 30}, W::kGold, 3, "pill");
@@ -177,6 +180,9 @@ sv::GameObject* TutorialPanel(const std::string& name, sv::Transform* t, sv::Vec
   return panel;
 }
 
+// The main tutorial's panels sit low, clear of the PLAY card and the level badge they explain.
+constexpr sv::Vector2 kMainPanelAt{0, -122};
+
 TutorialsManager* Tutorials(sv::Transform* root) {
   sv::GameObject* layer = Layer("Tutorials", root, 8);
   auto* tutorials = layer->AddComponent<TutorialsManager>();
@@ -186,15 +192,15 @@ TutorialsManager* Tutorials(sv::Transform* root) {
   bg->gameObject()->SetActive(false);
   tutorials->bg = bg->gameObject();
   tutorials->firstMain[0] = TutorialPanel(
-      "firstMain0", t, {0, 10}, "WELCOME, COACH!",
+      "firstMain0", t, kMainPanelAt, "WELCOME, COACH!",
       "You run the Dallas Giants now. Win games to earn coins and build your team.", "NEXT",
       tutorials, "NextMainPanel");
   tutorials->firstMain[1] = TutorialPanel(
-      "firstMain1", t, {0, 10}, "PLAY",
+      "firstMain1", t, kMainPanelAt, "PLAY",
       "Tap PLAY for a quick game, a season, a cup or the batting challenge.", "NEXT", tutorials,
       "NextMainPanel");
   tutorials->firstMain[2] = TutorialPanel(
-      "firstMain2", t, {0, 10}, "COACH LEVEL",
+      "firstMain2", t, kMainPanelAt, "COACH LEVEL",
       "Finish the three tasks of your level to level up and open new modes.", "LET'S GO",
       tutorials, "NextMainPanel");
   return tutorials;

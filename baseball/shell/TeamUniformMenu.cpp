@@ -13,14 +13,13 @@
 #include "baseball/shell/ShopRows.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "baseball/shell/TeamPictures.h"
 
 namespace baseball {
 namespace {
 
 using S = ShellServices;
 
-std::string UniformPath(int num) { return "Clothes/" + std::to_string(num); }
-std::string BatPath(int num) { return "Bat/bat" + std::to_string(num); }
 
 void ShowTexture(const sv::Ref<sv::UITexture>& texture, bool shown) {
   if (texture) texture->gameObject()->SetActive(shown);
@@ -40,13 +39,17 @@ int ArtOf(const std::vector<Row>& rows, int id) {
 
 }  // namespace
 
-void UniformItem::SetUp(int num) {
-  if (texture) texture->SetTexturePath(UniformPath(num));
-}
+void UniformItem::SetUp(int num) { Show(texture.get(), num); }
+
+void UniformItem::Show(sv::UITexture* texture, int num) { TeamPictures::Uniform(texture, num); }
 
 void BatItem::SetUp(int num) {
   transform()->SetLocalEulerAngles({0, 0, 25});
-  if (texture) texture->SetTexturePath(BatPath(num));
+  Show(texture.get(), num);
+}
+
+void BatItem::Show(sv::UITexture* texture, int num) {
+  if (texture) texture->SetTexturePath("Bat/bat" + std::to_string(num));
 }
 
 void TeamUniformMenu::Init() {
@@ -104,21 +107,21 @@ void TeamUniformMenu::Refresh() {
 }
 
 void TeamUniformMenu::AddUniformItem(int itemId, int num) {
-  AddPicture<UniformItem>(uniformPrefab, textureUniform, UniformPath(num), itemId, num);
+  AddPicture<UniformItem>(uniformPrefab, textureUniform, itemId, num);
 }
 
 void TeamUniformMenu::AddBatItem(int itemId, int num) {
-  AddPicture<BatItem>(batPrefab, textureBat, BatPath(num), itemId, num);
+  AddPicture<BatItem>(batPrefab, textureBat, itemId, num);
 }
 
 template <class Item>
 void TeamUniformMenu::AddPicture(const sv::Template& prefab, const sv::Ref<sv::UITexture>& single,
-                                 const std::string& path, int itemId, int num) {
+                                 int itemId, int num) {
   // The lowest tier loads the first item into its single picture; the arrows load the others.
   if (single_) {
     if (itemId != 1) return;
     id = 1;
-    if (single) single->SetTexturePath(path);
+    Item::Show(single.get(), num);
     return;
   }
   sv::GameObject* obj = table ? sv::Templates::Instantiate(prefab.name) : nullptr;
@@ -200,8 +203,8 @@ void TeamUniformMenu::ShowModeMarks() {
 }
 
 void TeamUniformMenu::ShowPicture() {
-  if (headNum == 0 && textureUniform) textureUniform->SetTexturePath(UniformPath(ArtOf(uniformArry, id)));
-  if (headNum == 1 && textureBat) textureBat->SetTexturePath(BatPath(ArtOf(batArry, id)));
+  if (headNum == 0) UniformItem::Show(textureUniform.get(), ArtOf(uniformArry, id));
+  if (headNum == 1) BatItem::Show(textureBat.get(), ArtOf(batArry, id));
 }
 
 void TeamUniformMenu::ModeClick(int mode) {

@@ -21,6 +21,8 @@ class UniformItem : public sv::Component {
   sv::Ref<sv::UITexture> texture;
 
   void SetUp(int num);
+  // The picture of the art id `num` on a texture.
+  static void Show(sv::UITexture* texture, int num);
 };
 
 // A bat's picture in the browser's grid, tilted.
@@ -30,6 +32,8 @@ class BatItem : public sv::Component {
   sv::Ref<sv::UITexture> texture;
 
   void SetUp(int num);
+  // The picture of the art id `num` on a texture.
+  static void Show(sv::UITexture* texture, int num);
 };
 
 // The uniform and bat browser: a scrolling grid of pictures (one picture at a time between two
@@ -77,8 +81,8 @@ class TeamUniformMenu : public ShellMenu {
 
  private:
   template <class Item>
-  void AddPicture(const sv::Template& prefab, const sv::Ref<sv::UITexture>& single,
-                  const std::string& path, int itemId, int num);
+  void AddPicture(const sv::Template& prefab, const sv::Ref<sv::UITexture>& single, int itemId,
+                  int num);
   void ModeClick(int mode);
   void ShowModeMarks();
   void ShowPicture();

@@ -103,8 +103,9 @@ void ArcadeHud::Labels(sv::Transform& canvas, Arcade_BSKGameController& stage) {
   stage.stageText =
       &CanvasKit::Label(CanvasKit::Box("Value", *badge.transform(), {120, 36}, {0, -12}), "1", 32,
                         Color::white());
+  // Narrower than the pause window, which hides it whole.
   stage.TutorialText = &hub::CasualStage::Hint("TutorialText", canvas, "PRESS A BALL, SWIPE UP",
-                                               {480, 50}, {0, -150}, 32);
+                                               {400, 50}, {0, -150}, 28);
 }
 
 void ArcadeHud::CountDownLayer(sv::Transform& layers, Arcade_BSKGameController& stage) {
@@ -156,13 +157,14 @@ void ArcadeHud::PauseLayer(sv::Transform& layers, sv::Transform& canvas) {
   CanvasKit::MakeButton("MenuButton", *window.transform(), "MENU", kAgain, {170, 64}, {95, -185}, buttons,
                         "MenuBtnCallfun");
 
-  auto& button = CanvasKit::Box("PauseButton", canvas, {84, 84});
+  // In the corner above the TIME box, clear of it.
+  auto& button = CanvasKit::Box("PauseButton", canvas, {72, 72});
   button.SetAnchors({0, 1}, {0, 1});
   button.SetPivot({0, 1});
-  button.SetAnchoredPosition({16, -24});
+  button.SetAnchoredPosition({16, -20});
   auto& ui = *button.gameObject()->AddComponent<Arcade_GameUIController>();
   ui.pauseLayer = layer.gameObject();
-  CanvasKit::MakeButton("Button", *button.transform(), "II", kAgain, {84, 84}, {}, ui,
+  CanvasKit::MakeButton("Button", *button.transform(), "II", kAgain, {72, 72}, {}, ui,
                         "PauseBtnCallback");
 }
 

@@ -229,6 +229,8 @@ void Furnish(BallPumpManager& pump, MainCanvasScript& chain) {
       &CasualStage::Instruction("TutorialText", canvas, "HOLD", {120, 44}, {160, -300}, 30);
   pump.TutorialCanvas = &MakeTutorial(canvas);
   pump.CoinText = &CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
+  // The win's coins are paid by NEXT: the win panel says how many.
+  CoinCounter::Reward(*ChainCanvas::WinFooter(chain, 70).transform(), BallPumpManager::kCoinsForWin);
 
   pump.particlework = chain.particlework;
   CasualStage::Celebration(chain, kBallSpot + Vector3(0, 1, 0));

@@ -24,6 +24,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace hub {
@@ -181,6 +182,7 @@ void FingerSpinScene::Build(sv::Scene&) {
   MakeCanvas(level, ball);
   level.particlework = chain.particlework;
   CasualStage::Celebration(chain, {0, 0.8f, 0});
+  CoinCounter::Reward(*ChainCanvas::WinFooter(chain, 70).transform(), Rotate::kCoinsForWin);
 }
 
 }  // namespace hub

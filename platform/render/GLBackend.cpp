@@ -13,7 +13,7 @@ namespace {
 constexpr long kSweepFrames = 120;  // how often GPU copies of vanished assets are freed
 }
 
-GLBackend::GLBackend() : scene_(textures_, meshes_), screen_(textures_) {
+GLBackend::GLBackend() : scene_(textures_, meshes_, stats_), screen_(textures_, stats_) {
   frame_.Resize(Screen::width(), Screen::height());
   RenderBackend::SetCurrent(this);
   ScreenDraw::SetRecording(true);
@@ -26,6 +26,7 @@ GLBackend::~GLBackend() {
 }
 
 void GLBackend::DrawFrame(RenderSystem& scene) {
+  stats_ = {};
   frame_.Resize(Screen::width(), Screen::height());
   frame_.Bind();
   glViewport(0, 0, frame_.width(), frame_.height());

@@ -26,8 +26,10 @@ class GLBackend : public RenderBackend {
   int width() const override { return frame_.width(); }
   int height() const override { return frame_.height(); }
   std::vector<Color32> ReadPixels() override;
+  const Stats& stats() const override { return stats_; }
 
  private:
+  Stats stats_;
   GLTextureCache textures_;
   GLMeshCache meshes_;
   GLTarget frame_;

@@ -15,9 +15,10 @@ std::string InfoLog(GLuint object, bool program) {
   return log;
 }
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const std::string& header, const char* body) {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[2] = {header.c_str(), body};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -31,9 +32,12 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-GLProgram::GLProgram(const char* vertexSource, const char* fragmentSource) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GLProgram::GLProgram(const char* vertexSource, const char* fragmentSource,
+                     std::initializer_list<const char*> defines) {
+  std::string header = "#version 330 core\n";
+  for (const char* define : defines) header += std::string("#define ") + define + "\n";
+  GLuint vs = Compile(GL_VERTEX_SHADER, header, vertexSource);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, header, fragmentSource);
   if (vs && fs) {
     program_ = glCreateProgram();
     glAttachShader(program_, vs);

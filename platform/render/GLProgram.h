@@ -1,15 +1,18 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 
 namespace sv {
 
-// A linked vertex + fragment shader pair with its uniform locations looked up once each.
+// A linked vertex + fragment shader pair with its uniform locations looked up once each. The
+// sources are GLSL 3.30 bodies; `defines` (such as "TEXTURED") picks one variant of them.
 class GLProgram {
  public:
-  GLProgram(const char* vertexSource, const char* fragmentSource);
+  GLProgram(const char* vertexSource, const char* fragmentSource,
+            std::initializer_list<const char*> defines = {});
   ~GLProgram();
   GLProgram(const GLProgram&) = delete;
   GLProgram& operator=(const GLProgram&) = delete;

@@ -18,9 +18,11 @@ Vector2 Turn(const Vector2& p, float angle, const Vector2& pivot) {
 
 }  // namespace
 
-GLScreenRenderer::GLScreenRenderer(GLTextureCache& textures)
+GLScreenRenderer::GLScreenRenderer(GLTextureCache& textures, RenderBackend::Stats& stats)
     : textures_(textures),
-      program_(kScreenVertexShader, kScreenFragmentShader),
+      stats_(stats),
+      plain_(kScreenVertexShader, kScreenFragmentShader),
+      textured_(kScreenVertexShader, kScreenFragmentShader, {"TEXTURED"}),
       stream_(sizeof(Vertex), {{0, 2, GL_FLOAT, false, offsetof(Vertex, position)},
                                {1, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
                                {2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
@@ -35,9 +37,11 @@ void GLScreenRenderer::Draw(const std::vector<const ScreenDraw::Command*>& comma
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  program_.Use();
-  glUniform1i(program_.Uniform("uTexture"), 0);
-  glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+  for (GLProgram* program : {&plain_, &textured_}) {
+    program->Use();
+    glUniform2f(program->Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+  }
+  glUniform1i(textured_.Uniform("uTexture"), 0);
   batchTexture_ = 0;
   batchClip_.reset();
   for (const ScreenDraw::Command* command : commands) Add(*command);
@@ -50,11 +54,16 @@ void GLScreenRenderer::Add(const ScreenDraw::Command& c) {
   using Kind = ScreenDraw::Kind;
   switch (c.kind) {
     case Kind::Rectangle:
-    case Kind::RoundedRectangle:
-      Use(c.texture, c.clip);
+    case Kind::RoundedRectangle: {
+      // A tint of plain white texels (a stretched white sprite, the middle of a sliced one)
+      // is the tint alone.
+      const Vector2 size(std::fabs(c.rect.width), std::fabs(c.rect.height));
+      const bool plain = !c.texture || textures_.WhiteOver(c.texture, c.uv, size);
+      Use(plain ? nullptr : c.texture, c.clip);
       AddBox({c.rect, c.uv, c.color, c.kind == Kind::RoundedRectangle ? c.radius : 0.0f, c.angle,
               c.pivot});
       break;
+    }
     case Kind::Text:
       AddText(c);
       break;
@@ -65,7 +74,8 @@ void GLScreenRenderer::Add(const ScreenDraw::Command& c) {
 }
 
 void GLScreenRenderer::Use(const TexturePtr& texture, const std::optional<Rect>& clip) {
-  const GLuint name = textures_.Get(texture);
+  const GLuint name = texture ? textures_.Get(texture) : 0;
+  if (name) ++stats_.sampledShapes;
   if (name == batchTexture_ && clip == batchClip_) return;
   Flush();
   batchTexture_ = name;
@@ -137,7 +147,9 @@ void GLScreenRenderer::Flush() {
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  ProgramFor(batchTexture_).Use();
+  if (batchTexture_) glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  ++stats_.drawCalls;
   stream_.DrawTriangles(batch_.data(), static_cast<GLsizei>(batch_.size()));
   batch_.clear();
 }

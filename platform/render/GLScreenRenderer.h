@@ -5,15 +5,17 @@
 #include "platform/render/GLProgram.h"
 #include "platform/render/GLStream.h"
 #include "platform/render/GLTextureCache.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/ScreenDraw.h"
 
 namespace sv {
 
 // Draws the screen-space commands over the scene, batching neighbours that share a texture
-// and a clip into one draw.
+// (or have none) and a clip into one draw. Untextured shapes go through a program without a
+// texture fetch.
 class GLScreenRenderer {
  public:
-  explicit GLScreenRenderer(GLTextureCache& textures);
+  GLScreenRenderer(GLTextureCache& textures, RenderBackend::Stats& stats);
 
   void Draw(const std::vector<const ScreenDraw::Command*>& commands, int width, int height);
 
@@ -40,13 +42,16 @@ class GLScreenRenderer {
   void AddTriangles(const ScreenDraw::Command& command);
   // Starts a new batch when the texture or the clip changes.
   void Use(const TexturePtr& texture, const std::optional<Rect>& clip);
+  GLProgram& ProgramFor(GLuint texture) { return texture ? textured_ : plain_; }
   void Flush();
 
   GLTextureCache& textures_;
-  GLProgram program_;
+  RenderBackend::Stats& stats_;
+  GLProgram plain_;
+  GLProgram textured_;
   GLStream stream_;
   std::vector<Vertex> batch_;
-  GLuint batchTexture_ = 0;
+  GLuint batchTexture_ = 0;  // 0 for untextured shapes
   std::optional<Rect> batchClip_;
 };
 

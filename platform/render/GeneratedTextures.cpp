@@ -19,8 +19,10 @@ float DiscCoverage(int x, int y, int size, float radius) {
   return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
 }
 
+}  // namespace
+
 // Blends the label's coverage onto the texture, centred, scaled down to fit `fit` pixels.
-void Stamp(Texture& texture, std::string_view label, Color32 ink, float fit) {
+void GeneratedTextures::Print(Texture& texture, std::string_view label, Color32 ink, float fit) {
   int pixels = static_cast<int>(fit * 0.8f);
   while (pixels > 4 && Font::Width(label, pixels, true) > fit) --pixels;
   Font::Coverage glyphs = Font::Render(label, pixels, true);
@@ -38,6 +40,8 @@ void Stamp(Texture& texture, std::string_view label, Color32 ink, float fit) {
     }
   }
 }
+
+namespace {
 
 template <class F>
 TexturePtr Paint(int width, int height, F&& colorAt) {
@@ -83,7 +87,7 @@ TexturePtr GeneratedTextures::Disc(std::string_view label, Color32 disc, Color32
     c.a = static_cast<uint8_t>(disc.a * DiscCoverage(x, y, size, radius));
     return c;
   });
-  if (!label.empty()) Stamp(*texture, label, ink, radius * 1.3f);
+  if (!label.empty()) Print(*texture, label, ink, radius * 1.3f);
   texture->SetName("disc " + std::string(label));
   return texture;
 }

@@ -18,6 +18,8 @@ class GeneratedTextures {
   static TexturePtr Stripes(Color32 a, Color32 b, int count, bool vertical = false, int size = 64);
   // A round disc of `disc` on a clear ground with the label centred on it in `ink`.
   static TexturePtr Disc(std::string_view label, Color32 disc, Color32 ink, int size = 128);
+  // Writes the label centred on the texture in `ink`, scaled down to fit `fit` pixels across.
+  static void Print(Texture& texture, std::string_view label, Color32 ink, float fit);
   // White, fully opaque at the centre and fading to clear at the rim.
   static TexturePtr SoftDot(int size = 32);
 };

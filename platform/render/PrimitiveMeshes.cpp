@@ -15,7 +15,7 @@ struct Tessellation {
   float maxPixels;
 };
 constexpr Tessellation kFine{24, 32, 0.0f};
-constexpr Tessellation kCoarser[] = {{8, 12, 48.0f}, {12, 20, 160.0f}};
+constexpr Tessellation kCoarser[] = {{6, 8, 20.0f}, {8, 12, 48.0f}, {12, 20, 160.0f}};
 
 // Collects vertices and triangles; every triangle is wound so that its face looks the way its
 // vertex normals do, which gives the clockwise-from-outside order on every shape.
@@ -34,6 +34,9 @@ struct Builder {
   }
 
   void Triangle(int a, int b, int c) {
+    // The rows at the poles meet in one point; their slivers would cover no pixel.
+    auto same = [this](int i, int j) { return (vertices[i] - vertices[j]).sqrMagnitude() == 0.0f; };
+    if (same(a, b) || same(b, c) || same(c, a)) return;
     Vector3 face = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
     if (Vector3::Dot(face, normals[a] + normals[b] + normals[c]) < 0) std::swap(b, c);
     triangles.insert(triangles.end(), {a, b, c});

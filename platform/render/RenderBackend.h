@@ -12,6 +12,15 @@ class RenderSystem;
 // while it is open.
 class RenderBackend {
  public:
+  // What the last frame cost the driver: every draw call, the triangles of the world's
+  // meshes, and how many screen-space shapes were drawn through the texture path (plain and
+  // rounded boxes need no texture fetch).
+  struct Stats {
+    int drawCalls = 0;
+    long meshTriangles = 0;
+    int sampledShapes = 0;
+  };
+
   virtual ~RenderBackend() = default;
   // The cameras by depth with their renderers, then the screen-space commands of this frame.
   virtual void DrawFrame(RenderSystem& scene) = 0;
@@ -19,6 +28,7 @@ class RenderBackend {
   virtual std::vector<Color32> ReadPixels() = 0;
   virtual int width() const = 0;
   virtual int height() const = 0;
+  virtual const Stats& stats() const = 0;
 
   static RenderBackend* Current();
   static void SetCurrent(RenderBackend* backend);

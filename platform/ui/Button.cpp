@@ -2,8 +2,8 @@
 
 namespace sv {
 
-void Button::OnPointerClick(PointerEventData&) {
-  if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+void Button::OnPointerClick(PointerEventData& data) {
+  if (TakesClick(data)) onClick.Invoke();
 }
 
 }  // namespace sv

@@ -6,6 +6,7 @@
 #include "platform/core/Pointer.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/EventHandlers.h"
@@ -101,6 +102,7 @@ void EventSystem::Press(PointerEventData& data) {
   data.dragging = false;
   data.useDragThreshold = true;
   data.pressPosition = data.position;
+  data.pressFrame = Time::frameCount();
   data.delta = {};
   // A press away from the selection clears it; a selectable that takes the press selects itself.
   if (ExecuteEvents::HandlerObject<SelectHandler>(hit) != selected_.get()) {
@@ -116,7 +118,14 @@ void EventSystem::Press(PointerEventData& data) {
       [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
+// A press that has travelled as far as a swipe is a swipe: it clicks nothing it lifts over.
+void EventSystem::EndClickIfSwiped(PointerEventData& data) const {
+  const Vector2 travel = data.position - data.pressPosition;
+  if (travel.sqrMagnitude() > clickThreshold * clickThreshold) data.eligibleForClick = false;
+}
+
 void EventSystem::Drag(PointerEventData& data) {
+  EndClickIfSwiped(data);
   GameObject* dragged = data.pointerDrag.get();
   if (!dragged || data.delta.sqrMagnitude() == 0) return;
   if (!data.dragging) {
@@ -139,6 +148,7 @@ void EventSystem::Drag(PointerEventData& data) {
 }
 
 void EventSystem::Release(PointerEventData& data, bool cancelled) {
+  EndClickIfSwiped(data);
   GameObject* pressed = data.pointerPress.get();
   ExecuteEvents::Execute<PointerUpHandler>(pressed,
                                            [&](PointerUpHandler& h) { h.OnPointerUp(data); });

@@ -25,6 +25,8 @@ class EventSystem : public EngineSystem {
 
   // A pointer that has moved this many pixels since its press starts a drag.
   int pixelDragThreshold = 10;
+  // A press that travels farther than this many pixels is a swipe and clicks nothing.
+  float clickThreshold = 40;
 
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   // Deselects the old object and selects the new one (null clears the selection).
@@ -39,6 +41,7 @@ class EventSystem : public EngineSystem {
   void Press(PointerEventData& data);
   void Drag(PointerEventData& data);
   void Release(PointerEventData& data, bool cancelled);
+  void EndClickIfSwiped(PointerEventData& data) const;
   void EnterAndExit(PointerEventData& data, GameObject* now);
   void UpdateSelected();
 

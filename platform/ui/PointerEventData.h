@@ -16,6 +16,7 @@ struct PointerEventData {
   Ref<GameObject> pointerPress;           // the object that took the press (or its click)
   Ref<GameObject> rawPointerPress;        // the raycast target that was pressed
   Ref<GameObject> pointerDrag;            // the object that would take a drag
+  int pressFrame = 0;     // the frame the press began in
   bool dragging = false;
   bool eligibleForClick = false;
   // A handler of the potential drag may clear it so the drag starts with the first move (a

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -44,6 +45,15 @@ void Selectable::RefreshTint() {
     case State::Selected: graphic->SetTint(colors.selected); break;
     case State::Disabled: graphic->SetTint(colors.disabled); break;
   }
+}
+
+void Selectable::OnEnable() {
+  shownFrame_ = Time::frameCount();
+  RefreshTint();
+}
+
+bool Selectable::TakesClick(const PointerEventData& data) const {
+  return isActiveAndEnabled() && IsInteractable() && data.pressFrame > shownFrame_;
 }
 
 void Selectable::OnDisable() {

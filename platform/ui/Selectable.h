@@ -40,7 +40,7 @@ class Selectable : public Component,
   State state() const;
 
   void Awake() override;
-  void OnEnable() override { RefreshTint(); }
+  void OnEnable() override;
   void Update() override { RefreshTint(); }
   void OnDisable() override;
 
@@ -51,9 +51,15 @@ class Selectable : public Component,
   void OnSelect(PointerEventData& data) override;
   void OnDeselect(PointerEventData& data) override;
 
+ protected:
+  // A click counts only from a press that began after this element was on screen: a press made
+  // before it appeared under the finger (a swipe going on as a panel opens) is not aimed at it.
+  bool TakesClick(const PointerEventData& data) const;
+
  private:
   void RefreshTint();
 
+  int shownFrame_ = 0;
   bool interactable_ = true;
   bool pointerDown_ = false;
   bool pointerInside_ = false;

@@ -19,8 +19,8 @@ void Toggle::OnEnable() {
   ShowGraphic();
 }
 
-void Toggle::OnPointerClick(PointerEventData&) {
-  if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+void Toggle::OnPointerClick(PointerEventData& data) {
+  if (TakesClick(data)) SetIsOn(!isOn_);
 }
 
 void Toggle::Set(bool on, bool notify) {

@@ -1,9 +1,12 @@
 #include "platform/ui2d/UICollider.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui2d/UIWidget.h"
 
 namespace sv {
+
+void UICollider::OnEnable() { shownFrame_ = Time::frameCount(); }
 
 Rect UICollider::localBox() const {
   if (autoResize) {

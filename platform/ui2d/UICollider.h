@@ -23,6 +23,14 @@ class UICollider : public Component {
   // The widget whose depth places this hit area among the others: the one on its object, else
   // the lowest one below it, else the nearest one above it.
   UIWidget* depthWidget() const;
+
+  void OnEnable() override;
+  // Whether the hit area was already on screen when the frame `frame` began: only a press
+  // made then can click it.
+  bool ShownBefore(int frame) const { return shownFrame_ < frame; }
+
+ private:
+  int shownFrame_ = 0;
 };
 
 }  // namespace sv

@@ -1,6 +1,8 @@
 #include "platform/ui2d/UITouchRouter.h"
 
+#include "platform/time/Time.h"
 #include "platform/ui2d/UICamera.h"
+#include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UIEventReceiver.h"
 #include "platform/ui2d/UIRoot.h"
 
@@ -59,6 +61,9 @@ void UITouchRouter::Began(const Touch& touch, const Raycaster& raycast) {
   record.position = touch.position;
   record.pressed = hit;
   record.camera = camera;
+  // What appeared under the finger as it went down was not aimed at: no click from this press.
+  const UICollider* area = hit ? hit->GetComponent<UICollider>() : nullptr;
+  record.clickable = !area || area->ShownBefore(Time::frameCount());
   Enter(record);
   NotifyReceivers(hit, [](UIEventReceiver& r) { r.OnPress(true); });
   current_ = nullptr;

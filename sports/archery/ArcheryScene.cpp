@@ -102,13 +102,20 @@ sv::Camera& Camera(const char* name, const Vector3& at, const Vector3& euler, fl
 // The ground, the backstop that catches arrows past the targets, and the range's volume that
 // hands the view to the target camera.
 void MakeRange(targetRange& range) {
-  auto solid = [](const char* name, const Vector3& at, const Vector3& size, const Color& color) {
-    sv::GameObject& block = CasualStage::Shape(PrimitiveType::Cube, name, nullptr, at, size, color);
+  auto solid = [](const char* name, const Vector3& at, const Vector3& size, const Color& color,
+                  const Vector3& euler) {
+    sv::GameObject& block =
+        CasualStage::Shape(PrimitiveType::Cube, name, nullptr, at, size, color, euler);
     block.AddComponent<sv::BoxCollider>();
   };
-  solid("Terrain", {15, -0.5f, 0}, {60, 1, 30}, kGrass);
+  solid("Terrain", {15, -0.5f, 0}, {60, 1, 30}, kGrass, {});
   sv::GameObject::Find("Terrain")->AddComponent<CustomTerrainScriptAtsV2>();
-  solid("Terrain", {40, 2, 0}, {1, 4, 80}, {0.85f, 0.78f, 0.55f});
+  // The backstop is a sand bank 4 high, its slopes running into the grass (a square beam turned
+  // on its edge and half sunk), on a field that runs on to the horizon all round: from the
+  // arrow's view it stands on the ground, not in the sky.
+  solid("Terrain", {40, 0, 0}, {5.66f, 5.66f, 120}, {0.85f, 0.78f, 0.55f}, {0, 0, 45});
+  CasualStage::Shape(PrimitiveType::Cube, "Field", nullptr, {80, -0.52f, 0}, {240, 1, 240},
+                     kGrass);
   range.transform()->SetPosition({9.5f, 3, 0});
   auto& volume = *range.gameObject()->AddComponent<sv::BoxCollider>();
   volume.SetSize({1, 8, 30});
@@ -125,7 +132,9 @@ void MakeHud(ScoresManager& scores, shooot& bow, hub::MainCanvasScript& chain) {
   bow.StartGame = CasualStage::Hint("StartGame", canvas, "HOLD TO DRAW, DRAG TO AIM,\nLET GO TO SHOOT",
                                     {500, 80}, {0, -300}, 26)
                       .gameObject();
-  auto& coins = CanvasKit::Box("CoinBox", canvas, {360, 90}, {0, -250});
+  // The coins of the win are shown in the win panel, under its buttons.
+  sv::Transform& footer = *hub::ChainCanvas::WinFooter(chain, 100).transform();
+  auto& coins = CanvasKit::Box("CoinBox", footer, {360, 90});
   CasualStage::Hint("EarnCoin", *coins.transform(), "", {360, 40}, {0, 20}, 26);
   CasualStage::Hint("TotalCoin", *coins.transform(), "", {360, 40}, {0, -20}, 26);
   coins.gameObject()->SetActive(false);

@@ -33,10 +33,7 @@ void AXEMainMenu::Update() {
 
 void AXEMainMenu::Play() { sv::SceneManager::LoadScene(ButtonCanvas::kLevelSelection); }
 
-void AXEMainMenu::MuteUnmute() {
-  const int mute = sv::Prefs::GetInt(ButtonCanvas::kMuteKey);
-  if (mute == 0 || mute == 1) sv::Prefs::SetInt(ButtonCanvas::kMuteKey, 1 - mute);
-}
+void AXEMainMenu::MuteUnmute() { ButtonCanvas::ToggleMute(); }
 
 void AXEMainMenu::AxeHit() {
   if (axeAs) axeAs->PlayOneShot(axeAs->clip, 0.6f);

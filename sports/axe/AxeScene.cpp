@@ -41,9 +41,12 @@ const Color kPlankDark{0.62f, 0.43f, 0.24f};
 const Color kStone{0.5f, 0.5f, 0.54f};
 const Color kHandle{0.55f, 0.35f, 0.18f};
 const Color kSteel{0.78f, 0.8f, 0.85f};
-const Vector3 kEye{0, 4, 0};
-// The view looks down at the middle of the board.
+// The view looks down at the middle of the board, without perspective: an axe flies straight
+// ahead from 0.6 below the finger's point one unit before the eye, and at this tilt and
+// distance that line meets the board where the finger pressed, anywhere on the board.
 const Vector3 kLookAt{0, 3.2f, AxeLayouts::kBoardZ};
+const Vector3 kEye{0, 4.067f, -0.3f};
+constexpr float kViewHalfHeight = 2.1f;
 
 using sports::BurstEffect;
 constexpr BurstEffect kWood{"WoodChips", {0.8f, 0.6f, 0.35f}, 14, 1.2f};
@@ -76,10 +79,11 @@ void BuildAxe(sv::GameObject& root) {
   flames.startLifetime = 0.3f;
   flames.startColor = {1.0f, 0.5f, 0.1f};
   fire.SetActive(false);
+  // Stout enough to read when seen end-on, stuck in the board.
   CasualStage::Shape(PrimitiveType::Cube, "Handle", look.transform(), {0, -0.02f, 0},
-                     {0.022f, 0.22f, 0.022f}, kHandle);
+                     {0.04f, 0.22f, 0.04f}, kHandle);
   CasualStage::Shape(PrimitiveType::Cube, "Head", look.transform(), {0, 0.075f, 0.035f},
-                     {0.018f, 0.06f, 0.08f}, kSteel);
+                     {0.05f, 0.07f, 0.09f}, kSteel);
 
   sv::GameObject& blade = *sv::GameObject::Create("Blade", root.transform());
   blade.transform()->SetLocalPosition({0, 0.05f, 0.04f});
@@ -143,6 +147,8 @@ void AxeScene::Make(int menuLevel) {
   RegisterTemplates();
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(kGame);
   sv::Camera& camera = CasualStage::View(kEye, kLookAt, 60, kSky);
+  camera.orthographic = true;
+  camera.orthographicSize = kViewHalfHeight;
   camera.gameObject()->AddComponent<sv::CameraShaker>();
   MakeRange();
 

@@ -158,7 +158,7 @@ void ButtonCanvas::ShowHud() {
 }
 
 void ButtonCanvas::ApplyMute(sv::Image* button) {
-  const bool muted = sv::Prefs::GetInt(kMuteKey) == 1;
+  const bool muted = Muted();
   sv::AudioListener::SetVolume(muted ? 0.0f : 1.0f);
   if (button) button->SetSprite(muted ? "Mute" : "Unmute");
 }
@@ -192,11 +192,10 @@ void ButtonCanvas::ResetAll() {
   sv::Prefs::SetInt(kScoreKey, 0);
 }
 
-// 0 and 1 swap; any other stored value keeps the game muted and stays.
-void ButtonCanvas::MuteUnmute() {
-  const int mute = sv::Prefs::GetInt(kMuteKey);
-  if (mute == 0 || mute == 1) sv::Prefs::SetInt(kMuteKey, 1 - mute);
-}
+// Any non-zero value (a 2 from another build too) is muted, so the switch always unmutes it.
+bool ButtonCanvas::Muted() { return sv::Prefs::GetInt(kMuteKey) != 0; }
+
+void ButtonCanvas::ToggleMute() { sv::Prefs::SetInt(kMuteKey, Muted() ? 0 : 1); }
 
 const sv::MethodTable& ButtonCanvas::Methods() const {
   static const sv::MethodTable table = sv::MethodTable::Of<ButtonCanvas>()

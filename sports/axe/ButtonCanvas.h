@@ -68,9 +68,11 @@ class ButtonCanvas : public sv::Component {
   void FailRestart() { Restart(); }
   void LevelSelection();
   void ResetAll();
-  void MuteUnmute();
-  // "Mute" 1 silences the game and shows the mute sprite on `button`.
+  void MuteUnmute() { ToggleMute(); }
+  // A stored "Mute" other than 0 silences the game and shows the mute sprite on `button`.
   static void ApplyMute(sv::Image* button);
+  static bool Muted();
+  static void ToggleMute();
   // The level is won or lost: axes still in flight no longer count.
   bool decided() const { return win || lose; }
   static BossScript* Boss();

@@ -77,7 +77,9 @@ void GolfBallControl::MouseUpMethod() {
 }
 
 void GolfBallControl::FixedUpdate() {
-  if (canShoot) {
+  if (holed_) {
+    SinkIntoCup();
+  } else if (canShoot) {
     Strike();
   } else if (!ballIsStatic) {
     Settle();
@@ -116,8 +118,37 @@ void GolfBallControl::Settle() {
   rgBody->SetIsKinematic(true);
 }
 
+// The ball that has met the cup sinks to its floor and stays there; only then is the hole
+// played, so the win panel shows over a ball that is in the cup.
+void GolfBallControl::SinkIntoCup() {
+  if (sunk_) return;
+  const sv::Vector3 next = sv::Vector3::MoveTowards(transform()->position(), cupFloor_,
+                                                    kSinkSpeed * sv::Time::fixedDeltaTime());
+  if (rgBody) rgBody->SetPosition(next);
+  transform()->SetPosition(next);
+  if (next != cupFloor_) return;
+  sunk_ = true;
+  sv::Haptics::HeavyImpact();
+  if (GolfLevelManagers* levels = GolfLevelManagers::instance.get()) levels->LevelComplete();
+}
+
+// A ball rolling too fast for the cup hops over its rim and rolls on.
+bool GolfBallControl::Droppable() const {
+  return !rgBody || rgBody->velocity().magnitude() <= kDropSpeed;
+}
+
+void GolfBallControl::DropInto(const sv::Transform& hole) {
+  holed_ = true;
+  canShoot = false;
+  cupFloor_ = hole.position() + sv::Vector3{0, kCupFloor, 0};
+  if (!rgBody) return;
+  rgBody->SetVelocity({});
+  rgBody->SetAngularVelocity({});
+  rgBody->SetIsKinematic(true);
+}
+
 void GolfBallControl::Update() {
-  if (ballIsStatic || !rgBody || canShoot) return;
+  if (ballIsStatic || !rgBody || canShoot || (holed_ && !sunk_)) return;
   if (rgBody->velocity() != sv::Vector3::zero()) return;
   ballIsStatic = true;
   if (GolfLevelManagers::instance) GolfLevelManagers::instance->ShotTaken();
@@ -137,9 +168,8 @@ void GolfBallControl::OnTriggerEnter(sv::Collider& other) {
   GolfLevelManagers* levels = GolfLevelManagers::instance.get();
   if (other.gameObject()->name() == kDestroyer) {
     if (levels) levels->LevelFailed();
-  } else if (other.gameObject()->name() == kHole) {
-    sv::Haptics::HeavyImpact();
-    if (levels) levels->LevelComplete();
+  } else if (other.gameObject()->name() == kHole && !holed_ && Droppable()) {
+    DropInto(*other.transform());
   }
 }
 

@@ -12,8 +12,8 @@ namespace golf {
 
 // The ball: while it rests a press, drag and release aim it (a line from the ball to the
 // finger, the power bar) and strike it the opposite way; it is found at rest once it has all
-// but stopped for a moment, which uses up a shot. The hole completes the level and the
-// out-of-bounds volume fails it.
+// but stopped for a moment, which uses up a shot. A ball that meets the cup slowly enough sinks
+// into it and then completes the level; the out-of-bounds volume fails it.
 class GolfBallControl : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "GolfBallControl";
@@ -23,6 +23,12 @@ class GolfBallControl : public sv::Component {
   static constexpr float kSettleSpeed = 0.06f;
   static constexpr float kSettleSeconds = 0.3f;
   static constexpr float kMarkerDrop = -0.09f;  // the marker's height below the ball's centre
+  // A holed ball sinks at this speed to this height from the hole's centre, showing its top
+  // in the cup.
+  static constexpr float kSinkSpeed = 1.2f;
+  static constexpr float kCupFloor = -0.11f;
+  // The fastest ball the cup takes (units per second); a faster one skips over it.
+  static constexpr float kDropSpeed = 16;
   static sv::Ref<GolfBallControl> instance;
 
   sv::Ref<sv::LineRenderer> lineRenderer;
@@ -55,9 +61,15 @@ class GolfBallControl : public sv::Component {
   sv::Vector3 PointerOnCourse();
   void Strike();
   void Settle();
+  bool Droppable() const;
+  void DropInto(const sv::Transform& hole);
+  void SinkIntoCup();
 
   sv::Vector3 lastPointer_;
   float slow_ = 0;
+  bool holed_ = false;  // the ball has met the cup and sinks into it
+  bool sunk_ = false;   // it rests on the cup's floor
+  sv::Vector3 cupFloor_;
 };
 
 }  // namespace golf

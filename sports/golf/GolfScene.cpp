@@ -101,8 +101,9 @@ void MakeScreens(GolfUIManager& ui, hub::MainCanvasScript& chain) {
   CasualStage::Hint("PowerCaption", *game.transform(), "POWER", {100, 30}, {-220, 50}, 20);
   CasualStage::Hint("ShotCaption", *game.transform(), "SHOTS", {140, 30}, {190, 330}, 22);
   ui.shotText = &CasualStage::Hint("ShotText", *game.transform(), "", {140, 60}, {190, 290}, 48);
+  // One line with room to spare at any scale, clear of the banner strip below it.
   CasualStage::Hint("HowTo", *game.transform(), "DRAG BACK FROM THE BALL AND LET GO",
-                    {520, 30}, {0, -385}, 22);
+                    {540, 30}, {0, -366}, 20);
 
   // The chain enters golf on the course itself: the level buttons wait behind the course.
   auto& menu = CanvasKit::Box("MainMenu", canvas, {540, 960});

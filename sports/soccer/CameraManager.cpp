@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hub/PlayArea.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -30,8 +31,12 @@ void CameraManager::updateCameraFOV() {
   isPortrait = sv::Screen::width() < sv::Screen::height();
   _currentFOV = static_cast<float>(isPortrait ? _FOVportrait : _FOVlandscape);
   for (auto& camera : _camerasMain) {
-    if (camera && !camera->orthographic) camera->fieldOfView = _currentFOV;
+    if (!camera) continue;
+    if (!camera->orthographic) camera->fieldOfView = _currentFOV;
+    hub::PlayArea::Fit(*camera);
   }
+  sv::Camera* back = _cameraBack ? _cameraBack->GetComponent<sv::Camera>() : nullptr;
+  if (back) hub::PlayArea::Fit(*back);
 }
 
 void CameraManager::resetPosition() {

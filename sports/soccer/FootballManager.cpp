@@ -33,6 +33,7 @@ void FootballManager::Start() {
   }
   if (levelCount < layouts && Levels[levelCount]) Levels[levelCount]->SetActive(true);
   bottlecCount = KickRules::BottlesFor(levelCount, bottlecCount);
+  ShowBottles();
   if (coinsText) coinsText->SetText(std::to_string(sv::Prefs::GetInt(kCoinsKey, 0)));
 }
 
@@ -49,6 +50,11 @@ void FootballManager::BottleDown() {
   sv::Prefs::SetInt(kCoinsKey, coins);
   if (coinsText) coinsText->SetText(std::to_string(coins));
   --bottlecCount;
+  ShowBottles();
+}
+
+void FootballManager::ShowBottles() {
+  if (bottlesText) bottlesText->SetText(std::to_string(bottlecCount));
 }
 
 void FootballManager::next() {

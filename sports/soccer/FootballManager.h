@@ -29,6 +29,8 @@ class FootballManager : public sv::Component {
   int currentscene = 3;  // the next chained game's build index minus 2
   sv::Ref<sv::GameObject> parrticlework;
   sv::Ref<sv::Text> coinsText;
+  // Shows the bottles still standing: the target of the level (optional).
+  sv::Ref<sv::Text> bottlesText;
 
   void Start() override;
   void Update() override;
@@ -38,6 +40,9 @@ class FootballManager : public sv::Component {
   void BottleDown();
 
   const sv::MethodTable& Methods() const override;
+
+ private:
+  void ShowBottles();
 };
 
 }  // namespace soccer

@@ -88,19 +88,26 @@ void MakeLevels(FootballManager& manager) {
   }
 }
 
-// The kicks left on the top left, the coins on the top right, the hint at the bottom.
-void MakeCanvas(ShootAI& kicker, FootballManager& manager) {
-  sv::Transform& canvas = CasualStage::Canvas();
-  auto& badge = hub::CanvasKit::Box("Kicks", canvas, {170, 120});
+// A dark badge on the top left, `left` from the screen's edge: a caption over a count.
+sv::Text& Counter(sv::Transform& canvas, const std::string& name, const std::string& caption,
+                  float left) {
+  auto& badge = hub::CanvasKit::Box(name, canvas, {172, 120});
   badge.SetAnchors({0, 1}, {0, 1});
   badge.SetPivot({0, 1});
-  badge.SetAnchoredPosition({16, -104});
+  badge.SetAnchoredPosition({left, -104});
   hub::CanvasKit::Fill(badge, {0, 0, 0, 0.5f}, false);
-  CasualStage::Hint("KicksCaption", *badge.transform(), "KICKS", {160, 36}, {0, 36}, 26);
-  kicker.TargetBallsText =
-      &CasualStage::Hint("TargetBallsText", *badge.transform(), "", {160, 70}, {0, -16}, 60);
+  CasualStage::Hint(name + "Caption", *badge.transform(), caption, {168, 36}, {0, 36}, 19);
+  return CasualStage::Hint(name + "Text", *badge.transform(), "", {160, 70}, {0, -16}, 60);
+}
+
+// The kicks and the bottles left on the top left, the coins on the top right, the hint above
+// the ball (as in the shoot-out), clear of the banner.
+void MakeCanvas(ShootAI& kicker, FootballManager& manager) {
+  sv::Transform& canvas = CasualStage::Canvas();
+  kicker.TargetBallsText = &Counter(canvas, "TargetBalls", "KICKS LEFT", 16);
+  manager.bottlesText = &Counter(canvas, "Bottles", "BOTTLES LEFT", 194);
   kicker.TutorialText =
-      CasualStage::Hint("TutorialText", canvas, "SWIPE UP TO KICK", {520, 44}, {0, -420}, 30)
+      CasualStage::Hint("TutorialText", canvas, "SWIPE UP TO KICK", {520, 44}, {0, -230}, 28)
           .gameObject();
   manager.coinsText = &hub::CoinCounter::Badge(canvas, {1, 1}, {-16, -104});
 }

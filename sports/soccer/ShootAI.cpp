@@ -101,6 +101,13 @@ void ShootAI::SteerAlongPath() {
                                                     _zVelocity}));
 }
 
+void ShootAI::reset() {
+  Shoot::reset();
+  if (!Player) return;
+  const sv::Vector3 spot = transform()->position();
+  Player->SetPosition({spot.x, kPlayerHeight, spot.z});
+}
+
 void ShootAI::reset(float x, float z) {
   if (++count > 1) {
     --TargetBalls;

@@ -10,6 +10,7 @@
 
 namespace sv {
 class Text;
+class Transform;
 }
 
 namespace soccer {
@@ -56,7 +57,11 @@ class ShootAI : public Shoot {
   void Awake() override;
   void Start() override;
   void Update() override;
-  using Shoot::reset;
+  // The kicker's figure (optional): it stands at each new random spot.
+  sv::Ref<sv::Transform> Player;
+  static constexpr float kPlayerHeight = -0.08f;
+
+  void reset() override;
   void reset(float x, float z) override;
 
  private:

@@ -246,6 +246,8 @@ void ShootOutScene::Build(sv::Scene&) {
   views._cameraFront = front.gameObject();
   views._cameraBack = back.gameObject();
   views._keeper = keeper.GetComponent<sv::Figure>();
+  views._kicker = &SoccerStage::MakeKicker(kicker);
+  views._kicker->SetActive(false);
   back.gameObject()->SetActive(false);
   auto& slow = *sv::GameObject::Create("SlowMotion")->AddComponent<SlowMotion>();
   slow._ball = kicker.transform();

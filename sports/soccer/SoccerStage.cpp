@@ -42,8 +42,26 @@ const Color kLine{0.95f, 0.95f, 0.95f};
 const Color kNet{1, 1, 1, 0.35f};
 const Color kKeeperKit{0.95f, 0.75f, 0.1f};
 const Color kDefenderKit{0.8f, 0.12f, 0.15f};
+const Color kKickerKit{0.15f, 0.35f, 0.85f};
 constexpr float kPlayerHeight = 1.85f;
 constexpr int kWallPool = 6;
+
+// The ball's twelve dark patches, one round each at the corners of an icosahedron, each a
+// small sphere that shows a dark cap on the white one: the ball stays round from every side.
+void AddPatches(sv::Transform& ball) {
+  constexpr float kPhi = 1.618034f;
+  constexpr float kDepth = 0.33f, kSize = 0.4f;
+  for (float a : {1.0f, -1.0f}) {
+    for (float b : {1.0f, -1.0f}) {
+      for (const Vector3& corner : {Vector3{0, a, b * kPhi}, Vector3{a, b * kPhi, 0},
+                                    Vector3{b * kPhi, 0, a}}) {
+        CasualStage::Shape(PrimitiveType::Sphere, "Patch", &ball, corner.normalized() * kDepth,
+                           {kSize, kSize, kSize}, {0.1f, 0.1f, 0.12f});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 sv::GameObject& SoccerStage::Solid(PrimitiveType type, const std::string& name, sv::Transform* parent,
@@ -118,17 +136,31 @@ sv::Figure& SoccerStage::MakePlayer(const std::string& name, const Vector3& at, 
   figure.transform()->SetEulerAngles({0, 180, 0});
   figure.Dress(sv::FigureKit::Colors({0.8f, 0.6f, 0.45f}, {0.15f, 0.1f, 0.05f}, shirt,
                                      {0.1f, 0.1f, 0.12f}, shirt, {0.05f, 0.05f, 0.05f}));
-  auto& body = *sv::GameObject::Create("Body", figure.transform());
-  body.transform()->SetLocalPosition({0, kPlayerHeight / 2, 0});
-  auto& capsule = *body.AddComponent<sv::CapsuleCollider>();
-  capsule.SetRadius(0.28f);
-  capsule.SetHeight(kPlayerHeight);
-  body.SetTag(tag);
+  if (tag) {
+    auto& body = *sv::GameObject::Create("Body", figure.transform());
+    body.transform()->SetLocalPosition({0, kPlayerHeight / 2, 0});
+    auto& capsule = *body.AddComponent<sv::CapsuleCollider>();
+    capsule.SetRadius(0.28f);
+    capsule.SetHeight(kPlayerHeight);
+    body.SetTag(tag);
+  }
   auto& clips = *figure.gameObject()->AddComponent<sv::Animation>();
   sv::ClipLibrary::AddTo(clips);
   clips.defaultClip = std::string(sv::ClipLibrary::kIdle);
   clips.playAutomatically = true;
   return figure;
+}
+
+sv::GameObject& SoccerStage::MakeKicker(ShootAI& kicker) {
+  auto& root = *sv::GameObject::Create("Player");
+  sv::Figure& figure = MakePlayer("Kicker", {}, kKickerKit, nullptr);
+  figure.transform()->SetParent(root.transform(), false);
+  figure.transform()->SetLocalPosition({-0.45f, 0, -0.7f});
+  figure.transform()->SetLocalEulerAngles({0, 20, 0});
+  const sv::Vector3 spot = kicker.transform()->position();
+  root.transform()->SetPosition({spot.x, ShootAI::kPlayerHeight, spot.z});
+  kicker.Player = root.transform();
+  return root;
 }
 
 sv::GameObject& SoccerStage::MakeKeeper() {
@@ -158,8 +190,7 @@ ShootAI& SoccerStage::MakeBall(int kicks) {
                                   {0, KickRules::kBallHeight, -18},
                                   {kBallDiameter, kBallDiameter, kBallDiameter}, Color::white());
   ball.SetTag("Ball");
-  CasualStage::Shape(PrimitiveType::Cube, "Patch", ball.transform(), {0, 0, 0},
-                     {0.72f, 0.72f, 0.72f}, {0.1f, 0.1f, 0.12f}, {45, 45, 0});
+  AddPatches(*ball.transform());
   ball.AddComponent<sv::SphereCollider>();
   auto& body = *ball.AddComponent<sv::Rigidbody>();
   body.SetMass(kBallMass);

@@ -32,9 +32,13 @@ class SoccerStage {
   static void MakePitch();
   // The goal, and the markers of its mouth for `judge`.
   static void MakeGoal(GoalDetermine& judge);
-  // A standing figure facing the kicker, with a body the ball bounces off tagged `tag`.
+  // A standing figure facing the kicker, with a body the ball bounces off tagged `tag` (none
+  // without a tag).
   static sv::Figure& MakePlayer(const std::string& name, const sv::Vector3& at,
                                 const sv::Color& shirt, const char* tag);
+  // The computer's kicker: a figure just behind and beside the ball's spot, facing the goal,
+  // under a root that `kicker` places on each new spot.
+  static sv::GameObject& MakeKicker(ShootAI& kicker);
   static sv::GameObject& MakeKeeper();
   static void MakeWall();
   // The ball on its spot with the kicker and its `kicks`.

@@ -12,6 +12,7 @@ void SwitchCamera::SetIsFront(bool front) {
   _isFront = front;
   if (_cameraFront) _cameraFront->SetActive(front);
   if (_cameraBack) _cameraBack->SetActive(!front);
+  if (_kicker) _kicker->SetActive(!front);
   if (!_keeper) return;
   for (int slot = 0; slot < sv::kFigureSlotCount; ++slot) {
     const sv::MaterialPtr& material = _keeper->slot(static_cast<sv::FigureSlot>(slot));

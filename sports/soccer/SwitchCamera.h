@@ -21,6 +21,9 @@ class SwitchCamera : public sv::Component {
 
   sv::Ref<sv::GameObject> _cameraFront, _cameraBack;
   sv::Ref<sv::Figure> _keeper;
+  // The computer's kicker, seen only from behind the goal: from behind the ball the player is
+  // the kicker, and a figure there would stand in the way of the goal.
+  sv::Ref<sv::GameObject> _kicker;
 
   void Awake() override { share = this; }
   bool IsFront() const { return _isFront; }

@@ -236,10 +236,15 @@ sv::Text& Corner(const std::string& name, sv::Transform& canvas, const std::stri
   return CasualStage::Hint(name, canvas, text, {240, 70}, at, size);
 }
 
+void PinTo(sv::GameObject& element, sv::Vector2 anchor) {
+  CanvasKit::Pin(*element.GetComponent<sv::RectTransform>(), anchor);
+}
+
 // Sound and vibration buttons with the strike-through marks the manager shows when off.
 void MakeButtons(sv::Transform& canvas, TennisGameManager& manager) {
   const Color dark{0.1f, 0.12f, 0.2f, 0.8f};
-  CanvasKit::MakeButton("PauseButton", canvas, "II", dark, {84, 64}, {218, 230}, manager, "Pause");
+  auto& pauseButton =
+      CanvasKit::MakeButton("PauseButton", canvas, "II", dark, {84, 64}, {218, 230}, manager, "Pause");
   auto& sound = CanvasKit::MakeButton("SoundButton", canvas, "SND", dark, {84, 64}, {218, 156},
                                       manager, "SoundButton");
   auto& vibrate = CanvasKit::MakeButton("VibrateButton", canvas, "VIB", dark, {84, 64},
@@ -250,8 +255,11 @@ void MakeButtons(sv::Transform& canvas, TennisGameManager& manager) {
     CanvasKit::Fill(line, {0.95f, 0.15f, 0.15f}, false);
     (button == &sound ? manager.audioLine : manager.vibrateLine) = line.gameObject();
   }
-  CanvasKit::MakeButton("CharacterButton", canvas, "PLAYERS", dark, {150, 60}, {-190, 300},
-                        manager, "CharacterSelection");
+  auto& players = CanvasKit::MakeButton("CharacterButton", canvas, "PLAYERS", dark, {150, 60},
+                                        {-190, 300}, manager, "CharacterSelection");
+  // In a landscape window the buttons keep to the window's sides, off the court.
+  for (auto* button : {&pauseButton, &sound, &vibrate}) PinTo(*button->gameObject(), {1, 0.5f});
+  PinTo(*players.gameObject(), {0, 1});
   auto& pause = CanvasKit::Cover("PausePanel", canvas);
   CanvasKit::Fill(pause, {0, 0, 0, 0.6f}, true);
   CasualStage::Hint("Paused", *pause.transform(), "PAUSED", {400, 100}, {0, 120}, 64);
@@ -273,9 +281,11 @@ void MakeCanvas(TennisGameManager& manager, LoadCharacters& player) {
   player.scoreTexts = &scores;
   auto& bar = CasualStage::Gauge("PowerBar", canvas, {40, 320}, {-228, 0}, 1,
                                  sv::Slider::Direction::BottomToTop, {1, 0.75f, 0.1f});
+  PinTo(*bar.gameObject(), {0, 0.5f});
   player.indicator = bar.gameObject();
   player.indicatorFill = &bar;
   player.maxFlash = Corner("Max", canvas, "MAX!", {-200, 190}, 34).gameObject();
+  PinTo(*player.maxFlash, {0, 0.5f});
   player.startPanel = CasualStage::Hint("StartPanel", canvas, "TOUCH, THEN SWIPE UP TO SERVE",
                                         {520, 50}, {0, -370}, 26).gameObject();
   player.gamePanel = CasualStage::Hint("GamePanel", canvas, "SWIPE LEFT OR RIGHT TO AIM",

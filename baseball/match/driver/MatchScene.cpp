@@ -104,6 +104,7 @@ void MatchScene::Build(sv::Scene&) {
   screen->figures = &fieldView;
   screen->sim = &sim;
 
+  director.screen = screen;
   driver.field = &director;
   driver.sim = &sim;
   driver.screen = screen;

@@ -7,7 +7,8 @@ class Scene;
 namespace baseball {
 
 // A developer scene: the in-match screen over a plain field, playing a one-inning game of the
-// rules engine through the screen's own controls (the match scene "main" is not built yet).
+// rules engine through the screen's own controls, for working on the screen without the field
+// play of the match scene "main".
 class MatchScreenScene {
  public:
   static constexpr const char* kName = "MatchScreen";

@@ -111,7 +111,7 @@ class UIPlaying : public MonoInstance<UIPlaying>,
   static const char* TimingWord(float t);
 
   // Pitch display.
-  void Reset();
+  void Reset() override;
   void ShowBallSpeed() override;
   void HideSpeed();
   void HideSpeedAndBox() override;

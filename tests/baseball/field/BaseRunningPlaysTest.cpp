@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "tests/baseball/field/DirectorFixture.h"
 
@@ -195,6 +196,17 @@ TEST_F(BaseRunningPlays, StealsExtraBasesAndWildPitchesSendTheRightRunner) {
     r.QueueReturnToBench();
   }, 1));
   EXPECT_EQ(Written(*director->ThirdBaseRunner), "");
+  // One base gained: the runner on third came from second; none: he stood on third already.
+  for (const auto& [gained, sent] :
+       {std::pair{1, director->SecondBaseRunner.get()}, std::pair{0, director->ThirdBaseRunner.get()}}) {
+    SetBases(false, true, true);
+    Place();
+    director->StartBaserunnerGoingForExtraBase(gained, false);
+    for (Runner* r : {director->FirstBaseRunner.get(), director->SecondBaseRunner.get(),
+                      director->ThirdBaseRunner.get()}) {
+      EXPECT_EQ(Written(*r).empty(), r != sent) << gained << " gained, " << r->gameObject()->name();
+    }
+  }
   SetBases(true, false, true);
   Place();
   director->StartBaserunnersOnWildPitchOrPassedBall();

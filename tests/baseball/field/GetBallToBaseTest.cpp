@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "tests/baseball/field/DirectorFixture.h"
@@ -112,6 +114,51 @@ TEST_F(GetBallToBase, AThrowWaitsForItsReceiverAndTravelsBySpeedOfDistance) {
   }
 }
 
+// Within 5 units of the base the fielder carries the ball even when his cover man is nearer.
+TEST_F(GetBallToBase, WithinFiveUnitsTheBallIsCarried) {
+  SetBases(true, false, false);
+  sim.hitResult = R::GroundOutPossibleDP;
+  for (const auto& [fromSecond, carried] : {std::pair{4.0f, true}, std::pair{6.0f, false}}) {
+    director->InitPlayerPositions(EGameStyle::HitBall);
+    PlaceNear(P::Shortstop, 2, fromSecond, {10, 0, 40});
+    PlaceNear(P::SecondBase, 2, 2, {40, 0, 10});
+    Fielder(P::Shortstop).ForceBallToPlayer(*ball);
+    director->GetBallToBase(2, static_cast<int>(P::Shortstop), false, 0);
+    EXPECT_EQ(Fielder(P::Shortstop).State(),
+              carried ? State::RunToSecondBaseWithBall : State::AboutToThrowBallToBase)
+        << fromSecond << " from second";
+  }
+}
+
+// A first baseman far off his bag sends the pitcher over when the pitcher is not much farther
+// (25 units off and the pitcher within 20 more, or 15 off and within 8 more), and throws to
+// him as if from just beyond the pitcher; otherwise he carries the ball himself.
+TEST_F(GetBallToBase, AFirstBasemanFarOffHisBagThrowsToThePitcherCoveringFirst) {
+  const struct {
+    float fielder, pitcher;
+    bool covers;
+    float speed;  // of the throw to the pitcher
+  } cases[] = {{30, 10, true, 10}, {26, 45, true, 20}, {20, 27, true, 20}, {20, 29, false, 0},
+               {24, 45, false, 0}};
+  sim.hitResult = R::GroundOutRunnersAdvance;
+  for (const auto& c : cases) {
+    director->InitPlayerPositions(EGameStyle::HitBall);
+    PlaceNear(P::FirstBase, 1, c.fielder, {40, 0, 40});
+    PlaceNear(P::Pitcher, 1, c.pitcher, {-20, 0, 30});
+    Fielder(P::FirstBase).ForceBallToPlayer(*ball);
+    director->GetBallToBase(1, static_cast<int>(P::FirstBase), false, 0);
+    const Player& thrower = Fielder(P::FirstBase);
+    const std::string name = std::to_string(c.fielder) + " off, pitcher " + std::to_string(c.pitcher);
+    if (c.covers) {
+      EXPECT_EQ(thrower.State(), State::AboutToThrowBallToBase) << name;
+      EXPECT_FLOAT_EQ(thrower.fSpeedForThrowToBase, c.speed) << name;
+      EXPECT_EQ(Fielder(P::Pitcher).State(), State::CoverFirstAndCatchThrow) << name;
+    } else {
+      EXPECT_EQ(thrower.State(), State::RunToFirstBaseWithBall) << name;
+    }
+  }
+}
+
 TEST_F(GetBallToBase, ACarryWinsWhenTheFielderIsNearerThanEveryCoverMan) {
   // A first baseman 10 from first, the pitcher 12: he carries it himself.
   PlaceNear(P::FirstBase, 1, 10, {40, 0, 20});
@@ -132,16 +179,25 @@ TEST_F(GetBallToBase, ACarryWinsWhenTheFielderIsNearerThanEveryCoverMan) {
 
 TEST_F(GetBallToBase, TheEasiestBaseGetsOneOrderOnly) {
   // Two outs, runners on first and second: a third baseman 19 from third (37 from first)
-  // picks between first and third and carries to third, the nearer; no second order throws the
-  // carried ball on to first.
+  // picks between first and third. Third is nearer, but not half as far as first: the ball
+  // goes to first, and he throws it there.
   SetBases(true, true, false, 2);
   PlaceNear(P::ThirdBase, 3, 19, {20, 0, 40});
   Fielded(R::GroundOutPossibleDP, P::ThirdBase);
-  EXPECT_EQ(Fielder(P::ThirdBase).State(), State::RunToThirdBaseWithBall);
-  EXPECT_FALSE(BallShown());
-  EXPECT_EQ(Fielder(P::FirstBase).State(), State::Idle);
+  EXPECT_EQ(Target(Fielder(P::ThirdBase)), 1);
+  EXPECT_EQ(Fielder(P::FirstBase).State(), State::CoverFirstAndCatchThrow);
+  // Behind third along the line: under 20 units from third he picks between first and third
+  // and carries the ball to third, half as far; over 20, between first and second, neither
+  // half as far as the other, and he throws to first.
+  for (const auto& [fromThird, base] : {std::pair{19.5f, 3}, std::pair{20.5f, 1}}) {
+    director->InitPlayerPositions(EGameStyle::HitBall);
+    PlaceNear(P::ThirdBase, 3, fromThird, {0.22f, 0, 80});
+    Fielded(R::GroundOutPossibleDP, P::ThirdBase);
+    EXPECT_EQ(Target(Fielder(P::ThirdBase)), base) << fromThird << " from third";
+    EXPECT_EQ(BallShown(), base != 3) << fromThird << " from third";
+  }
   app.StepSeconds(1);
-  EXPECT_TRUE(Fielder(P::ThirdBase).HasBall());
+  EXPECT_FALSE(Fielder(P::ThirdBase).HasBall()) << "the throw to first has gone";
 
   // Far from both: first, unless the fielder is the first baseman (then second).
   director->InitPlayerPositions(EGameStyle::HitBall);
@@ -174,6 +230,15 @@ TEST_F(GetBallToBase, AFieldersChoiceRelayGoesAtOnceToTheNearerOfPitcherAndFirst
   PlaceNear(P::Pitcher, 1, 3, {10, 0, 10});
   director->RestartFieldersWhenBallAtBase(2, static_cast<int>(P::SecondBase));
   EXPECT_FLOAT_EQ(Fielder(P::SecondBase).fSpeedForThrowToBase, 120);
+  EXPECT_EQ(Fielder(P::Pitcher).State(), State::CoverFirstAndCatchThrow);
+  EXPECT_EQ(Fielder(P::FirstBase).State(), State::Idle);
+  // As near as the first baseman, the pitcher still takes it.
+  for (P cover : {P::Pitcher, P::FirstBase}) {
+    Fielder(cover).StopWhatYoureDoing();
+    PlaceNear(cover, 1, 6, {30, 0, 15});
+  }
+  Fielder(P::SecondBase).ForceBallToPlayer(*ball);
+  director->RestartFieldersWhenBallAtBase(2, static_cast<int>(P::SecondBase));
   EXPECT_EQ(Fielder(P::Pitcher).State(), State::CoverFirstAndCatchThrow);
   EXPECT_EQ(Fielder(P::FirstBase).State(), State::Idle);
   // Two outs, or another base: nothing.

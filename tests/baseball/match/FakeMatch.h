@@ -210,6 +210,7 @@ class FakeMatch : public sv::Component,
   void UpdateScoreBoard() override { Record("UpdateScoreBoard"); }
   void HideBattingBox() override { Record("HideBattingBox"); }
   void HideBaseRun() override { Record("HideBaseRun"); }
+  void Reset() override { Record("Reset"); }
   void ShowEndOfTutorials() override { Record("ShowEndOfTutorials"); }
 
   void Record(std::string call) const { calls.push_back(std::move(call)); }

@@ -36,7 +36,10 @@ TEST_F(MatchFlowTest, ThePlayEndsWithTheSameBatterTheNextOneOrTheEndOfTheHalfInn
     std::string_view state;
     EPlayStyle style;
     bool countCleared;
-    int nextSlot;  // from slot 8
+    int nextSlot;
+    int fromSlot = 8;
+    // In the last inning's bottom half, the visitors on 0: the home team bats.
+    bool bottom = false;
   };
   auto none = [](FakeMatch&) {};
   const std::vector<Case> cases = {
@@ -57,6 +60,16 @@ TEST_F(MatchFlowTest, ThePlayEndsWithTheSameBatterTheNextOneOrTheEndOfTheHalfInn
        EPlayStyle::InningOfStart, true, 0},
       {"third out, home team ahead", EHitResult::FlyOut, none, 3, 1, "ShowEndOfGameState",
        EPlayStyle::ChangeBatter, true, 0},
+      {"single by the eighth", EHitResult::Single, none, 1, 0, "ReadyState",
+       EPlayStyle::ChangeBatter, true, 8, 7},
+      {"walk-off single, one out", EHitResult::Single, none, 1, 1, "ShowEndOfGameState",
+       EPlayStyle::ChangeBatter, true, 0, 8, true},
+      {"walk-off wild pitch", EHitResult::WildPitch, [](FakeMatch& f) { f.flagWildPitch = true; },
+       0, 1, "ShowEndOfGameState", EPlayStyle::Nothing, false, 8, 8, true},
+      {"walk-off ball four", EHitResult::Walk, none, 2, 1, "ShowEndOfGameState",
+       EPlayStyle::ChangeBatter, true, 0, 8, true},
+      {"bottom half, tied", EHitResult::Single, none, 1, 0, "ReadyState",
+       EPlayStyle::ChangeBatter, true, 0, 8, true},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -68,13 +81,15 @@ TEST_F(MatchFlowTest, ThePlayEndsWithTheSameBatterTheNextOneOrTheEndOfTheHalfInn
     board().HomeTeamScore = row.homeScore;
     board().Strikes = 2;
     board().Balls = 1;
-    game().VisitingTeam->NextBatterSlot = 8;
+    if (row.bottom) board().InningHalf = EInningHalf::Bottom;
+    TeamData& batting = *game().HittingTeam();
+    batting.NextBatterSlot = row.fromSlot;
     EndPlay();
     EXPECT_EQ(State(), row.state);
     EXPECT_EQ(game().PlayStyle, row.style);
     EXPECT_EQ(board().Strikes, row.countCleared ? 0 : 2);
     EXPECT_EQ(board().Balls, row.countCleared ? 0 : 1);
-    EXPECT_EQ(game().VisitingTeam->NextBatterSlot, row.nextSlot);
+    EXPECT_EQ(batting.NextBatterSlot, row.nextSlot);
     EXPECT_FALSE(fake->isStealing || fake->isBunting || fake->isPickOff || fake->isHitByPitch);
     EXPECT_EQ(fake->calls.front(), "HideBaseRun");
   }
@@ -147,6 +162,20 @@ TEST_F(MatchFlowTest, StayingOnBaseEndsThePlayASecondLater) {
   EXPECT_FALSE(fake->Has("HandleHitBallPlayEnd"));
   app->StepSeconds(0.1f);
   EXPECT_EQ(fake->Count("HandleHitBallPlayEnd"), 1u);
+}
+
+// The winning run scored on a single in the last inning's bottom half: the runner kept on his
+// base, the play's end is the game's.
+TEST_F(MatchFlowTest, KeepingTheRunnerAfterAWalkOffHitEndsTheGame) {
+  StartAtFinish({.innings = EMatchInnings::one, .playStates = true});
+  board().InningHalf = EInningHalf::Bottom;
+  board().HomeTeamScore = 1;
+  board().Outs = 1;
+  fake->hitResult = EHitResult::Single;
+  control->SetTransition(Transition::GoExtraBase);
+  ASSERT_EQ(State(), "GoExtraBaseState");
+  EndPlay();
+  EXPECT_EQ(State(), "ShowEndOfGameState");
 }
 
 TEST_F(MatchFlowTest, AFinishedGameIsBookedAsAWinOrALossAndThePauseMenuBooksNothing) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -93,6 +94,9 @@ TEST_F(PostPitchStateTest, TheCountTable) {
                               : std::vector<std::string>{});
     EXPECT_EQ(forced, row.forced);
     EXPECT_TRUE(fake->Has("ShowBallSpeed"));
+    // The board is refreshed with the new count as its caption shows.
+    const auto speed = std::find(fake->calls.begin(), fake->calls.end(), "ShowBallSpeed");
+    EXPECT_NE(std::find(speed, fake->calls.end(), "UpdateScoreBoard"), fake->calls.end());
     app->Step();
     EXPECT_EQ(State(), row.next);
   }

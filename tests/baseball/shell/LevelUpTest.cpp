@@ -81,6 +81,10 @@ TEST_F(LevelUpTest, SkippingTasksForGems) {
   EXPECT_TRUE(Shown(d->comp[0][0]));
   EXPECT_FALSE(Shown(d->uncomp[0][0]));
   const std::string progress = Text(d->labelTaskNum[1]);
+  // A done task reads as full, also one that keeps no count (a shutout, a season's end).
+  const std::string target = std::to_string(table().GetTotalNumofLevelUp(1, 0));
+  EXPECT_EQ(level().numLevelTask[0], 0);
+  EXPECT_EQ(Text(d->labelTaskNum[0]), target + "/" + target);
 
   d->Skip2Action();
   Answer(true);
@@ -147,6 +151,7 @@ TEST_F(LevelUpTest, HoldingTheLevelBadgeShowsTheLevelPanel) {
   sv::GameObject* panel = At("MainMenu", "LevelBadge/LevelPanel");
   ASSERT_TRUE(badge && panel);
   const sv::Vector2 at = sv::UICamera::Find(*badge)->WorldToScreenPoint(badge->transform()->position());
+  EXPECT_FALSE(panel->activeSelf()) << "the menu's bring-in leaves the panel to the badge";
   app->Press(at);
   app->Step(2);
   ASSERT_TRUE(panel->activeSelf());
@@ -158,6 +163,13 @@ TEST_F(LevelUpTest, HoldingTheLevelBadgeShowsTheLevelPanel) {
   EXPECT_FALSE(script->yellow[2]->activeSelf());
   app->Release(at);
   app->Step(2);
+  EXPECT_FALSE(panel->activeSelf());
+  // Each entry of the main menu brings it in again, the panel still hidden.
+  Wait(1.1f);
+  shell().KickPressed();
+  Wait(1.1f);
+  shell().SetMain();
+  Wait(0.5f);
   EXPECT_FALSE(panel->activeSelf());
   // At the highest level the panel does not open.
   level().levelNum = GlobeData::MaxLevel;

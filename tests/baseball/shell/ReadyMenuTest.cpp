@@ -8,6 +8,7 @@
 #include "baseball/shell/DialogAutoLoading.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/ReadyMenu.h"
+#include "baseball/match/screen/DialogEndOfGame.h"
 #include "platform/core/SceneManager.h"
 #include "tests/baseball/shell/ShellFixture.h"
 
@@ -153,6 +154,8 @@ TEST_F(ReadyMenuTest, AHeatWrapLetsTheRestingAceStartWithFullStamina) {
 
   career().iceWrapNum = 2;
   ready().UpdateItem();
+  // A stamina no pitcher has, so only the heat wrap can set the ace's.
+  (UserHome() ? ready().game->HomeTeam : ready().game->VisitingTeam)->CurrentPitcherVitality = -7;
   EXPECT_EQ(Text(sv::Ref<sv::UILabel>(ready().iceOwn->transform()->Find("Label")->gameObject()->GetComponent<sv::UILabel>())), "OWN:2");
   Wait(1.1f);
   Tap(ready().spriteIce->transform()->Find("UseIce")->gameObject());
@@ -185,21 +188,65 @@ TEST_F(ReadyMenuTest, AutoPlayBooksTheGameOnceOrGivesTheTicketBack) {
 
   // Left to run, the overlay settles the game after a second and books it.
   const int games = Played();
+  const int wins = career().statsData.allGame[static_cast<size_t>(ETeamStats::Wins)];
   Wait(1.1f);
   Script({5, 7, 2, 4});
   Tap(At("ReadyMenu", "Auto"));
   Wait(1.5f);
   EXPECT_EQ(career().autoPlayNum, 0);
   EXPECT_EQ(Played(), games + 1);
-  EXPECT_FALSE(Active(&ready()));
-  EXPECT_TRUE(sv::Debug::Contains("ShellManager: end of game: You "));
+  // The box score tells the result and both sides' runs, hits and errors; CONTINUE moves on.
+  ASSERT_TRUE(Dialog<DialogEndOfGame>());
+  DialogEndOfGame& box = *Dialog<DialogEndOfGame>();
+  EXPECT_EQ(box.win->activeSelf(), career().statsData.allGame[static_cast<size_t>(ETeamStats::Wins)] > wins);
+  EXPECT_NE(box.win->activeSelf(), box.lost->activeSelf());
+  EXPECT_EQ(Text(box.homeName), ready().r1->Name.value_or(""));
+  EXPECT_EQ(Text(box.visitName), ready().r2->Name.value_or(""));
+  EXPECT_EQ(std::stoi(Text(box.homeH)) - std::stoi(Text(box.homeR)), 5) << "3 more hits than runs, drawn";
+  EXPECT_EQ(std::stoi(Text(box.visitH)) - std::stoi(Text(box.visitR)), 7);
+  EXPECT_EQ(Text(box.homeE), "2");
+  EXPECT_EQ(Text(box.visitE), "4");
+  EXPECT_TRUE(Active(&ready())) << "the box holds the player until CONTINUE";
+  Wait(1.1f);
+  Tap(box.transform()->Find("ButtonMenu")->gameObject());
+  Wait(0.5f);
+  EXPECT_FALSE(Dialog<DialogEndOfGame>());
+  EXPECT_TRUE(Active(shell().kickMenu.get()));
 
-  // Without a ticket or the gems for one nothing happens.
+  // Without a ticket or the gems for one nothing happens, and the menu says why.
   Open(EMatchType::QuickGame);
+  EXPECT_FALSE(ready().labelNoGems->gameObject()->activeSelf());
   Tap(At("ReadyMenu", "Auto"));
   EXPECT_FALSE(Dialog<DialogAutoLoading>());
   EXPECT_EQ(Played(), games + 1);
   EXPECT_TRUE(ready().autoPrice->activeSelf());
+  EXPECT_TRUE(ready().labelNoGems->gameObject()->activeSelf());
+  EXPECT_EQ(Text(ready().labelNoGems), "Not enough gems: AUTO PLAY costs " +
+                                           std::to_string(AppManager::instance->StorageManager->SuppliesDataList.GetPrice1(1)) +
+                                           " gems");
+}
+
+TEST_F(ReadyMenuTest, TheFirstTutorialsGameIsPlayedAwayAndNeverSaved) {
+  RegisterMatch();
+  for (int seed = 0; seed < 2; ++seed) {
+    career().tutorialsData.firstMain = false;
+    Load();
+    for (int panel = 0; panel < 3; ++panel) {
+      Tap(tutorials().firstMain[panel]->transform()->Find("Next")->gameObject());
+    }
+    ASSERT_TRUE(AppManager::instance->isTutorials);
+    Script({1});  // the coin would put the user at home
+    Open(EMatchType::QuickGame);
+    EXPECT_FALSE(UserHome()) << seed;
+    Wait(1.1f);
+    Tap(At("ReadyMenu", "Play"));
+    ASSERT_TRUE(AppManager::instance->ActiveGame);
+    EXPECT_TRUE(AppManager::instance->ActiveGame->IsCurrentUserVisitingTeam());
+    EXPECT_FALSE(StoreManager::Current()->gameDataList->GetByID("QuickGame"))
+        << "the tutorial match is not offered for resuming";
+    app->Step();
+    ASSERT_EQ(sv::SceneManager::GetActiveScene().name(), "loading");
+  }
 }
 
 TEST_F(ReadyMenuTest, PlayStoresTheGameBooksTheStarterAndLoadsTheMatch) {

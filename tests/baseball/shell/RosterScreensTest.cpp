@@ -12,8 +12,8 @@ namespace {
 
 class RosterScreensTest : public ShellScreensTest {};
 
-// The roster, its dialogs, the roulette mid-spin and stopped, and the new-player card, for a
-// person to look at.
+// The roster, its dialogs, the roulette mid-spin and stopped, the new-player card and the
+// uniform browser, for a person to look at.
 TEST_F(RosterScreensTest, TheRosterAndDraftScreensDrawAtBothSizes) {
   AtBothSizes([this](sv::test::Offscreen& view, const std::string& size) {
     const auto wait = [&](float seconds) { view.app.StepSeconds(seconds); };
@@ -48,6 +48,10 @@ TEST_F(RosterScreensTest, TheRosterAndDraftScreensDrawAtBothSizes) {
     shell().TeamBatterPressed();
     wait(0.5f);
     shot("roster-batters");
+    wait(1.1f);
+    shell().TeamUniformPressed();
+    wait(0.5f);
+    shot("team-uniforms");
   });
 }
 

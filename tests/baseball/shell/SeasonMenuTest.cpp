@@ -55,6 +55,7 @@ TEST_F(SeasonMenuTest, AShortSeasonIsChosenShownBrowsedAndItsTutorialLeadsToTheR
   for (int k = 0; k < 9; ++k) season().OnRightClick();
   EXPECT_EQ(season().scheduleNum, 8);
   EXPECT_EQ(Text(season().labelGameNum), Utils::GetGameNum(8));
+  EXPECT_EQ(Text(season().opponentRecord), "0-0") << "the record so far, not at game 8";
 
   // The first season's tutorial: the hub explained, a hand on PLAY, the ready menu in two
   // panels, then a hand on PLAY BALL!.

@@ -5,6 +5,8 @@
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/ShellHeader.h"
 #include "platform/core/SceneManager.h"
+#include "baseball/match/screen/DialogEndOfGame.h"
+#include "baseball/shell/MainMenu.h"
 #include "tests/baseball/shell/ShellFixture.h"
 
 namespace baseball::testing {
@@ -46,6 +48,11 @@ TEST_F(ShellTest, TheFirstMenuFollowsThePendingResultTheLevelUpAndThenNextMenu) 
     EXPECT_EQ(AppManager::instance->isGame, keptForLater && c.isGame);
     EXPECT_EQ(AppManager::instance->isLose, keptForLater && c.isLose);
     EXPECT_EQ(shell().SecondaryMenuOn, false);
+    // The top bar's corner: SETTINGS on the main menu, BACK on any other first menu.
+    const auto& main = static_cast<const MainMenu&>(*shell().mainMenu);
+    const bool onMain = c.menu == &ShellManager::mainMenu;
+    EXPECT_EQ(main.spriteSetting->activeSelf(), onMain);
+    EXPECT_EQ(main.spriteBack->activeSelf(), !onMain);
   }
 }
 
@@ -237,17 +244,28 @@ TEST_F(ShellTest, TheBattingChallengeStaysInTheShellWhileItsSceneIsMissing) {
 
 TEST_F(ShellTest, AfterAnAutoPlayedGameThePlayerMovesOnByTheMatchType) {
   LoadPastTutorial();
-  shell().gameMatchType_ = EMatchType::CupGame;
-  shell().ShowEndOfGame({"You win!", "A", "1", "2", "0", "B", "0", "1", "1"});
+  // The box score, then its CONTINUE.
+  auto play = [&](EMatchType type, std::array<std::string, 9> texts) {
+    shell().gameMatchType_ = type;
+    shell().ShowEndOfGame(texts);
+    DialogEndOfGame* box = Dialog<DialogEndOfGame>();
+    EXPECT_TRUE(box);
+    if (!box) return;
+    EXPECT_EQ(Text(box->homeName), texts[1]);
+    EXPECT_EQ(Text(box->visitE), texts[8]);
+    EXPECT_EQ(box->win->activeSelf(), texts[0] == "You Win!");
+    Wait(1.1f);
+    Tap(box->transform()->Find("ButtonMenu")->gameObject());
+    Wait(0.5f);
+    EXPECT_FALSE(Dialog<DialogEndOfGame>());
+  };
+  play(EMatchType::CupGame, {"You Win!", "A", "1", "2", "0", "B", "0", "1", "1"});
   EXPECT_TRUE(Active(shell().cupMenu.get()));
-  Wait(1.1f);
-  shell().gameMatchType_ = static_cast<EMatchType>(7);
-  shell().ShowEndOfGame({"", "", "", "", "", "", "", "", ""});
+  play(static_cast<EMatchType>(7), {"You Lost!", "C", "0", "3", "1", "D", "4", "8", "2"});
   EXPECT_TRUE(Active(shell().mainMenu.get()));
   EXPECT_TRUE(sv::Debug::Contains("unknown match type 7"));
   career().matchResult = std::make_shared<MatchResultData>();
-  Wait(1.1f);
-  shell().ShowEndOfGame({"", "", "", "", "", "", "", "", ""});
+  play(EMatchType::QuickGame, {"You Lost!", "", "", "", "", "", "", "", ""});
   EXPECT_TRUE(Active(shell().resultMenu.get()));
 }
 

@@ -7,6 +7,7 @@
 #include "baseball/foundation/save/MyTeamData.h"
 #include "baseball/foundation/save/SettingData.h"
 #include "baseball/foundation/save/StoreManager.h"
+#include "baseball/match/screen/DialogEndOfGame.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellSceneBuilder.h"
 #include "baseball/shell/TutorialsManager.h"
@@ -85,7 +86,16 @@ class ShellTest : public RootTest {
       Wait(1.1f);
       Tap(At("ReadyMenu", "Auto"));
       Wait(2.0f);
+      LeaveBoxScore();
     }
+  }
+  // CONTINUE on the open box score of an auto-played game.
+  void LeaveBoxScore() {
+    DialogEndOfGame* box = Dialog<DialogEndOfGame>();
+    ASSERT_TRUE(box) << "the auto-played game shows its box score";
+    Wait(1.1f);
+    Tap(box->transform()->Find("ButtonMenu")->gameObject());
+    Wait(0.5f);
   }
 };
 

@@ -75,6 +75,27 @@ TEST_F(ShopsTest, APackRowShowsItsFreePicksThenItsPriceOnceThePickIsUsed) {
   EXPECT_EQ(draft().DraftArry[0]->spriteMoney->spriteName(), "chouma");
 }
 
+TEST_F(ShopsTest, ADraftCountsForTasksOfAnyPackAndOfItsOwnPack) {
+  // Two daily tasks of one draft each: any pack, and pack 3 only; a third of pack 1 only.
+  auto& rows = const_cast<DailyTaskDataList&>(tables().DailyTaskDataList).DailyTaskData;
+  const auto shipped = rows;
+  for (auto [row, pack] : {std::pair{0, "0"}, {1, "3"}, {2, "1"}}) {
+    rows[static_cast<size_t>(row)].TaskType = "18";
+    rows[static_cast<size_t>(row)].TaskPara1 = "1";
+    rows[static_cast<size_t>(row)].TaskPara2 = pack;
+    rows[static_cast<size_t>(row)].TaskPara3.reset();
+  }
+  MyLevelDataAndDailyTask& tasks = career().levelDataAndDailyTask;
+  tasks.dailyTaskID = {0, 1, 2};
+  tasks.flagDailyTask = {false, false, false};
+  career().draftNum[2] = 1;
+  Open(&ShellManager::StoreDraftPressed);
+  draft().DraftArry[2]->BuyAction();
+  const std::vector<bool> done(tasks.flagDailyTask.begin(), tasks.flagDailyTask.end());
+  rows = shipped;
+  EXPECT_EQ(done, (std::vector<bool>{true, true, false}));
+}
+
 TEST_F(ShopsTest, APackTheUserCannotPayForChangesNothing) {
   Open(&ShellManager::StoreDraftPressed);
   DraftItem* row = draft().DraftArry[3].get();

@@ -134,7 +134,7 @@ TEST_F(UniformMenuTest, TheLowestTierShowsOnePictureUpToTheFifthItem) {
   for (int step = 0; step < 5; ++step) Click(shop(), &TeamUniformMenu::OnRightClick);
   EXPECT_EQ(shop().id, 5);
   EXPECT_EQ(Arrows(shop()), "<");
-  EXPECT_EQ(shop().textureUniform->mainTexture()->name(), "Clothes/5");
+  EXPECT_EQ(shop().textureUniform->mainTexture()->name(), "shirt 5");
   EXPECT_EQ(Buttons(shop()), "B");
   // The bat shop button opens the bat mode, again from the first bat.
   Press(&ShellManager::StoreBoostsPressed);

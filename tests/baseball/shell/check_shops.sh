@@ -12,8 +12,8 @@ play() {
   "$game" --scene loading --seed 3 --size "$size" --data-dir "$run/home" --input "$1" 2>>log.txt ||
     { echo "the run of $1 failed:"; cat log.txt; exit 1; }
 }
-# The tutorial's three panels share one button, below the middle of the screen.
-tap="$((w / 2)) $((h / 2 - h * 50 / 480))"
+# The tutorial's three panels share one button, low on the screen.
+tap="$((w / 2)) $((h / 2 - h * 182 / 480))"
 printf '1.0 tap %s\n2.2 tap %s\n3.4 tap %s\n4.5 quit\n' "$tap" "$tap" "$tap" > tutorial.txt
 play tutorial.txt
 prefs=home/prefs.json

@@ -1,10 +1,12 @@
 #include <cmath>
 #include <string>
 
+#include "hub/fingerspin/FingerSpinScene.h"
 #include "hub/fingerspin/MissedSwipe.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneTools.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/hub/fingerspin/SpinFixture.h"
+#include "tests/support/ui/UiHelpers.h"
 
 namespace hub::test {
 namespace {
@@ -94,6 +97,17 @@ TEST_P(SpinTest, TheEleventhGoodSwipeFromAnEmptyGaugeWins) {
   ASSERT_TRUE(t.Call("BasketballScript.DoneWithTheBall"));
   t.StepSeconds(2.5f);
   EXPECT_FALSE(FailShown());
+}
+
+// A player who keeps swiping across the ball as the win panel opens over it never presses its
+// NEXT that way: the panel stays until NEXT is tapped.
+TEST_P(SpinTest, SwipesGoingOnOverTheWinPanelNeverPressNext) {
+  Enter();
+  for (int swipe = 1; swipe <= 15; ++swipe) GoodSwipe();
+  EXPECT_TRUE(WinShown());
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().buildIndex(), FingerSpinScene::kGame);
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "NextButton"));
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().buildIndex(), kNextGame);
 }
 
 TEST_P(SpinTest, TheBallTiltsASecondAfterTheLastGoodSwipe) {

@@ -112,9 +112,11 @@ TEST(Mesh, PrimitivesHaveTheirSizesAndOutwardFaces) {
 
 TEST(Mesh, RoundPrimitivesCarryCoarserStandInsThatCopiesDrop) {
   MeshPtr sphere = Mesh::Primitive(PrimitiveType::Sphere);
-  ASSERT_EQ(sphere->details().size(), 2u);
-  EXPECT_LT(sphere->details()[0].mesh->vertexCount(), sphere->details()[1].mesh->vertexCount());
-  EXPECT_LT(sphere->details()[1].mesh->vertexCount(), sphere->vertexCount());
+  ASSERT_EQ(sphere->details().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const Mesh& finer = i < 2 ? *sphere->details()[i + 1].mesh : *sphere;
+    EXPECT_LT(sphere->details()[i].mesh->vertexCount(), finer.vertexCount()) << i;
+  }
   EXPECT_EQ(sphere->details()[0].mesh->bounds().size(), sphere->bounds().size());
   EXPECT_TRUE(sphere->Clone()->details().empty());  // an edited copy must draw as edited
   EXPECT_TRUE(Mesh::Primitive(PrimitiveType::Cube)->details().empty());

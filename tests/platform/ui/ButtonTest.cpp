@@ -5,6 +5,7 @@
 #include "platform/log/Debug.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/platform/ui/UiFixture.h"
+#include "tests/support/ShowOnStart.h"
 
 namespace sv::test {
 namespace {
@@ -114,12 +115,37 @@ TEST_F(ButtonTest, AReleaseAwayFromTheButtonIsNoClick) {
   t.Drag(ButtonCenter() + Vector2(0, 300));
   t.Release(ButtonCenter() + Vector2(0, 300));
   EXPECT_TRUE(heard.calls.empty());
-  // Sliding out and back in before the release still clicks.
+  // A finger that wobbles a little on the button still clicks it.
+  t.Press(ButtonCenter());
+  t.Drag(ButtonCenter() + Vector2(25, 10));
+  t.Release(ButtonCenter() + Vector2(20, 0));
+  EXPECT_EQ(heard.calls.size(), 1u);
+}
+
+// A swipe is no click: not one that slides out and back in, nor one that stays on the button
+// all the way (a swipe of a game going on over a panel's button).
+TEST_F(ButtonTest, ASwipeOverTheButtonClicksNothing) {
+  Build();
   t.Press(ButtonCenter());
   t.Drag(ButtonCenter() + Vector2(0, 300));
   t.Drag(ButtonCenter());
   t.Release(ButtonCenter());
-  EXPECT_EQ(heard.calls.size(), 1u);
+  t.Swipe(ButtonCenter() - Vector2(80, 0), ButtonCenter() + Vector2(80, 0), 0.25f);
+  EXPECT_TRUE(heard.calls.empty());
+}
+
+// A press that began as the button appeared under it (the button was not yet on screen) clicks
+// nothing; the next press does.
+TEST_F(ButtonTest, APressThatBeganAsTheButtonAppearedIsNoClick) {
+  Button& button = Build();
+  button.gameObject()->SetActive(false);
+  t.Step();
+  GameObject::Create("Opener")->AddComponent<ShowOnStart>()->shown = button.gameObject();
+  t.Tap(ButtonCenter());
+  ASSERT_TRUE(button.gameObject()->activeSelf());
+  EXPECT_TRUE(heard.calls.empty());
+  t.Tap(ButtonCenter());
+  EXPECT_EQ(heard.calls, std::vector<std::string>{"Hit"});
 }
 
 TEST_F(ButtonTest, ThePointerOverTheUiIsKeptFromColliders) {

@@ -76,8 +76,15 @@ TEST_F(EventTest, MovingPastTheThresholdDrags) {
   t.Drag(kCenter + Vector2(30, 0));
   t.Drag(kCenter + Vector2(60, 0));
   t.Release(kCenter + Vector2(60, 0));
+  // 60 px is past the click threshold: the drag ends without a click.
   EXPECT_EQ(log, (std::vector<std::string>{"Enter", "Down", "Potential", "BeginDrag", "Drag", "Up",
-                                           "Click", "EndDrag", "Exit"}));
+                                           "EndDrag", "Exit"}));
+  log.clear();
+  t.Press(kCenter);
+  t.Drag(kCenter + Vector2(30, 0));
+  t.Release(kCenter + Vector2(30, 0));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "BeginDrag"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Click"), 1) << "a short drag still clicks";
 }
 
 TEST_F(EventTest, EventTriggersRunBoundMethodsAndCallbacks) {

@@ -9,6 +9,7 @@
 #include "platform/ui2d/UIForwardEvents.h"
 #include "platform/ui2d/UIPanel.h"
 #include "tests/platform/ui2d/UITestScreen.h"
+#include "tests/support/ShowOnStart.h"
 
 namespace sv::test {
 namespace {
@@ -75,6 +76,20 @@ TEST(UIEvents, ReleaseAwayFromThePressedWidgetIsNoClick) {
   f.app.Release({5, 5});
   EXPECT_EQ(f.log, (std::vector<std::string>{"Front:down", "Front:dragstart", "Front:up",
                                              "Front:dragend"}));
+}
+
+// A press that began as the widget appeared under it (it was not yet on screen) clicks
+// nothing; the next press does.
+TEST(UIEvents, APressThatBeganAsTheWidgetAppearedIsNoClick) {
+  OverlapFixture f;
+  f.front->gameObject()->SetActive(false);
+  f.app.Step();
+  GameObject::Create("Opener")->AddComponent<ShowOnStart>()->shown = f.front->gameObject();
+  f.app.Tap(f.screen.ScreenOf(*f.front));
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Front:down", "Front:up"}));
+  f.log.clear();
+  f.app.Tap(f.screen.ScreenOf(*f.front));
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Front:down", "Front:up", "Front:click"}));
 }
 
 TEST(UIEvents, DragReportsItsStepsInUIUnits) {

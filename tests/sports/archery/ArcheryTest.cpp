@@ -71,6 +71,20 @@ TEST_F(ArcheryTest, AShortHoldShootsNothingAndALongerOneShootsOneArrow) {
   EXPECT_EQ(bow().fovAkt, bow().fovMax) << "the zoom is let go with the arrow";
 }
 
+// A hold must last longer than 0.3 s: one of exactly 18 frames (0.3 s) shoots nothing, one
+// frame more shoots.
+TEST_F(ArcheryTest, AHoldOfExactlyTheShortestDrawShootsNothing) {
+  Enter(0);
+  const Vector2 at{270, 480};
+  for (int frames : {18, 19}) {
+    t.Press(at);  // the frame the draw starts in
+    t.Step(frames - 1);
+    t.Release(at);  // the frame it is let go in, `frames` frames later
+    t.Step();
+    EXPECT_EQ(Arrow() != nullptr, frames == 19) << frames << " frames";
+  }
+}
+
 // The arrow on the string leaves it with the shot and a fresh one is nocked once the bow's
 // release clip has run; a hold too short to shoot leaves it on the string.
 TEST_F(ArcheryTest, TheNockedArrowLeavesTheStringWithTheShotAndComesBack) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/log/Debug.h"
@@ -82,6 +84,21 @@ TEST_F(AxeMenusTest, TheMainMenuShowsTheBestScoreOnlyOnceThereIsOne) {
   EXPECT_EQ(Scene(), ButtonCanvas::kLevelSelection);
   EXPECT_EQ(sv::GameObject::FindGameObjectsWithTag("BGMusic").size(), 1u)
       << "the music is kept across the menus, one copy";
+}
+
+// The sound switch silences the game for any stored non-zero value and always turns it over,
+// a 2 from another build included.
+TEST_F(AxeMenusTest, TheSoundSwitchMutesAnyNonZeroValueAndTurnsItOver) {
+  const std::vector<std::pair<int, int>> cases{{0, 1}, {1, 0}, {2, 0}, {-1, 0}};
+  for (auto [stored, after] : cases) {
+    Prefs::SetInt(ButtonCanvas::kMuteKey, stored);
+    Enter(AxeProgress::kMainMenu);
+    EXPECT_EQ(sv::AudioListener::volume(), stored != 0 ? 0.0f : 1.0f) << stored;
+    ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "MuteButton"));
+    t.Step(2);
+    EXPECT_EQ(Prefs::GetInt(ButtonCanvas::kMuteKey), after) << stored;
+    EXPECT_EQ(sv::AudioListener::volume(), after != 0 ? 0.0f : 1.0f) << stored;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/core/Screen.h"
+#include "platform/math/Ray.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -111,6 +113,34 @@ TEST_F(AxeRangeTest, OneAxeInTheBullseyeWinsAndTheNextButtonHandsOver) {
   EXPECT_EQ(sv::Prefs::GetInt(hub::ChainProgress::kLevelName), AxeScene::kGame + 1);
 }
 
+// A tap anywhere on the board within a throw's reach (below 3.5, the height of the throw
+// limit), at its sides as on the bullseye, sticks the axe under the finger.
+TEST_F(AxeRangeTest, TheAxeSticksWhereTheFingerTappedTheBoard) {
+  Enter(0);
+  const Vector3 bullseye = Groups().at(0);
+  const float face = AxeLayouts::kBoardZ - 0.1f;
+  const std::vector<Vector3> spots{{-0.65f, 3.06f, face}, {0.65f, 3.4f, face},
+                                   {bullseye.x, bullseye.y, face}};
+  for (const Vector3& spot : spots) {
+    const Vector3 tap = sv::Camera::main()->WorldToScreenPoint(spot);
+    // The line of sight under the finger, taken before a hit shakes the view.
+    const sv::Ray sight = sv::Camera::main()->ScreenPointToRay(tap);
+    const float pixel = 2 * sv::Camera::main()->orthographicSize / sv::Screen::height();
+    t.Tap({tap.x, tap.y});
+    t.StepSeconds(1);
+    const std::string clone = std::string(AxeScene::kAxeTemplate) + "(Clone)";
+    sv::GameObject* axe = sv::GameObject::Find(clone);
+    ASSERT_NE(axe, nullptr);
+    ASSERT_TRUE(axe->GetComponent<AxeController>()->hit) << spot.x << ", " << spot.y;
+    const Vector3 stuck = axe->transform()->position();
+    const Vector3 seen = sight.origin + sight.direction * ((stuck.z - sight.origin.z) / sight.direction.z);
+    EXPECT_LT(Vector3::Distance(stuck, seen), 8 * pixel)
+        << "tapped at " << spot.x << ", " << spot.y << ", stuck at " << stuck.x << ", " << stuck.y;
+    axe->SetName("Checked");
+  }
+  EXPECT_TRUE(hud().win) << "the last tap was on the bullseye";
+}
+
 TEST_F(AxeRangeTest, TheBackKeyStaysInTheLevelWithoutALevelSelectionScene) {
   Enter(0);
   t.Back();
@@ -142,7 +172,7 @@ TEST_F(AxeRangeTest, APressHighOnTheScreenThrowsNothingButHidesTheHint) {
 TEST_F(AxeRangeTest, RunningOutOfAxesFailsTwoSecondsLaterAndBooksTheScore) {
   sv::Prefs::SetInt(ButtonCanvas::kScoreKey, 30);
   Enter(0);
-  const Vector3 wood{0.25f, 3.5f, AxeLayouts::kBoardZ};
+  const Vector3 wood{0.25f, 3.4f, AxeLayouts::kBoardZ};
   for (int i = 0; i < 3; ++i) {
     ThrowAt(wood);
     t.Step(3);
@@ -165,7 +195,7 @@ TEST_F(AxeRangeTest, RunningOutOfAxesFailsTwoSecondsLaterAndBooksTheScore) {
 
 TEST_F(AxeRangeTest, TheLastGroupShatteredInsideTheTwoSecondsStillWins) {
   Enter(0);
-  const Vector3 wood{0.25f, 3.5f, AxeLayouts::kBoardZ};
+  const Vector3 wood{0.25f, 3.4f, AxeLayouts::kBoardZ};
   ThrowAt(wood);
   t.Step(3);
   ThrowAt(wood);
@@ -194,6 +224,7 @@ TEST_F(AxeRangeTest, AnAxeStillFlyingAfterTheWinCannotFailTheLevel) {
   const std::vector<Vector3> groups = Groups();
   ThrowAt(groups.at(0));
   ASSERT_TRUE(t.StepUntil([&] { return Groups().size() == 1; }, 2));
+  t.StepSeconds(1);  // the view has stopped shaking from the hit
   ThrowAt(groups.at(1));
   t.Step(4);
   ThrowAt(At("Bomb"));

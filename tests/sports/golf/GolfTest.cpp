@@ -145,6 +145,49 @@ TEST_F(GolfCourseTest, TheHoleWinsAndALaterRestOnTheLastShotCannotFail) {
   EXPECT_FALSE(Shown(GolfUIManager::instance->LevelFailedPanel));
 }
 
+// A putt at the cup, gentle or firm, sinks the ball into it: the win panel shows once the ball
+// lies in the cup, and it stays there.
+TEST_F(GolfCourseTest, AHoledBallSinksIntoTheCupAndStaysThereUnderTheWinPanel) {
+  for (float length : {1.5f, 1.8f}) {
+    Enter(0);
+    const Vector3 cup = sv::GameObject::Find(GolfBallControl::kHole)->transform()->position();
+    PuttBack(length);
+    ASSERT_TRUE(t.StepUntil([&] { return status() != GolfGameStatus::Playing; }, 8)) << length;
+    EXPECT_EQ(status(), GolfGameStatus::Complete) << length;
+    EXPECT_TRUE(Shown(GolfUIManager::instance->gameOverPanel)) << length;
+    const Vector3 sunk = BallAt();
+    EXPECT_LT(sunk.y, 0) << "below the green, in the cup: " << length;
+    EXPECT_LT(Vector3::Distance({sunk.x, 0, sunk.z}, {cup.x, 0, cup.z}), 0.01f) << length;
+    t.StepSeconds(2);
+    EXPECT_LT(Vector3::Distance(BallAt(), sunk), 1e-4f) << "it stays in the cup: " << length;
+  }
+}
+
+// A ball struck far too hard skips over the cup: nothing is won while it rolls on past it.
+TEST_F(GolfCourseTest, ABallFarTooFastSkipsOverTheCup) {
+  Enter(0);
+  const Vector3 cup = sv::GameObject::Find(GolfBallControl::kHole)->transform()->position();
+  PuttBack(4);
+  ASSERT_TRUE(t.StepUntil([&] { return BallAt().z > cup.z + 0.3f; }, 3));
+  EXPECT_EQ(status(), GolfGameStatus::Playing);
+  EXPECT_FALSE(Shown(GolfUIManager::instance->gameOverPanel));
+}
+
+// A ball lost out of bounds has ended the hole: reaching the cup afterwards wins nothing.
+TEST_F(GolfCourseTest, ABallLostOutOfBoundsCannotLaterCompleteTheHole) {
+  Enter(1);
+  Putt({}, {-0.45f, 0, -1.5f});
+  ASSERT_TRUE(t.StepUntil([&] { return status() != GolfGameStatus::Playing; }, 8));
+  ASSERT_EQ(status(), GolfGameStatus::Failed);
+  const Vector3 cup = sv::GameObject::Find(GolfBallControl::kHole)->transform()->position();
+  ball().rgBody->SetIsKinematic(false);
+  ball().rgBody->SetVelocity({});
+  ball().rgBody->SetPosition(cup + Vector3{0, 0.1f, 0});
+  t.StepSeconds(1);
+  EXPECT_EQ(status(), GolfGameStatus::Failed);
+  EXPECT_FALSE(Shown(GolfUIManager::instance->gameOverPanel));
+}
+
 TEST_F(GolfCourseTest, TheWinPanelsNextHandsTheChainBackToItsFirstGame) {
   sv::Prefs::SetInt(hub::ChainProgress::kLevelNumber, 14);
   Enter(2);

@@ -40,15 +40,20 @@ sv::Vector3 FreeKickTest::Bottle(int index) const {
   return {at.x, 0, at.z};
 }
 
-void FreeKickTest::KickToward(const sv::Vector3& ground) {
+sv::Vector2 FreeKickTest::KickHeld(const sv::Vector3& ground) {
   const sv::Vector3 ball = kicker().transform()->position();
   const sv::Vector2 from = OnScreen({ball.x, 0, ball.z});
   const sv::Vector2 way = (OnScreen(ground) - from).normalized();
   t.Press(from);
   t.Step();
-  t.Drag(from + way * (kicker().minDistance + 10));
+  const sv::Vector2 finger = from + way * (kicker().minDistance + 10);
+  t.Drag(finger);
   t.Step();
-  t.Release(from + way * (kicker().minDistance + 10));
+  return finger;
+}
+
+void FreeKickTest::KickToward(const sv::Vector3& ground) {
+  t.Release(KickHeld(ground));
   t.Step();
 }
 

@@ -27,6 +27,8 @@ class FreeKickTest : public ::testing::Test {
   sv::Vector3 Bottle(int index) const;
   // A low kick along the grass toward `ground`; the finger lifts at once.
   void KickToward(const sv::Vector3& ground);
+  // The same kick with the finger left on the screen; returns where it rests.
+  sv::Vector2 KickHeld(const sv::Vector3& ground);
   // A kick into the net on the side away from every bottle of level 0.
   void Miss() { KickToward({2.8f, 0, 0.5f}); }
   // Steps until the next turn is ready (or the attempt is over); false if it never came.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/log/Debug.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/AdsSystem.h"
 #include "platform/ui/Text.h"
 #include "sports/soccer/CameraManager.h"
 #include "sports/soccer/DemoShoot.h"
@@ -41,6 +43,7 @@ TEST_F(FreeKickTest, ASwipedKickBreaksTheBottleWinsLevelZeroAndHandsOverToTheNex
   EXPECT_EQ(manager().bottlecCount, 0);
   EXPECT_EQ(sv::Prefs::GetInt(FootballManager::kCoinsKey), FootballManager::kCoinsPerBottle);
   EXPECT_EQ(manager().coinsText->text(), "20");
+  EXPECT_EQ(manager().bottlesText->text(), "0");
   EXPECT_TRUE(manager().parrticlework->activeSelf());
   EXPECT_FALSE(kicker().enabled()) << "no more kicks once won";
   EXPECT_FALSE(FailShown());
@@ -187,6 +190,62 @@ TEST_F(FreeKickTest, TheCameraStandsBehindTheBallAndFollowsTheScreensOrientation
   EXPECT_EQ(camera.fieldOfView, 30) << "landscape";
   EXPECT_NEAR(kicker().minDistance, 720 * 100 / 960.0f, 1e-3f);
   EXPECT_NE(kicker().minDistance, least);
+}
+
+// In portrait and in landscape the player reads the bottles left and the hint, and swipes from
+// a ball that lies whole above the ad banner.
+TEST_F(FreeKickTest, TheBottlesLeftTheHintAndTheBallShowAboveTheBanner) {
+  for (auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
+    sv::Screen::SetSize(width, height);
+    Enter(0);
+    const float banner = sv::AdsSystem::BannerRect(sv::BannerPosition::Bottom).yMax();
+    EXPECT_EQ(manager().bottlesText->text(), "1") << width;
+    ASSERT_TRUE(kicker().TutorialText->activeInHierarchy());
+    const auto hint = sv::test::UiHelpers::ScreenCenter(*kicker().TutorialText);
+    ASSERT_TRUE(hint);
+    EXPECT_GT(hint->y, banner + 15) << width;
+    const sv::Vector3 ball = kicker().transform()->position();
+    const sv::Vector3 foot = sv::Camera::main()->WorldToScreenPoint({ball.x, 0, ball.z});
+    EXPECT_GT(foot.y, banner + 10) << width << ": the ball and its shadow clear the banner";
+  }
+}
+
+// Before the goal line a ball drifting wide is given up after a second once it is outside its
+// corridor: 10 either side of the goal's centre line for a ball going faster than 2, 4 for a
+// slower one. Past the line only a ball above the ground is in the goal.
+TEST_F(FreeKickTest, TheJudgeGivesUpAWideBallByItsSpeedsCorridorAndScoresOnlyAboveTheGround) {
+  Enter(2);  // ten kicks: room for every case
+  GoalDetermine& judge = *GoalDetermine::share;
+  int told = 0;
+  bool goal = false;
+  GoalDetermine::EventFinishShoot.Subscribe(this, [&](bool isGoal, Area) {
+    ++told;
+    goal = isGoal;
+  });
+  const struct {
+    float x, speed;
+    bool givenUp;
+  } wide[] = {{6, 1.4f, true}, {6, 5, false}, {3, 1.4f, false}, {11, 5, true}};
+  for (const auto& c : wide) {
+    told = 0;
+    judge.eventShoot();
+    const float v = c.speed / std::sqrt(2.0f);
+    kicker()._ball->SetPosition({c.x, 0.11f, -12});
+    kicker()._ball->SetVelocity({v, 0, v});
+    t.StepSeconds(1.15f);
+    EXPECT_EQ(told, c.givenUp ? 1 : 0) << "x " << c.x << ", speed " << c.speed;
+    if (told) EXPECT_FALSE(goal);
+    judge.reset();
+    t.StepSeconds(2);  // the next turn is prepared before the next case
+  }
+  told = 0;
+  judge.eventShoot();
+  kicker()._ball->SetIsKinematic(true);
+  kicker()._ball->SetPosition({0.5f, -0.3f, 0.5f});
+  t.StepSeconds(1.15f);
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(goal) << "under the ground is not in the goal";
+  GoalDetermine::EventFinishShoot.Unsubscribe(this);
 }
 
 TEST_F(FreeKickTest, TwoBottlesBrokenByOneBallEachCountOnceHalfASecondAfterTheirOwnHit) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "sports/soccer/KeeperLevels.h"
 #include "sports/soccer/KeeperMath.h"
@@ -171,3 +172,47 @@ TEST(KickPath, AnOpenFieldFreesTheHeightsAndPutsTheMiddleHalfway) {
 
 }  // namespace
 }  // namespace soccer
+
+namespace soccer::test {
+namespace {
+
+// Between two rows of the height table the heights are blended by the distance: halfway from
+// 23 to 27 the lowest middle point is 2.9 and halfway from 16.5 to 19 it is 2.7.
+TEST(KickPath, HeightsBetweenTwoTableRowsAreBlended) {
+  const struct {
+    float dist, lowestMid, highestMid;
+  } cases[] = {{25, 2.9f, 4.3f}, {17.75f, 2.7f, 4.3f}, {40, 3.2f, 4.3f}};
+  for (const auto& c : cases) {
+    sv::Random::InitState(11);
+    float low = 10, high = 0;
+    for (int i = 0; i < 400; ++i) {
+      const KickPath::Heights h = KickPath::HeightsAt(c.dist);
+      low = std::min(low, h.yMid);
+      high = std::max(high, h.yMid);
+    }
+    EXPECT_GE(low, c.lowestMid - 1e-4f) << c.dist;
+    EXPECT_LT(low, c.lowestMid + 0.03f) << c.dist;
+    EXPECT_LE(high, c.highestMid + 1e-4f) << c.dist;
+  }
+}
+
+// A kick from 32 or closer at the far right of the goal curls outward (to the right) no more
+// than lerp(3.5, lim, end.x / 3.4), lim = lerp(0, 3.5, (dist - 16.5) / 15.5); from farther
+// out it may curl 3.5. Its inward curl stays free.
+TEST(KickPath, TheOutwardCurlIsLimitedOnKicksFrom32OrCloser) {
+  for (float dist : {24.0f, 28.0f, 33.0f}) {
+    const float lim = dist <= 32 ? sv::Mathf::Lerp(0, 3.5f, (dist - 16.5f) / 15.5f) : 3.5f;
+    const float most = sv::Mathf::Lerp(3.5f, lim, 3.3f / 3.4f);
+    sv::Random::InitState(5);
+    float widest = 0;
+    for (int i = 0; i < 300; ++i) {
+      const auto control = KickPath::ControlPoints(false, 1, 1, {0, 0.11f, -dist}, false);
+      widest = std::max(widest, KickPath::CurveOffset(control));
+    }
+    EXPECT_LE(widest, most + 1e-3f) << dist;
+    EXPECT_GT(widest, 0.95f * lim) << dist;
+  }
+}
+
+}  // namespace
+}  // namespace soccer::test

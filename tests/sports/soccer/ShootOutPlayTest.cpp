@@ -14,6 +14,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/core/SceneManager.h"
@@ -246,6 +247,31 @@ TEST_F(ShootOutTest, AGoalIsToldByItsAreaAndLightsTheAreas) {
   EXPECT_NEAR(judge._effectCornerLeft->material()->color.a, 0.196f, 1e-4f);
   t.StepSeconds(2.1f);
   for (const char* pane : panes) EXPECT_FALSE(Active(pane)) << pane;
+}
+
+// From behind the goal the player sees the computer's kicker at the ball; from behind the ball
+// (the player kicks) no kicker stands in the way.
+TEST_F(ShootOutTest, TheKeeperSeesTheComputersKickerAtTheBall) {
+  EnterShootOut();
+  EXPECT_FALSE(Active("Player")) << "the player kicks first";
+  Miss();
+  ASSERT_TRUE(UntilKicks(1));
+  ASSERT_TRUE(t.StepUntil([&] { return !SwitchCamera::share->IsFront(); }, 4));
+  ASSERT_TRUE(t.StepUntil([&] { return kicker()._isShootByAI; }, 4));
+  ASSERT_TRUE(Active("Player"));
+  const sv::Vector3 root = sv::GameObject::Find("Player")->transform()->position();
+  const sv::Vector3 spot{kicker().BallPositionX(), 0, kicker().BallPositionZ()};
+  EXPECT_LT(sv::Vector2::Distance({root.x, root.z}, {spot.x, spot.z}), 1e-3f);
+  const sv::Camera& view = *SwitchCamera::share->_cameraBack->GetComponent<sv::Camera>();
+  const sv::Vector3 feet = sv::GameObject::Find("Kicker")->transform()->position();
+  for (float height : {0.1f, 1.7f}) {
+    const sv::Vector3 at = view.WorldToViewportPoint(feet + sv::Vector3{0, height, 0});
+    EXPECT_GT(at.z, 0);
+    EXPECT_GT(at.x, 0.05f);
+    EXPECT_LT(at.x, 0.95f);
+    EXPECT_GT(at.y, 0.05f);
+    EXPECT_LT(at.y, 0.95f);
+  }
 }
 
 // The crowd plays under the match from the start, looping, and goes quiet while the game is

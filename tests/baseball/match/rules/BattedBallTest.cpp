@@ -353,7 +353,7 @@ TEST_F(BattedBallTest, LaunchBendsLongFlightsAndAimsTheCamera) {
     Vector3 start;
     float bend, camera;
   } cases[] = {
-      {45, 49.9f, 1, {}, 0, 45},                                   // short: never bends
+      {80, 49.9f, 1, {}, 0, 80},                                   // short: never bends
       {80, 60, 1, {}, 35.0f / 70 * 2, 80},                          // 60 a second
       {10, 90, 1, {}, -35.0f / 70 * 3 * 1.1f, 10},                  // fast: 10 % more
       {350, 60, 1, {}, -55.0f / 70 * 2, -10},                       // wraps to -10

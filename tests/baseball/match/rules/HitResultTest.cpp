@@ -185,9 +185,15 @@ TEST_F(ContactTest, BasesEmptyAdjustmentUsesTheSecondOfTwoDraws) {
   draws = ScriptedDraws{0.07f, 0.9f, 0.79f};  // a fly out; then 0.9 is ignored, 0.79 < 0.8
   sim.DetermineHitResult(pitcher(), strong, 60, 9);
   EXPECT_EQ(sim.hitResult, R::FlyOutRunnerOnThirdTags);
-  draws = ScriptedDraws{0.9f, 0.1f, 0.79f};  // a slow grounder turned into a double play ball
+  // A slow grounder: turned into a double-play ball when the second draw is under 0.8, kept
+  // when only the first is.
+  draws = ScriptedDraws{0.9f, 0.95f, 0.79f};
   sim.DetermineHitResult(pitcher(), strong, 60, 9);
   EXPECT_EQ(sim.hitResult, R::GroundOutPossibleDP);
+  EXPECT_EQ(draws.left(), 0u);
+  draws = ScriptedDraws{0.9f, 0.79f, 0.95f};
+  sim.DetermineHitResult(pitcher(), strong, 60, 9);
+  EXPECT_EQ(sim.hitResult, R::GroundOutRunnersAdvance);
   EXPECT_EQ(draws.left(), 0u);
 }
 
