@@ -84,6 +84,7 @@ void ShootTest::Update() {
 }
 
 void ShootTest::FixedUpdate() {
+  ShootBase::FixedUpdate();
   if (!waitCamera_ || !_cameraIsReady || BallIsShooting()) return;
   waitCamera_ = false;
   ResetBall();
