@@ -148,11 +148,19 @@ TEST_F(StoreTest, AFingerDragSettlesOnTheNearerPageAndTheDotsFollow) {
     EXPECT_NEAR(pages.horizontal(), pages.posList[settled], 0.02f);
     EXPECT_TRUE(marks.toggleList[settled]->isOn());
   }
-  // Halfway between two pages exactly: the lower one.
-  pages.rect->SetHorizontalNormalizedPosition(0.5f);
-  sv::PointerEventData release;
-  pages.OnEndDrag(release);
-  EXPECT_EQ(pages.currentPageIndex, 1);
+  // Halfway between two pages exactly (a half of the second page's place is exact in floats):
+  // the lower one, from either side.
+  for (int from : {1, 0}) {
+    pages.SetPage(from);
+    t.StepSeconds(1);
+    const float half = pages.posList[1] / 2;
+    pages.rect->SetHorizontalNormalizedPosition(half);
+    ASSERT_EQ(pages.horizontal() - pages.posList[0], pages.posList[1] - pages.horizontal()) << "not a tie";
+    sv::PointerEventData release;
+    pages.OnEndDrag(release);
+    EXPECT_EQ(pages.currentPageIndex, 0) << "from page " << from;
+  }
+  pages.SetPage(1);
 
   ASSERT_TRUE(PressDot(marks, 3));
   EXPECT_EQ(pages.currentPageIndex, 3) << "a dot turns to its page";

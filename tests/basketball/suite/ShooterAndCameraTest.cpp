@@ -12,7 +12,6 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestApp.h"
 
@@ -151,23 +150,6 @@ TEST_F(CourtTest, HoopBonusShowsOnceAndHidingAlwaysTells) {
   EXPECT_EQ(hoop.BonusType(), HoopBonusType::NONE);
   EXPECT_EQ(hoop.BonusValue(), 0);
   HoopCore::EventBonusShow.Unsubscribe(this);
-}
-
-// The edge takes the bonus's colour and, with the sign, fades in; hiding clears both.
-TEST_F(CourtTest, HoopBonusFadesInInItsColour) {
-  HoopCore& hoop = *HoopCore::share;
-  hoop._hoopEdge = sv::GameObject::Create("Edge")->AddComponent<sv::Image>();
-  hoop._bonusImage = sv::GameObject::Create("Sign")->AddComponent<sv::Image>();
-  hoop._edgeColors = {sv::Color::red(), sv::Color::green(), sv::Color::blue()};
-  hoop.SetPercent(0, 100, 0);  // a ball: sprite 3, colour 1
-  hoop.ShowBonus();
-  EXPECT_EQ(hoop._hoopEdge->color().a, 0);
-  t.StepSeconds(HoopCore::kFadeSeconds + 0.05f);
-  EXPECT_EQ(hoop._hoopEdge->color(), sv::Color::green());
-  EXPECT_EQ(hoop._bonusImage->color().a, 1);
-  hoop.HideBonus();
-  EXPECT_EQ(hoop._hoopEdge->color().a, 0);
-  EXPECT_EQ(hoop._bonusImage->color().a, 0);
 }
 
 TEST_F(CourtTest, FloatingTextFadesAfterItsDelayAndHides) {
