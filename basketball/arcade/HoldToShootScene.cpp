@@ -36,10 +36,12 @@ const sv::Vector3 kStand{-0.95f, 0.6f, -2.0f};
 const sv::Vector3 kEye{0, 4.4f, -7.8f};
 const sv::Vector3 kLookAt{0, 3.2f, 3};
 constexpr float kHeight = 2.2f;
-// The aim takes 0.2 s and the release comes 0.16 s into the fire: a press held to the release
-// charges the power from its least to its most (poseTime, 0.36 s).
-constexpr float kAimSeconds = 0.2f;
+// The figure winds up while the power climbs: the aim takes 0.84 s and the release comes 0.16 s
+// into the fire, so a press held the whole second to the release charges the power from its
+// least to its most, and one let go sooner throws short.
+constexpr float kChargeSeconds = 1.0f;
 constexpr float kRelease = 0.16f;
+constexpr float kAimSeconds = kChargeSeconds - kRelease;
 constexpr float kFireSeconds = 0.5f;
 // The impulse at power 1: at the most power the ball drops through the ring.
 const sv::Vector3 kThrowForce{0, 2.55f, 2.25f};
@@ -128,6 +130,7 @@ Arcade_BSKShooter& HoldToShootScene::Kit(sv::Cloth* net) {
   shooter.ballTemplate = {ArcadeCourt::kBallTemplate};
   shooter.player = &Player();
   shooter.throwForce = kThrowForce;
+  shooter.poseTime = kChargeSeconds;
   return shooter;
 }
 
