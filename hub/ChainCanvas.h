@@ -17,9 +17,10 @@ class ChainCanvas {
   static MainCanvasScript& Add(int nextNow, int maxLevel = MainCanvasScript::kChainLength);
   // Turns the pieces of `canvas` to a game's own level played outside the chain: the panels
   // count nothing toward the chain's progress, the badge reads "Level " + `level`, the win
-  // panel's next button calls `method` of `target` and the fail panel has no skip.
+  // panel's next button calls `method` of `target`, and the fail panel's skip calls
+  // `skipMethod` of `target` (without one it has no skip).
   static void StandAlone(MainCanvasScript& canvas, int level, sv::Component& target,
-                         const std::string& method);
+                         const std::string& method, const std::string& skipMethod = {});
   // Registers the canvas template (Add does it when needed).
   static void RegisterTemplate();
 
