@@ -107,12 +107,13 @@ void Hud(HoldToShootScore& score) {
                                   "0", 52, Color::white());
   hub::CasualStage::Instruction("Hint", canvas, "HOLD SHOOT: THE LONGER,\nTHE HARDER THE THROW",
                                 {460, 90}, {0, 280}, 26);
-  auto& button = CanvasKit::Box("ShootButton", canvas, {220, 100}, {140, -410});
+  // Above the banner at the bottom of the screen.
+  auto& button = CanvasKit::Box("ShootButton", canvas, {220, 100}, {140, -340});
   CanvasKit::Fill(button, kShoot, true);
   CanvasKit::Label(CanvasKit::Cover("Caption", *button.transform()), "SHOOT", 44, Color::white());
   button.gameObject()->AddComponent<Arcade_BSKUIButton>();
   auto& ui = *canvas.gameObject()->AddComponent<Arcade_BSKUIManager>();
-  CanvasKit::MakeButton("MenuButton", canvas, "MENU", kBlue, {130, 64}, {-190, -425}, ui,
+  CanvasKit::MakeButton("MenuButton", canvas, "MENU", kBlue, {130, 64}, {-190, -340}, ui,
                         "MenuBtnCallfun");
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/ArcadeVideoHost.h"
 #include "basketball/arcade/Arcade_BSKGameConfig.h"
 #include "basketball/arcade/Arcade_BallGridItem.h"
 #include "basketball/arcade/Arcade_MessageDialog.h"
@@ -14,6 +15,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/services/AdsSystem.h"
+#include "platform/services/SimulatedAdNetwork.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -107,6 +110,26 @@ TEST_F(StoreTest, BuyingWithExactlyThePriceThenUsingTheBall) {
   EXPECT_FALSE(Shown(item(1).inuseImage));
   EXPECT_TRUE(Shown(item(1).useImage));
   EXPECT_FALSE(Shown(item(1).selectImage));
+}
+
+// A new player's coins: the coin bar's button plays an offer on the ads network, which pays
+// once it is watched to its end; the coins then buy a ball.
+TEST_F(StoreTest, AWatchedOfferPaysCoinsThatBuyABall) {
+  OpenStore(0);
+  sv::SimulatedAdNetwork& ads = *t.app().System<sv::AdsSystem>().network();
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "MoreCoinsButton"));
+  ASSERT_NE(ads.fullScreen(), sv::FullScreenAd::None) << "no video shown";
+  t.StepSeconds(1);
+  EXPECT_EQ(Coins(), 0) << "paid before the end";
+  t.StepUntil([&] { return ads.secondsLeft() <= 0; }, sv::SimulatedAdNetwork::kRewardedSeconds + 1);
+  t.Step(3);
+  EXPECT_EQ(Coins(), ArcadeVideoHost::kOfferCoins);
+  const sv::Rect close = sv::AdsSystem::CloseButtonRect();
+  t.Tap({close.x + close.width / 2, close.y + close.height / 2});
+  EXPECT_EQ(ads.fullScreen(), sv::FullScreenAd::None);
+  ASSERT_TRUE(PressOn(11, "BuyButton"));
+  EXPECT_EQ(Coins(), ArcadeVideoHost::kOfferCoins - 100);
+  EXPECT_TRUE(Arcade_BSKGameConfig::s_Instance->HasBall(11));
 }
 
 TEST_F(StoreTest, TooFewCoinsShowsTheMessageAndBuysNothing) {
