@@ -129,19 +129,20 @@ void Board(sv::Transform* hoop, float ringY) {
 }
 
 // The bonus on the board: the target square glows in the bonus's colour and the sign stands
-// above it, both clear until the hoop shows a bonus. A hundred canvas units make a metre.
+// beside it, both clear until the hoop shows a bonus. A hundred canvas units make a metre.
 void BonusBoard(HoopCore& hoop, sv::Transform* parent, float ringY) {
   constexpr float kUnit = 0.01f;
   const float boardZ = SuiteCourt::kRingRadius + 0.16f;
   sv::Canvas& canvas = sv::Canvas::Create("BonusBoard", sv::RenderMode::WorldSpace);
   sv::Transform& board = *canvas.transform();
   board.SetParent(parent, false);
-  board.SetLocalPosition({0, ringY + 0.52f, boardZ - 0.04f});
+  // Just before the board's face and behind the square's red lines, which stay on top.
+  board.SetLocalPosition({0, ringY + 0.52f, boardZ - 0.027f});
   board.SetLocalScale(Vector3::one() * kUnit);
   canvas.rectTransform().SetSizeDelta({180, 105});
   const Color clear{1, 1, 1, 0};
   hoop._hoopEdge = &hub::CanvasKit::Fill(hub::CanvasKit::Box("Edge", board, {66, 52}), clear, false);
-  hoop._bonusImage = &hub::CanvasKit::Fill(hub::CanvasKit::Box("Sign", board, {26, 26}, {0, 36}), clear, false);
+  hoop._bonusImage = &hub::CanvasKit::Fill(hub::CanvasKit::Box("Sign", board, {40, 40}, {-60, 0}), clear, false);
   hoop._edgeColors = {{1, 0.78f, 0.15f}, {0.3f, 0.85f, 0.35f}, {0.75f, 0.35f, 0.95f}};
   hoop._bonusSprites = SuiteIcons::HoopBonuses();
 }

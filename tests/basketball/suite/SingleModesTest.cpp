@@ -146,7 +146,7 @@ TEST_F(SingleModes, TimedGameRunsItsClockAndWaitsForTheShotInTheAir) {
 }
 
 // The court wires the hoop's bonus: the edge takes the bonus's colour and, with the sign,
-// fades in on the board above the ring; hiding clears both.
+// fades in on the board over the ring; hiding clears both.
 TEST_F(SingleModes, HoopBonusShowsOnTheBoardInItsColour) {
   Load(SingleType::TIME_ATTACK);
   HoopCore& hoop = *HoopCore::share;
@@ -167,7 +167,7 @@ TEST_F(SingleModes, HoopBonusShowsOnTheBoardInItsColour) {
   for (sv::Image* image : {hoop._hoopEdge.get(), hoop._bonusImage.get()}) {
     const auto at = sv::test::UiHelpers::ScreenCenter(*image->gameObject());
     ASSERT_TRUE(at.has_value()) << image->gameObject()->name() << " is not on screen";
-    EXPECT_NEAR(at->x, ring.x, 0.1f * static_cast<float>(sv::Screen::width())) << image->gameObject()->name();
+    EXPECT_NEAR(at->x, ring.x, 0.15f * static_cast<float>(sv::Screen::width())) << image->gameObject()->name();
     EXPECT_GT(at->y, ring.y) << image->gameObject()->name() << " is not above the ring";
   }
   hoop.HideBonus();
