@@ -48,7 +48,7 @@ void AgentKitScene::Build(sv::Scene&) {
   // The three figures, from the man on the left to the guard on the right, with their labels.
   auto& fit = *camera.gameObject()->AddComponent<ViewFit>();
   fit.center = {0.25f, 1.1f, 0};
-  fit.size = {8.4f, 2.8f};
+  fit.size = {9.5f, 2.8f};
   fit.Fit();
   auto& view = *sv::GameObject::Create("Agent World")->AddComponent<AgentWorldView>();
   view.man = Agent("Man", 0, {-3, 0, 0});
