@@ -4,11 +4,13 @@
 
 #include "devscenes/AgentWorldView.h"
 #include "devscenes/DevStage.h"
+#include "devscenes/ViewFit.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/figure/Figure.h"
+#include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 
 namespace devscenes {
@@ -42,7 +44,12 @@ void AgentKitScene::Register() {
 }
 
 void AgentKitScene::Build(sv::Scene&) {
-  BuildStage({0, 2.6f, -9}, {0, 1.1f, 0});
+  sv::Camera& camera = BuildStage({0, 2.6f, -9}, {0, 1.1f, 0});
+  // The three figures, from the man on the left to the guard on the right, with their labels.
+  auto& fit = *camera.gameObject()->AddComponent<ViewFit>();
+  fit.center = {0.25f, 1.1f, 0};
+  fit.size = {9.5f, 2.8f};
+  fit.Fit();
   auto& view = *sv::GameObject::Create("Agent World")->AddComponent<AgentWorldView>();
   view.man = Agent("Man", 0, {-3, 0, 0});
   view.women = Agent("Women", 1, {0, 0, 0});

@@ -16,7 +16,7 @@ namespace devscenes {
 
 using sv::Color;
 
-void BuildStage(const sv::Vector3& cameraAt, const sv::Vector3& lookAt) {
+sv::Camera& BuildStage(const sv::Vector3& cameraAt, const sv::Vector3& lookAt) {
   sv::Physics::SetGravity({0, -9.81f, 0});
   sv::GameObject& view = *sv::GameObject::Create("Main Camera");
   view.SetTag("MainCamera");
@@ -33,6 +33,7 @@ void BuildStage(const sv::Vector3& cameraAt, const sv::Vector3& lookAt) {
   floor.transform()->SetLocalScale({30, 1, 30});
   floor.GetComponent<sv::Renderer>()->material()->color = {0.46f, 0.62f, 0.4f};
   floor.AddComponent<sv::BoxCollider>();
+  return camera;
 }
 
 sv::Figure& DressedFigure(const std::string& name, int look, const sv::Vector3& at) {

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "devscenes/ClipShowcase.h"
+#include "devscenes/ViewFit.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/figure/ClipLibrary.h"
 #include "platform/figure/Figure.h"
@@ -55,8 +57,13 @@ constexpr std::array<Cell, 19> kCells{{
     {L::kFall, 1.2f, 60, Holds::Nothing},
 }};
 
-constexpr int kColumns = 5;
 constexpr float kAcross = 2.6f, kDown = 3.1f;
+// A figure stands 1.8 high over its spot, its label hangs below.
+constexpr float kCellTop = 2.0f, kCellBottom = -0.5f;
+
+// Five figures a row in a wide window, four in a tall one.
+int Columns() { return sv::Screen::width() >= sv::Screen::height() ? 5 : 4; }
+int Rows() { return (static_cast<int>(kCells.size()) + Columns() - 1) / Columns(); }
 
 const Color kSky{0.62f, 0.74f, 0.86f};
 const Color kTile{0.46f, 0.62f, 0.4f};
@@ -118,8 +125,10 @@ void Label(const Vector3& at, std::string_view text) {
 }
 
 void MakeCell(int index, const Cell& cell) {
-  const int row = index / kColumns, column = index % kColumns;
-  const Vector3 spot{(column - (kColumns - 1) / 2.0f) * kAcross, (1.5f - row) * kDown - 0.9f, 0};
+  const int columns = Columns();
+  const int row = index / columns, column = index % columns;
+  const Vector3 spot{(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * kAcross,
+                     (static_cast<float>(Rows() - 1) / 2 - static_cast<float>(row)) * kDown, 0};
   sv::GameObject& tile = *sv::Primitives::Create(sv::PrimitiveType::Cylinder, "Tile");
   tile.transform()->SetPosition(spot + Vector3{0, -0.03f, 0});
   tile.transform()->SetLocalScale({2.1f, 0.03f, 1.3f});
@@ -155,6 +164,12 @@ void FigureClipsScene::Build(sv::Scene&) {
   camera.backgroundColor = kSky;
   view.transform()->SetPosition({0, 3.2f, -22});
   view.transform()->LookAt({0, 0.2f, 0});
+  auto& fit = *view.AddComponent<ViewFit>();
+  fit.center = {0, (kCellTop + kCellBottom) / 2, 0};
+  // With a margin: the camera looks down a little, so the top row stands nearer the edge.
+  fit.size = sv::Vector2(static_cast<float>(Columns()) * kAcross,
+                         static_cast<float>(Rows() - 1) * kDown + kCellTop - kCellBottom) * 1.1f;
+  fit.Fit();
 
   sv::GameObject& sun = *sv::GameObject::Create("Directional Light");
   sun.AddComponent<sv::Light>()->intensity = 1.05f;

@@ -4,6 +4,7 @@
 #include "devscenes/CapScr.h"
 #include "devscenes/ControlTest.h"
 #include "devscenes/DevStage.h"
+#include "devscenes/ViewFit.h"
 #include "devscenes/FindParent.h"
 #include "devscenes/HUDFPS.h"
 #include "devscenes/MatrixTest.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
@@ -58,7 +60,11 @@ void ProbesScene::Register() {
 }
 
 void ProbesScene::Build(sv::Scene&) {
-  BuildStage({0, 5, -9}, {0, 0.5f, 0});
+  // The block on the left, the ball on the right and the counter over them.
+  auto& fit = *BuildStage({0, 5, -9}, {0, 0.5f, 0}).gameObject()->AddComponent<ViewFit>();
+  fit.center = {0, 1.2f, 0};
+  fit.size = {6, 3.2f};
+  fit.Fit();
   sv::GameObject::Create("FPS")->AddComponent<HUDFPS>();
   sv::GameObject& probes = *sv::GameObject::Create("Probes");
   probes.AddComponent<ControlTest>();

@@ -23,6 +23,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui2d/UIAnchor.h"
 #include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UILabel.h"
 #include "platform/ui2d/UIRoot.h"
@@ -66,17 +67,27 @@ sv::UISprite* Box(const std::string& name, sv::Transform* parent, Vector3 at, in
   return sprite;
 }
 
-void Text(const std::string& name, sv::Transform* parent, Vector3 at, const std::string& text,
-          int size) {
+// Narrow enough for a portrait window.
+constexpr int kHintWidth = 250;
+
+sv::GameObject& Text(const std::string& name, sv::Transform* parent, const std::string& text, int size,
+                     int width) {
   sv::GameObject* go = sv::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
   auto* label = go->AddComponent<sv::UILabel>();
   label->SetFontSize(size);
-  label->SetDimensions(360, size);
+  label->SetDimensions(width, size);
   label->SetOverflow(sv::UILabel::Overflow::ResizeHeight);
   label->SetColor({0.08f, 0.1f, 0.16f});
   label->SetDepth(5);
   label->SetText(text);
+  return *go;
+}
+
+// Keeps a control in a corner of the window, whatever its shape.
+void Corner(sv::GameObject& control, sv::UIPivot corner, sv::Vector2 offset) {
+  auto& anchor = *control.AddComponent<sv::UIAnchor>();
+  anchor.side = corner;
+  anchor.pixelOffset = offset;
 }
 
 // The stick parks a width to the left of its pad and half its height below: the pad is placed
@@ -108,12 +119,14 @@ void RagdollKitScene::Build(sv::Scene&) {
   auto& walker = *controller.transform()->parent()->gameObject()->AddComponent<StickWalker>();
   walker.controller = &controller;
   walker.pad = &pad;
-  sv::UISprite* button = Box("Fall Button", ui.transform(), {300, 190, 0}, 160, 60,
-                             {0.95f, 0.85f, 0.3f}, 3);
+  sv::UISprite* button = Box("Fall Button", ui.transform(), {}, 160, 60, {0.95f, 0.85f, 0.3f}, 3);
+  Corner(*button->gameObject(), sv::UIPivot::TopRight, {-95, -45});
   button->gameObject()->AddComponent<sv::UICollider>();
   button->gameObject()->AddComponent<RagdollSwitch>()->controller = &controller;
-  Text("Fall Label", button->transform(), {}, "Fall / Get up", 22);
-  Text("Hint", ui.transform(), {-230, 200, 0}, "Drag in the lower left to walk", 20);
+  Text("Fall Label", button->transform(), "Fall / Get up", 22, 160);
+  sv::GameObject& hint = Text("Hint", ui.transform(), "Drag in the lower left to walk", 20, kHintWidth);
+  // Under the button, where a tall window has room for it too.
+  Corner(hint, sv::UIPivot::Top, {0, -110});
 }
 
 }  // namespace devscenes

@@ -43,10 +43,16 @@ sv::Transform* Part(sv::GameObject* panel, std::string_view path) {
   return panel ? panel->transform()->Find(path) : nullptr;
 }
 
+void Rebind(sv::Transform* part, sv::Component& target, const std::string& method) {
+  auto& button = *part->gameObject()->GetComponent<sv::Button>();
+  button.onClick = {};
+  button.onClick.Bind(target, method);
+}
+
 }  // namespace
 
 void ChainCanvas::StandAlone(MainCanvasScript& canvas, int level, sv::Component& target,
-                             const std::string& method) {
+                             const std::string& method, const std::string& skipMethod) {
   for (sv::GameObject* panel : {canvas.LevelComplete.get(), canvas.LevelFailed.get()}) {
     if (!panel) continue;
     if (auto* counter = panel->GetComponent<OnEnablePanel>()) sv::Object::Destroy(counter);
@@ -54,12 +60,14 @@ void ChainCanvas::StandAlone(MainCanvasScript& canvas, int level, sv::Component&
   if (canvas.levelText) canvas.levelText->SetText("Level " + std::to_string(level));
   canvas.levelText = nullptr;
   if (sv::Transform* next = Part(canvas.LevelComplete.get(), "Window/NextButton")) {
-    auto& button = *next->gameObject()->GetComponent<sv::Button>();
-    button.onClick = {};
-    button.onClick.Bind(target, method);
+    Rebind(next, target, method);
   }
   if (sv::Transform* skip = Part(canvas.LevelFailed.get(), "Window/SkipButton")) {
-    skip->gameObject()->SetActive(false);
+    if (skipMethod.empty()) {
+      skip->gameObject()->SetActive(false);
+    } else {
+      Rebind(skip, target, skipMethod);
+    }
   }
 }
 

@@ -21,9 +21,10 @@ class ChainCanvas {
   static MainCanvasScript& Add(int nextNow, int maxLevel = MainCanvasScript::kChainLength);
   // Turns the pieces of `canvas` to a game's own level played outside the chain: the panels
   // count nothing toward the chain's progress, the badge reads "Level " + `level`, the win
-  // panel's next button calls `method` of `target` and the fail panel has no skip.
+  // panel's next button calls `method` of `target`, and the fail panel's skip calls
+  // `skipMethod` of `target` (without one it has no skip).
   static void StandAlone(MainCanvasScript& canvas, int level, sv::Component& target,
-                         const std::string& method);
+                         const std::string& method, const std::string& skipMethod = {});
   // A strip of `height` that lengthens the win panel's window downward, for what a game shows
   // with its win (its coins): it is part of the window, above the dimmed screen.
   static sv::RectTransform& WinFooter(MainCanvasScript& canvas, float height);

@@ -4,6 +4,7 @@
 
 #include "basketball/arcade/ArcadeCourt.h"
 #include "basketball/arcade/ArcadeVideoHost.h"
+#include "hub/AdsController.h"
 #include "basketball/arcade/Arcade_BSKBmgController.h"
 #include "basketball/arcade/Arcade_BSKGameConfig.h"
 #include "basketball/arcade/Arcade_BSKSoundController.h"
@@ -41,6 +42,8 @@ void ArcadeServices::Add() {
       ArcadeCourt::BallSkins();
   sv::GameObject::Create("Arcade_GameSDKManager")->AddComponent<Arcade_GameSDKManager>();
   sv::GameObject::Create("HostStandIn")->AddComponent<ArcadeVideoHost>();
+  // The videos the stand-in plays; the first copy of the run stays, a later one goes.
+  sv::GameObject::Create("AdsController")->AddComponent<hub::AdsController>();
   Effects();
   if (!sv::GameObject::Find(kMusicName)) Music();
 }

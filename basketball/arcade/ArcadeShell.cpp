@@ -115,6 +115,10 @@ void ArcadeShell::CoinBar(sv::Transform& canvas) {
   auto& coins = *bar.gameObject()->AddComponent<Arcade_CoinBar>();
   coins.coinText = &CanvasKit::Label(CanvasKit::Box("coinText", *bar.transform(), {130, 50}, {25, 0}),
                                      "0", 32, Color::white());
+  // Coins for an offer watched to its end.
+  auto& ui = *bar.gameObject()->AddComponent<Arcade_BSKUIManager>();
+  CanvasKit::MakeButton("MoreCoinsButton", *bar.transform(), "+ COINS", kPlay, {150, 44}, {0, -56}, ui,
+                        "GetMoreCoinButtonClick");
 }
 
 void ArcadeShell::BuildStart() {

@@ -34,6 +34,11 @@ const Color kGold{1.0f, 0.82f, 0.25f};
 const Color kPlay{0.2f, 0.68f, 0.32f};
 const Color kBlue{0.33f, 0.44f, 0.68f};
 const Color kCard{0.16f, 0.2f, 0.34f};
+// The rows from the top: the preview ball under the title, the two rows of items, the page
+// dots and arrows, then BACK and PLAY, all above the banner at the bottom.
+constexpr float kPagesY = -75;
+constexpr float kArrowsY = -300;
+constexpr float kButtonsY = -370;
 constexpr float kDot = 28;
 constexpr float kDotGap = 18;
 
@@ -49,7 +54,7 @@ sv::GameObject& Badge(const char* name, sv::Transform& parent, const char* text,
 
 void PreviewBall(Arcade_StoreLayerManager& layer) {
   sv::GameObject& ball = hub::CasualStage::Shape(sv::PrimitiveType::Sphere, "PreviewBall",
-                                                 nullptr, {0, 0.75f, 0}, {1.0f, 1.0f, 1.0f},
+                                                 nullptr, {0, 0.9f, 0}, {0.8f, 0.8f, 0.8f},
                                                  Color::white());
   layer.ball = ball.GetComponent<sv::MeshRenderer>();
 }
@@ -72,7 +77,7 @@ void PageMarks(sv::Transform& canvas, Arcade_PageView& pages) {
       (Arcade_StorePageManager::kBalls + Arcade_StorePageManager::kPerPage - 1) /
       Arcade_StorePageManager::kPerPage;
   auto& row = CanvasKit::Box("PageMarks", canvas, {kPages * kDot + (kPages - 1) * kDotGap, kDot},
-                             {0, -340});
+                             {0, kArrowsY});
   auto& layout = *row.gameObject()->AddComponent<sv::HorizontalLayoutGroup>();
   layout.spacing = kDotGap;
   auto& marks = *row.gameObject()->AddComponent<Arcade_PageViewMark>();
@@ -119,7 +124,7 @@ void ArcadeStoreScene::Build() {
   layer.messageDialog = {Arcade_MessageDialog::kTemplate};
 
   auto& viewport = CanvasKit::Box("PageView", canvas, {hub::CanvasKit::kReferenceWidth, 2 * kItemHeight},
-                                  {0, -110});
+                                  {0, kPagesY});
   viewport.gameObject()->AddComponent<sv::RectMask>();
   // The view takes drags over its items too: a button does not keep them.
   CanvasKit::Fill(viewport, {0, 0, 0, 0}, true);
@@ -142,12 +147,12 @@ void ArcadeStoreScene::Build() {
                 .gameObject();
   };
   PageMarks(canvas, pages);
-  CanvasKit::MakeButton("PrePage", canvas, "<", kBlue, {70, 70}, {-200, -340}, pages, "PrePage");
-  CanvasKit::MakeButton("NextPage", canvas, ">", kBlue, {70, 70}, {200, -340}, pages, "NextPage");
+  CanvasKit::MakeButton("PrePage", canvas, "<", kBlue, {70, 70}, {-200, kArrowsY}, pages, "PrePage");
+  CanvasKit::MakeButton("NextPage", canvas, ">", kBlue, {70, 70}, {200, kArrowsY}, pages, "NextPage");
   auto& ui = *canvas.gameObject()->AddComponent<Arcade_BSKUIManager>();
-  CanvasKit::MakeButton("BackButton", canvas, "BACK", kBlue, {150, 70}, {-70, -420}, ui,
+  CanvasKit::MakeButton("BackButton", canvas, "BACK", kBlue, {150, 70}, {-70, kButtonsY}, ui,
                         "MenuBtnCallfun");
-  CanvasKit::MakeButton("PlayButton", canvas, "PLAY", kPlay, {150, 70}, {90, -420}, ui,
+  CanvasKit::MakeButton("PlayButton", canvas, "PLAY", kPlay, {150, 70}, {90, kButtonsY}, ui,
                         "PlayBtnCallfun");
 }
 

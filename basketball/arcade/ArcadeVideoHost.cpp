@@ -15,6 +15,7 @@ const char* Reply(int type) {
   switch (type) {
     case Arcade_GameSDKManager::kVideoRelive: return "OnMessageVideoRelive";
     case Arcade_GameSDKManager::kVideoDoubleUp: return "OnMessageVideoDoubleUp";
+    case Arcade_GameSDKManager::kOffer: return "OnMessageOfferReward";
     default: return "OnMessageVideoReward";
   }
 }
@@ -44,6 +45,7 @@ void ArcadeVideoHost::Update() {
 void ArcadeVideoHost::Play(int type, int reward) {
   hub::AdsController* ads = hub::AdsController::instance.get();
   if (!ads) return;
+  if (type == Arcade_GameSDKManager::kOffer) reward = kOfferCoins;
   ads->ShowRewardedFor([bridge = BridgeName(), method = Reply(type), reward] {
     sv::HostBridge::Send(bridge, method, std::to_string(reward));
   });

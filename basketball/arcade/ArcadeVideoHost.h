@@ -9,10 +9,12 @@ namespace arcade {
 // arcade bridge whether a rewarded video can be shown (whenever that changes), plays the
 // videos the bridge asks for on the chain's simulated ad network, and answers a video watched
 // to its end as the host would, through the platform's host bridge: a relive with the seconds
-// asked for, coins with the amount.
+// asked for, coins with the amount. An offer is a video here too, and pays kOfferCoins.
 class ArcadeVideoHost : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "ArcadeVideoHost";
+  // What a watched offer pays: the second ball of the store.
+  static constexpr int kOfferCoins = 100;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -32,9 +32,11 @@ void Arcade_GameSDKManager::ShowVideo(int type, int reward) {
 
 void Arcade_GameSDKManager::CheckHasVideo() { sv::HostBridge::Call("CheckHasVideo"); }
 
+// The offer's pay is the host's to name, so none is asked for.
 void Arcade_GameSDKManager::ShowOffer() {
   Ask(kOffer);
   sv::HostBridge::Call("ShowOffer");
+  requested.Raise(kOffer, 0);
 }
 
 void Arcade_GameSDKManager::ShowNativeAds(int w, float posY) {

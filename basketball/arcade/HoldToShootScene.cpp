@@ -36,10 +36,12 @@ const sv::Vector3 kStand{-0.95f, 0.6f, -2.0f};
 const sv::Vector3 kEye{0, 4.4f, -7.8f};
 const sv::Vector3 kLookAt{0, 3.2f, 3};
 constexpr float kHeight = 2.2f;
-// The aim takes 0.2 s and the release comes 0.16 s into the fire: a press held to the release
-// charges the power from its least to its most (poseTime, 0.36 s).
-constexpr float kAimSeconds = 0.2f;
+// The figure winds up while the power climbs: the aim takes 0.84 s and the release comes 0.16 s
+// into the fire, so a press held the whole second to the release charges the power from its
+// least to its most, and one let go sooner throws short.
+constexpr float kChargeSeconds = 1.0f;
 constexpr float kRelease = 0.16f;
+constexpr float kAimSeconds = kChargeSeconds - kRelease;
 constexpr float kFireSeconds = 0.5f;
 // The impulse at power 1: at the most power the ball drops through the ring.
 const sv::Vector3 kThrowForce{0, 2.55f, 2.25f};
@@ -105,12 +107,13 @@ void Hud(HoldToShootScore& score) {
                                   "0", 52, Color::white());
   hub::CasualStage::Instruction("Hint", canvas, "HOLD SHOOT: THE LONGER,\nTHE HARDER THE THROW",
                                 {460, 90}, {0, 280}, 26);
-  auto& button = CanvasKit::Box("ShootButton", canvas, {220, 100}, {140, -410});
+  // Above the banner at the bottom of the screen.
+  auto& button = CanvasKit::Box("ShootButton", canvas, {220, 100}, {140, -340});
   CanvasKit::Fill(button, kShoot, true);
   CanvasKit::Label(CanvasKit::Cover("Caption", *button.transform()), "SHOOT", 44, Color::white());
   button.gameObject()->AddComponent<Arcade_BSKUIButton>();
   auto& ui = *canvas.gameObject()->AddComponent<Arcade_BSKUIManager>();
-  CanvasKit::MakeButton("MenuButton", canvas, "MENU", kBlue, {130, 64}, {-190, -425}, ui,
+  CanvasKit::MakeButton("MenuButton", canvas, "MENU", kBlue, {130, 64}, {-190, -340}, ui,
                         "MenuBtnCallfun");
 }
 
@@ -128,6 +131,7 @@ Arcade_BSKShooter& HoldToShootScene::Kit(sv::Cloth* net) {
   shooter.ballTemplate = {ArcadeCourt::kBallTemplate};
   shooter.player = &Player();
   shooter.throwForce = kThrowForce;
+  shooter.poseTime = kChargeSeconds;
   return shooter;
 }
 

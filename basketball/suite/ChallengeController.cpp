@@ -5,9 +5,11 @@
 #include "basketball/suite/GameSDKManager.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/PanelManager.h"
+#include "hub/AdsController.h"
 #include "hub/MainCanvasScript.h"
 #include "hub/ballpump/ChainResult.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/math/Saturating.h"
 #include "platform/ui/Text.h"
@@ -32,7 +34,21 @@ void HideChainPanels() {
   }
 }
 
+bool ResultShown() {
+  hub::MainCanvasScript* canvas = hub::MainCanvasScript::instance.get();
+  if (!canvas) return false;
+  return (canvas->LevelComplete && canvas->LevelComplete->activeSelf()) ||
+         (canvas->LevelFailed && canvas->LevelFailed->activeSelf());
+}
+
 }  // namespace
+
+void ChallengeController::Update() {
+  SingleModelController::Update();
+  if (!sv::Input::GetKeyDown(sv::KeyCode::Escape) || !ResultShown()) return;
+  HideChainPanels();
+  ReturnLevel();
+}
 
 void ChallengeController::Start() {
   SingleModelController::Start();
@@ -100,6 +116,18 @@ void ChallengeController::PlayFromMenu() {
   } else {
     StartLevel();
   }
+}
+
+void ChallengeController::SkipLevel() {
+  hub::AdsController* ads = hub::AdsController::instance.get();
+  const bool shown = ads && ads->ShowRewardedFor([self = sv::Ref<ChallengeController>(this)] {
+    if (!self) return;
+    self->_progress = {self->_currentLevel, 0};
+    if (GlobalData* data = GlobalData::share.get()) data->SaveChallengeProgress(self->_progress);
+    self->_state = ChallengeState::SUCCESS;
+    self->NextLevel();
+  });
+  if (!shown) sv::Debug::LogWarning("No video ready: the level stays to play");
 }
 
 void ChallengeController::ResetLevel() {
@@ -190,6 +218,7 @@ const sv::MethodTable& ChallengeController::Methods() const {
                                            .Add("PlayFromMenu", &M::PlayFromMenu)
                                            .Add("ResetLevel", &M::ResetLevel)
                                            .Add("RetryLevel", &M::RetryLevel)
+                                           .Add("SkipLevel", &M::SkipLevel)
                                            .Add("ReturnLevel", &M::ReturnLevel)
                                            .Add("Pause", &M::Pause)
                                            .Add("Resume", &M::Resume);

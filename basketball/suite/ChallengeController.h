@@ -18,8 +18,10 @@ class ChallengeController : public SingleModelController {
   // Each level past the tables asks this many more points, and gives this many more seconds.
   static constexpr int kStepPastTable = 250;
 
-  std::vector<int> _challengeLevelScores{60, 90, 120, 150, 200};
-  std::vector<int> _challengeLevelTime{60, 60, 60, 75, 90};
+  // Level 1 is a minute to score 20: most of a new player's dozen shots. Each level after asks
+  // a few points more in the same minute.
+  std::vector<int> _challengeLevelScores{20, 24, 28, 32, 36, 40, 45, 50, 55, 60};
+  std::vector<int> _challengeLevelTime{60, 60, 60, 60, 60, 60, 60, 60, 60, 60};
   sv::Ref<sv::GameObject> _challengeMenu;
   sv::Ref<sv::Text> _targetText;
   sv::Ref<sv::Text> _targetTextForMenu;
@@ -33,6 +35,8 @@ class ChallengeController : public SingleModelController {
   int ChallengeTime = 60;
 
   void Start() override;
+  // The back key on a level's result goes back to the challenge's menu.
+  void Update() override;
   void StartGame() override;
   void Relive(int extra) override;
   void OnGoal(GoalType type) override;
@@ -51,6 +55,8 @@ class ChallengeController : public SingleModelController {
   void ResetProgress();
   void ReturnLevel() { StartGame(); }
   void RetryLevel() { StartLevel(); }
+  // The fail panel's skip: a rewarded video passes the level, as the chain's skip passes a game.
+  void SkipLevel();
   // The menu's play button: the next level after a win, else this one.
   void PlayFromMenu();
 

@@ -89,6 +89,10 @@ void CourtHud::NextLevel() {
   if (auto* c = dynamic_cast<ChallengeController*>(GameController::share.get())) c->NextLevel();
 }
 
+void CourtHud::SkipLevel() {
+  if (auto* c = dynamic_cast<ChallengeController*>(GameController::share.get())) c->SkipLevel();
+}
+
 void CourtHud::Menu() { BackToMenu(); }
 
 // A single-player game stops for its pause; a match against another shooter only marks it.
@@ -118,6 +122,7 @@ const sv::MethodTable& CourtHud::Methods() const {
                                            .Add("Again", &M::Again)
                                            .Add("PauseGame", &M::PauseGame)
                                            .Add("NextLevel", &M::NextLevel)
+                                           .Add("SkipLevel", &M::SkipLevel)
                                            .Add("Menu", &M::Menu);
   return table;
 }

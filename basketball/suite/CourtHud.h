@@ -50,6 +50,7 @@ class CourtHud : public sv::Component {
 
   void Again();
   void NextLevel();
+  void SkipLevel();
   void Menu();
   void PauseGame();
   // To the menu the court was entered from: the suite's menu scene on `menu` unless a

@@ -338,7 +338,8 @@ void CourtScenes::Build(int court) {
   CourtHud& hud = Hud(data._singleType);
   MatchScreens::Build(hud);
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(0);
-  hub::ChainCanvas::StandAlone(chain, data.GetChallengeProgress().level + 1, hud, "NextLevel");
+  hub::ChainCanvas::StandAlone(chain, data.GetChallengeProgress().level + 1, hud, "NextLevel",
+                               "SkipLevel");
   // The level badge counts challenge levels; the other modes have none.
   if (sv::Transform* badge = chain.transform()->Find("LevelBadge")) {
     badge->gameObject()->SetActive(data._singleType == SingleType::CHALLENGE);

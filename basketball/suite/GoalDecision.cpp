@@ -7,6 +7,7 @@ void GoalDecision::ShootReset() {
   passed1_ = false;
   onGoal_ = false;
   isShooting_ = true;
+  inPlay_ = atRest_ = 0;
 }
 
 GoalDecision::Outcome GoalDecision::OnCollision(std::string_view tag) {
@@ -31,6 +32,15 @@ GoalDecision::Outcome GoalDecision::OnTrigger(std::string_view name, bool& slow)
 
 GoalDecision::Outcome GoalDecision::OnStay(std::string_view name, float speed) {
   if (name != "PlayZone" || !isShooting_ || speed >= kStallSpeed) return Outcome::NONE;
+  isShooting_ = false;
+  return Outcome::MISS;
+}
+
+GoalDecision::Outcome GoalDecision::OnStep(float dt, float speed) {
+  if (!isShooting_) return Outcome::NONE;
+  inPlay_ += dt;
+  atRest_ = speed < kRestSpeed ? atRest_ + dt : 0;
+  if (atRest_ < kRestSeconds && inPlay_ < kLongestShot) return Outcome::NONE;
   isShooting_ = false;
   return Outcome::MISS;
 }

@@ -19,6 +19,8 @@
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -62,6 +64,7 @@ void NewGuideController::Start() {
     _player.shootor = shooter->GetComponent<ShootBase>();
   }
   _player.InitBall();
+  if (_finger) _fingerPos = _finger->transform()->localPosition();
   if (_coinText) _coinText->SetText(std::to_string(_coinBonus));
   if (_cashText) _cashText->SetText(std::to_string(_cashBonus));
   StartGame();
@@ -107,6 +110,28 @@ void NewGuideController::ShowTapTip(bool shown) {
   _tapEnable = shown;
 }
 
+// The finger shows the swipe: from its place up by the swipe's share of the screen, again and
+// again until the player swipes.
+void NewGuideController::SlideFinger() {
+  if (!_finger) return;
+  _finger->SetActive(true);
+  sv::Transform& finger = *_finger->transform();
+  sv::Tweens::Kill(finger);
+  finger.SetLocalPosition(_fingerPos);
+  const sv::Canvas* canvas = _finger->GetComponentInParent<sv::Canvas>();
+  const float scale = canvas ? canvas->scaleFactor() : 1;
+  const float rise = kSwipeShare * static_cast<float>(sv::Screen::height()) / scale;
+  sv::Tweens::LocalMoveY(finger, _fingerPos.y + rise, kFingerSeconds)
+      .SetEase(sv::Ease::OutQuad)
+      .SetLoops(-1, sv::LoopType::Restart);
+}
+
+void NewGuideController::StopFinger() {
+  if (!_finger) return;
+  sv::Tweens::Kill(*_finger->transform());
+  _finger->SetActive(false);
+}
+
 void NewGuideController::Step() {
   if (_isPause) return;
   ShowTapTip(false);
@@ -120,12 +145,12 @@ void NewGuideController::Step() {
       break;
     case 2:
       Type("Press your finger at the ball! THEN swing the ball straight forward!", false);
-      Show(_finger.get(), true);
+      SlideFinger();
       _pressed = false;
       break;
     case 3:
       Type("Adjust the angle and strength , then release!", false);
-      Show(_finger.get(), false);
+      StopFinger();
       Shooting(true);
       break;
     case 4:

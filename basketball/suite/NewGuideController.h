@@ -29,6 +29,7 @@ class NewGuideController : public GameController {
   static constexpr int kSteps = 8;
   static constexpr float kTypeSeconds = 1;
   static constexpr float kSwipeShare = 0.3f;
+  static constexpr float kFingerSeconds = 2;
 
   GamePlayer _player;
   sv::Ref<PlusScoreText> _plusScoreText;
@@ -40,6 +41,8 @@ class NewGuideController : public GameController {
   // What catches the tap that goes on (the hint shows on it).
   sv::Ref<sv::GameObject> _tapLayer;
   sv::Ref<sv::GameObject> _finger;
+  // The finger's own place, where each slide starts.
+  sv::Vector3 _fingerPos;
   sv::Ref<sv::GameObject> _ballPanel;
   std::array<sv::Ref<sv::Image>, 3> _ballImages;
   sv::Ref<sv::Text> _coinText, _cashText;
@@ -76,6 +79,8 @@ class NewGuideController : public GameController {
   sv::Routine Typing(std::string text, bool thenTap);
   void Shooting(bool on);
   void ToFixPoint();
+  void SlideFinger();
+  void StopFinger();
 
   int _step = 0;
   bool _tapEnable = false;

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
+#include "platform/render/GeneratedTextures.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -31,6 +32,15 @@ sv::Transform& Dialog(const char* name, sv::Transform& screen, const char* title
   return *window.transform();
 }
 
+// A fingertip over the ball, with what to do beside it; the guide slides it up the screen.
+sv::GameObject& Finger(sv::Transform& screen) {
+  sv::RectTransform& tip = CanvasKit::Box("Finger", screen, {64, 64}, {0, -170});
+  CanvasKit::Fill(tip, Color::white(), false).SetSprite(
+      sv::Sprite{"Suite.Finger", sv::GeneratedTextures::Disc("", {255, 225, 190, 255}, {0, 0, 0, 0}, 64)});
+  SuiteUi::Label("Hint", *tip.transform(), "SWIPE UP FROM THE BALL", {300, 40}, {0, -50}, 24, SuiteUi::kGold);
+  return *tip.gameObject();
+}
+
 // The guide line low on the screen, the tap layer with its hint, the finger hint, the three
 // ball marks and the score.
 void GuidePanel(NewGuideController& guide, sv::Transform& screen) {
@@ -46,7 +56,7 @@ void GuidePanel(NewGuideController& guide, sv::Transform& screen) {
   guide._tipText = &SuiteUi::Label("TapTip", *tap.transform(), "Tap to continue", {400, 40}, {0, -340}, 26, SuiteUi::kGold);
   guide._tapLayer = tap.gameObject();
   tap.gameObject()->SetActive(false);
-  guide._finger = SuiteUi::Label("Finger", on, "SWIPE UP FROM THE BALL", {440, 44}, {0, -130}, 28, SuiteUi::kGold).gameObject();
+  guide._finger = &Finger(on);
   guide._finger->SetActive(false);
   sv::RectTransform& balls = CanvasKit::Box("Balls", on, {240, 60}, {0, 250});
   guide._ballPanel = balls.gameObject();
@@ -85,6 +95,15 @@ void Build(sv::GameObject& root) {
   guide._bonusActiveTip = hud->bonusActiveTip;
   guide._bonusGetTip = hud->bonusGetTip;
   GuidePanel(guide, screen);
+  // The game's HUD stays off in the tutorial: the bonus hints show on the guide's panel, above
+  // its guide line.
+  float y = -125;
+  for (sv::GameObject* tip : {guide._bonusActiveTip.get(), guide._bonusGetTip.get()}) {
+    if (!tip || !guide._tipPanel) continue;
+    tip->transform()->SetParent(guide._tipPanel->transform(), false);
+    tip->transform()->SetLocalPosition({0, y, 0});
+    y -= 40;
+  }
   Dialogs(guide, screen);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/time/Time.h"
 
 namespace suite {
 
@@ -37,6 +38,14 @@ void ShootBase::OnDisable() {
   BallCore::EventOnPass.Unsubscribe(this);
 }
 
+// A ball still held (kinematic) is not in play yet.
+void ShootBase::FixedUpdate() {
+  if (!_currentBall || !_ballBody || _ballBody->isKinematic() || !decision_.isShooting()) return;
+  const auto outcome = decision_.OnStep(sv::Time::fixedDeltaTime(), _ballBody->velocity().magnitude());
+  if (outcome == GoalDecision::Outcome::MISS) _currentBall->SetDropDown();
+  Resolve(outcome);
+}
+
 void ShootBase::Init() { _controller = GameController::share; }
 
 void ShootBase::ResetPos(float angle, float z, PositionDirection dir) {
@@ -52,6 +61,8 @@ void ShootBase::ClearBalls() {
   }
   _balls.clear();
   _currentBall = nullptr;
+  // A shot whose ball is gone is over, not in flight for ever.
+  decision_ = {};
 }
 
 void ShootBase::OnGoal(GoalType) { PoolBall(); }

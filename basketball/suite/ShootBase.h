@@ -56,6 +56,8 @@ class ShootBase : public sv::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Ends a shot whose ball has come to rest, or stayed in play too long, as a miss.
+  void FixedUpdate() override;
 
   virtual void Init();
   virtual void ResetPos() {}

@@ -69,7 +69,9 @@ void ShootTest::Update() {
     if (sv::Input::GetMouseButtonDown(0)) mouseBegin(p);
     if (sv::Input::GetMouseButton(0)) mouseMove(p);
     if (sv::Input::GetMouseButtonUp(0)) mouseEnd(p);
-  } else if (sv::Input::GetMouseButton(0)) {
+  } else if (sv::Input::GetMouseButton(0) && (!rising_ || sv::Input::GetMouseButtonDown(0))) {
+    // A swipe begun while the ball rises into the hands counts from where it began: a player
+    // starts it as soon as the ball shows. Before that it counts from the latest point.
     _beginPos = p;
   }
   if (goalWait_ >= 0) {
@@ -84,6 +86,7 @@ void ShootTest::Update() {
 }
 
 void ShootTest::FixedUpdate() {
+  ShootBase::FixedUpdate();
   if (!waitCamera_ || !_cameraIsReady || BallIsShooting()) return;
   waitCamera_ = false;
   ResetBall();
@@ -137,10 +140,12 @@ void ShootTest::ResetBall() {
   ball.SetLocalEulerAngles({});
   ball.SetLocalPosition({local.x, -0.5f, local.z});
   _currentBall->gameObject()->SetActive(true);
+  rising_ = true;
   sv::Tweens::Move(ball, _shootPoint, kRiseSeconds)
       .SetEase(sv::Ease::OutCubic)
       .OnComplete([self = sv::Ref<ShootTest>(this)] {
         if (!self) return;
+        self->rising_ = false;
         self->_ballIsReady = true;
         EventBallIsReady.Raise(true);
       });
@@ -248,6 +253,7 @@ void ShootTest::TellCameraBall() {
 
 void ShootTest::ClearBalls() {
   sv::Debug::Log("ClearBalls");
+  rising_ = false;
   ShootBase::ClearBalls();
   PoolBall();
   TellCameraBall();

@@ -74,6 +74,7 @@ class ShootTest : public ShootBase {
   float goalWait_ = -1;     // counting down to ResetCamera after a goal
   bool waitCamera_ = false;  // checking after each physics step for ResetBall
   float throwTimer_ = -1;   // counting up to the launch
+  bool rising_ = false;      // the ball is on its way to the shoot point
 };
 
 }  // namespace suite

@@ -7,6 +7,8 @@
 #include "basketball/suite/BallCore.h"
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/NetCore.h"
+#include "basketball/suite/SuiteIcons.h"
+#include "hub/CanvasKit.h"
 #include "hub/ballpump/BallLooks.h"
 #include "hub/ballpump/CasualStage.h"
 #include "platform/audio/AudioSource.h"
@@ -22,6 +24,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace suite {
 namespace {
@@ -123,6 +128,25 @@ void Board(sv::Transform* hoop, float ringY) {
                      {0.18f, (ringY + 0.45f + SuiteCourt::kLaunchHeight) / 2, 0.18f}, kFrame);
 }
 
+// The bonus on the board: the target square glows in the bonus's colour and the sign stands
+// beside it, both clear until the hoop shows a bonus. A hundred canvas units make a metre.
+void BonusBoard(HoopCore& hoop, sv::Transform* parent, float ringY) {
+  constexpr float kUnit = 0.01f;
+  const float boardZ = SuiteCourt::kRingRadius + 0.16f;
+  sv::Canvas& canvas = sv::Canvas::Create("BonusBoard", sv::RenderMode::WorldSpace);
+  sv::Transform& board = *canvas.transform();
+  board.SetParent(parent, false);
+  // Just before the board's face and behind the square's red lines, which stay on top.
+  board.SetLocalPosition({0, ringY + 0.52f, boardZ - 0.027f});
+  board.SetLocalScale(Vector3::one() * kUnit);
+  canvas.rectTransform().SetSizeDelta({180, 105});
+  const Color clear{1, 1, 1, 0};
+  hoop._hoopEdge = &hub::CanvasKit::Fill(hub::CanvasKit::Box("Edge", board, {66, 52}), clear, false);
+  hoop._bonusImage = &hub::CanvasKit::Fill(hub::CanvasKit::Box("Sign", board, {40, 40}, {-60, 0}), clear, false);
+  hoop._edgeColors = {{1, 0.78f, 0.15f}, {0.3f, 0.85f, 0.35f}, {0.75f, 0.35f, 0.95f}};
+  hoop._bonusSprites = SuiteIcons::HoopBonuses();
+}
+
 // The ball's mesh is its first child, so a thrower figure put on the ball is its second.
 void BuildBall(sv::GameObject& root) {
   root.SetLayer(SuiteCourt::kBallLayer);
@@ -162,6 +186,7 @@ SuiteCourt::Hoop SuiteCourt::Build() {
   Trigger("trigger1", root.transform(), {0, ringY + 0.12f, 0}, {0.3f, 0.05f, 0.3f});
   Trigger("trigger2", root.transform(), {0, ringY - 0.25f, 0}, {0.22f, 0.05f, 0.22f});
   hoop.hoop = root.AddComponent<HoopCore>();
+  BonusBoard(*hoop.hoop, root.transform(), ringY);
   RegisterBallTemplate();
   return hoop;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/ui/Sprite.h"
 
 namespace suite {
@@ -10,6 +13,8 @@ struct SuiteIcons {
   static sv::Sprite Coin();
   static sv::Sprite Cash();
   static sv::Sprite Xp();
+  // The hoop's bonus signs: 2, 4 and 6 points, a ball, five seconds.
+  static std::vector<std::optional<sv::Sprite>> HoopBonuses();
 };
 
 }  // namespace suite

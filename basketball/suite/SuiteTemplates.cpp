@@ -25,6 +25,7 @@
 #include "platform/figure/ClipLibrary.h"
 #include "platform/figure/Figure.h"
 #include "platform/figure/FigureProps.h"
+#include "platform/figure/PoseClip.h"
 
 namespace suite {
 namespace {
@@ -42,7 +43,17 @@ class HeldBall : public sv::Component {
   }
 };
 
-// The thrower stands with its feet on the floor under the ball it holds overhead, idling until
+// Both hands up with the ball over the head, where the camera behind the thrower sees it.
+std::shared_ptr<sv::AnimationClip> HoldOverhead() {
+  using B = sv::FigureBone;
+  const sv::FigurePose hold = sv::ClipLibrary::Stand().With({{B::UpperArmR, {-165, 0, -12}},
+                                                             {B::ForearmR, {-35, 0, 0}},
+                                                             {B::UpperArmL, {-165, 0, 12}},
+                                                             {B::ForearmL, {-35, 0, 0}}});
+  return sv::PoseClip::Make("holdOverhead", {{0, hold}, {1, hold}}, sv::WrapMode::Loop);
+}
+
+// The thrower stands with its feet on the floor under the ball it holds overhead, still until
 // "Throw" turns it to the throw.
 void BuildThrower(sv::GameObject& root) {
   const float feet = SuiteCourt::kLaunchHeight + ShootTest::kFigureOffset.y;
@@ -54,7 +65,7 @@ void BuildThrower(sv::GameObject& root) {
                                      {0.12f, 0.16f, 0.38f}, {0.1f, 0.1f, 0.1f}));
   auto controller = std::make_shared<sv::AnimatorController>("Thrower");
   controller->AddParameter("Throw", sv::AnimatorParameterType::Bool);
-  controller->AddState("idle", sv::ClipLibrary::Get(sv::ClipLibrary::kIdle));
+  controller->AddState("idle", HoldOverhead());
   controller->AddState("throw", sv::ClipLibrary::Get(sv::ClipLibrary::kThrow));
   controller->AddTransition("idle", "throw").If("Throw").Duration(0.1f);
   figure.gameObject()->AddComponent<sv::Animator>()->SetController(controller);

@@ -80,7 +80,8 @@ void BuildLevelSelection(sv::Scene&) {
     button.gameObject()->AddComponent<LevelNumber>()->selection = &selection;
     selection.allLevels.push_back(&button);
   }
-  CanvasKit::MakeButton("BackButton", canvas, "BACK", kDark, {200, 90}, {0, -420}, selection, "Back");
+  // Beside the last level, clear of the banner the levels leave at the bottom of the screen.
+  CanvasKit::MakeButton("BackButton", canvas, "BACK", kDark, {200, 90}, {120, -330}, selection, "Back");
 }
 
 }  // namespace

@@ -53,18 +53,35 @@ TEST_F(RagdollKitScene, TheStickWalksTheFigureAndTheButtonLetsItFallAndGetUp) {
   EXPECT_TRUE(controller().IsSmoothRagdollToAnimationOver());
 }
 
+// In a wide and in a tall window the button stands whole in the top right corner.
 TEST_F(RagdollKitScene, APictureShowsTheFallenFigureTheStickAndTheButton) {
-  std::string error;
-  auto window = Window::Open({"ragdoll kit", 1280, 720, true, false}, error);
-  ASSERT_TRUE(window) << error;
-  window->Poll();
-  t.Tap(ScreenOf("Fall Button"));
-  t.StepSeconds(1.5f);
-  ASSERT_TRUE(window->Screenshot((std::filesystem::current_path() / "ragdoll_kit.png").string()));
-  const Color32 button = window->ReadPixels()[static_cast<size_t>(640) * 1280 + 1090];
-  EXPECT_GT(button.r, 200);
-  EXPECT_GT(button.g, 180);
-  EXPECT_LT(button.b, 120);
+  for (const auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+    const std::string name = std::to_string(w) + "x" + std::to_string(h);
+    Screen::SetSize(w, h);
+    std::string error;
+    auto window = Window::Open({"ragdoll kit", w, h, true, false}, error);
+    ASSERT_TRUE(window) << error;
+    window->Poll();
+    t.Step();
+    t.Tap(ScreenOf("Fall Button"));
+    t.StepSeconds(1.5f);
+    ASSERT_TRUE(window->Screenshot((std::filesystem::current_path() / ("ragdoll_kit_" + name + ".png")).string()));
+    const std::vector<Color32> pixels = window->ReadPixels();
+    const Vector2 at = ScreenOf("Fall Button");
+    EXPECT_GT(at.x, w / 2) << name;
+    EXPECT_GT(at.y, h / 2) << name;
+    // Above the caption, inside the button's top edge; and its far corner on the screen.
+    for (const Vector2 spot : {at + Vector2{0, 30}, at + Vector2{w < h ? 70.0f : 110.0f, 30}}) {
+      const int x = static_cast<int>(spot.x), y = static_cast<int>(spot.y);
+      ASSERT_TRUE(x >= 0 && x < w && y >= 0 && y < h) << name;
+      const Color32 button = pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+      EXPECT_GT(button.r, 200) << name;
+      EXPECT_GT(button.g, 180) << name;
+      EXPECT_LT(button.b, 120) << name;
+    }
+    t.Tap(ScreenOf("Fall Button"));
+    t.StepSeconds(2.5f);
+  }
 }
 
 }  // namespace

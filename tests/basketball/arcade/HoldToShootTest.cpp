@@ -84,7 +84,8 @@ TEST_F(HoldToShootTest, AClickEndsTheChargeButLeavingTheButtonDoesNot) {
   Arcade_BSKUIButton::shootBtnCancel();
   t.StepSeconds(0.1f);
   const float afterExit = shooter->power;
-  EXPECT_GT(afterExit, shooter->minPower + 0.3f) << "still charging after the finger left";
+  const float rate = (shooter->maxPower - shooter->minPower) / shooter->poseTime;
+  EXPECT_GT(afterExit, shooter->minPower + rate * 0.15f) << "still charging after the finger left";
   Arcade_BSKUIButton::shootBtnUp();
   t.StepSeconds(0.1f);
   EXPECT_NEAR(shooter->power, afterExit, 0.1f) << "a click stops the climb";
@@ -149,7 +150,7 @@ TEST_F(HoldToShootTest, TheButtonsListenerReportsPressClickAndExit) {
 }
 
 // The kit's own scene through its shoot button: a press held to the release drops the ball
-// through the ring, a quick tap throws it short.
+// through the ring; a short hold, or a quick tap, throws it short.
 class HoldToShootSceneTest : public ArcadeTest {
  protected:
   void SetUp() override {
@@ -170,10 +171,15 @@ class HoldToShootSceneTest : public ArcadeTest {
   sv::Vector2 button;
 };
 
-TEST_F(HoldToShootSceneTest, AFullHoldScoresAndAQuickTapFallsShort) {
-  EXPECT_TRUE(Throw(0.6f)) << "held past the release";
-  ASSERT_TRUE(t.StepUntil([] { return static_cast<bool>(Arcade_BSKShooter::shooter->currentBall); }, 5));
-  EXPECT_FALSE(Throw(0.05f)) << "let go at once";
+TEST_F(HoldToShootSceneTest, AFullHoldScoresAndAShortHoldFallsShort) {
+  struct Hold {
+    float seconds;
+    bool scores;
+  };
+  for (Hold hold : {Hold{1.2f, true}, Hold{0.4f, false}, Hold{3.0f, true}, Hold{0.05f, false}}) {
+    ASSERT_TRUE(t.StepUntil([] { return static_cast<bool>(Arcade_BSKShooter::shooter->currentBall); }, 5));
+    EXPECT_EQ(Throw(hold.seconds), hold.scores) << "held " << hold.seconds << " s";
+  }
 }
 
 }  // namespace

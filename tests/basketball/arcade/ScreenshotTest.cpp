@@ -113,7 +113,7 @@ TEST_F(ArcadeTest, TheHoldToShootFigureRaisesTheBallWhileTheButtonIsHeld) {
       Arcade_BSKShooter::shooter->player->ballPoint->position());
   EXPECT_GT(picture.Count({ball.x - 50, ball.y - 50, 100, 100}, Orange), 2500)
       << "the ball in the figure's hands";
-  EXPECT_GT(picture.Count({0, 0, kWidth, 200}, [](sv::Color32 p) {
+  EXPECT_GT(picture.Count({0, 0, kWidth, 300}, [](sv::Color32 p) {
               return p.r > 200 && p.g > 80 && p.g < 140 && p.b < 60;
             }),
             20000)

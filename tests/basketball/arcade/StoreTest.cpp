@@ -1,6 +1,7 @@
 #include <string>
 
 #include "basketball/arcade/ArcadeShell.h"
+#include "basketball/arcade/ArcadeVideoHost.h"
 #include "basketball/arcade/Arcade_BSKGameConfig.h"
 #include "basketball/arcade/Arcade_BallGridItem.h"
 #include "basketball/arcade/Arcade_MessageDialog.h"
@@ -14,6 +15,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/services/AdsSystem.h"
+#include "platform/services/SimulatedAdNetwork.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -109,6 +112,26 @@ TEST_F(StoreTest, BuyingWithExactlyThePriceThenUsingTheBall) {
   EXPECT_FALSE(Shown(item(1).selectImage));
 }
 
+// A new player's coins: the coin bar's button plays an offer on the ads network, which pays
+// once it is watched to its end; the coins then buy a ball.
+TEST_F(StoreTest, AWatchedOfferPaysCoinsThatBuyABall) {
+  OpenStore(0);
+  sv::SimulatedAdNetwork& ads = *t.app().System<sv::AdsSystem>().network();
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "MoreCoinsButton"));
+  ASSERT_NE(ads.fullScreen(), sv::FullScreenAd::None) << "no video shown";
+  t.StepSeconds(1);
+  EXPECT_EQ(Coins(), 0) << "paid before the end";
+  t.StepUntil([&] { return ads.secondsLeft() <= 0; }, sv::SimulatedAdNetwork::kRewardedSeconds + 1);
+  t.Step(3);
+  EXPECT_EQ(Coins(), ArcadeVideoHost::kOfferCoins);
+  const sv::Rect close = sv::AdsSystem::CloseButtonRect();
+  t.Tap({close.x + close.width / 2, close.y + close.height / 2});
+  EXPECT_EQ(ads.fullScreen(), sv::FullScreenAd::None);
+  ASSERT_TRUE(PressOn(11, "BuyButton"));
+  EXPECT_EQ(Coins(), ArcadeVideoHost::kOfferCoins - 100);
+  EXPECT_TRUE(Arcade_BSKGameConfig::s_Instance->HasBall(11));
+}
+
 TEST_F(StoreTest, TooFewCoinsShowsTheMessageAndBuysNothing) {
   OpenStore(39);
   ASSERT_TRUE(PressOn(5, "BuyButton"));
@@ -148,11 +171,19 @@ TEST_F(StoreTest, AFingerDragSettlesOnTheNearerPageAndTheDotsFollow) {
     EXPECT_NEAR(pages.horizontal(), pages.posList[settled], 0.02f);
     EXPECT_TRUE(marks.toggleList[settled]->isOn());
   }
-  // Halfway between two pages exactly: the lower one.
-  pages.rect->SetHorizontalNormalizedPosition(0.5f);
-  sv::PointerEventData release;
-  pages.OnEndDrag(release);
-  EXPECT_EQ(pages.currentPageIndex, 1);
+  // Halfway between two pages exactly (a half of the second page's place is exact in floats):
+  // the lower one, from either side.
+  for (int from : {1, 0}) {
+    pages.SetPage(from);
+    t.StepSeconds(1);
+    const float half = pages.posList[1] / 2;
+    pages.rect->SetHorizontalNormalizedPosition(half);
+    ASSERT_EQ(pages.horizontal() - pages.posList[0], pages.posList[1] - pages.horizontal()) << "not a tie";
+    sv::PointerEventData release;
+    pages.OnEndDrag(release);
+    EXPECT_EQ(pages.currentPageIndex, 0) << "from page " << from;
+  }
+  pages.SetPage(1);
 
   ASSERT_TRUE(PressDot(marks, 3));
   EXPECT_EQ(pages.currentPageIndex, 3) << "a dot turns to its page";

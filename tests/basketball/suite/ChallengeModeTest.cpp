@@ -3,6 +3,9 @@
 #include "basketball/suite/ChallengeController.h"
 #include "hub/MainCanvasScript.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/AdsSystem.h"
+#include "platform/services/SimulatedAdNetwork.h"
+#include "tests/support/ui/UiHelpers.h"
 #include "tests/basketball/suite/SuiteCourtFixture.h"
 
 namespace suite {
@@ -99,6 +102,34 @@ TEST_F(ChallengeMode, AShotInTheAirAtZeroThatReachesTheTargetWins) {
   ShootBase::EventOnGoal.Raise(GoalType::CLEAR, shooter());
   EXPECT_TRUE(Won());
   EXPECT_EQ(sv::Prefs::GetInt("CD_Level"), 1);
+}
+
+// The fail panel offers what the chain's does: the back key goes back to the challenge's menu,
+// and the skip passes the level for a video watched to its end.
+TEST_F(ChallengeMode, TheFailPanelsBackKeyOpensTheMenuAndItsSkipPassesTheLevel) {
+  Load(SingleType::CHALLENGE);
+  PlayLevel(4);
+  t.StepSeconds(62);
+  ASSERT_TRUE(Failed());
+  t.Back();
+  t.Step();
+  EXPECT_FALSE(Failed());
+  EXPECT_TRUE(Open(challenge()._challengeMenu));
+
+  PlayLevel(4);
+  t.StepSeconds(62);
+  ASSERT_TRUE(Failed());
+  ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "SkipButton"));
+  sv::SimulatedAdNetwork& ads = *t.app().System<sv::AdsSystem>().network();
+  ASSERT_NE(ads.fullScreen(), sv::FullScreenAd::None) << "no video shown";
+  EXPECT_EQ(sv::Prefs::GetInt("CD_Level"), 0) << "passed before the video ended";
+  t.StepUntil([&] { return ads.secondsLeft() <= 0; }, sv::SimulatedAdNetwork::kRewardedSeconds + 1);
+  t.Step(2);
+  EXPECT_FALSE(Failed());
+  EXPECT_EQ(sv::Prefs::GetInt("CD_Level"), 1);
+  EXPECT_EQ(challenge()._currentLevel, 2);
+  CountDown();
+  EXPECT_EQ(challenge().LeftTime(), challenge().ChallengeTime);
 }
 
 }  // namespace

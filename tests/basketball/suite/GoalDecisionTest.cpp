@@ -80,5 +80,32 @@ TEST(GoalDecision, StallNeedsAShotInFlight) {
   EXPECT_EQ(d.goalType(), GoalType::CLEAR);
 }
 
+// Every shot ends: a ball at rest for a second wherever it lies, or one still in play after
+// the longest a shot can last, is a miss; a shot already decided is left alone.
+TEST(GoalDecision, AShotAtRestOrInPlayTooLongIsAMiss) {
+  constexpr float kStep = 0.01f;
+  // Steps at `speed` until the decision; answers the seconds it took (none within `limit`).
+  auto until = [&](GoalDecision& d, float speed, float limit) {
+    for (float t = kStep; t <= limit + kStep / 2; t += kStep) {
+      if (d.OnStep(kStep, speed) == Outcome::MISS) return t;
+    }
+    return -1.0f;
+  };
+  GoalDecision d;
+  EXPECT_EQ(until(d, 0, 2), -1) << "no shot in flight";
+  d.ShootReset();
+  EXPECT_EQ(until(d, 5, 0.5f), -1);
+  EXPECT_NEAR(until(d, GoalDecision::kRestSpeed / 2, 2), GoalDecision::kRestSeconds, kStep * 1.5f);
+  EXPECT_FALSE(d.isShooting());
+  EXPECT_EQ(until(d, 0, 2), -1) << "decided already";
+  // Moving again starts the rest over.
+  d.ShootReset();
+  EXPECT_EQ(until(d, 0, GoalDecision::kRestSeconds * 0.9f), -1);
+  EXPECT_EQ(d.OnStep(kStep, 1), Outcome::NONE);
+  EXPECT_EQ(until(d, 0, GoalDecision::kRestSeconds * 0.9f), -1);
+  d.ShootReset();
+  EXPECT_NEAR(until(d, 1, 20), GoalDecision::kLongestShot, kStep * 1.5f);
+}
+
 }  // namespace
 }  // namespace suite

@@ -13,7 +13,10 @@
 #include "basketball/suite/MatchHud.h"
 #include "basketball/suite/SuiteGlobal.h"
 #include "basketball/suite/SuiteScenes.h"
+#include "basketball/suite/ShotArc.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collision.h"
 #include "platform/prefs/Prefs.h"
@@ -108,6 +111,30 @@ TEST_F(HeadToHead, BallInTheAirAtTheEndIsWaitedFor) {
 
 // Goals 1 and 2 give 40 and 80 energy, goal 3 fills the bar at the old factor, goal 4 counts
 // double; a board goal on a 4-point bonus at factor 2 scores 12, on a ball bonus nothing.
+// A goal moves its side on to the next shooting spot; a miss leaves it where it stands.
+TEST_F(HeadToHead, AGoalMovesItsSideToTheNextSpotAMissDoesNot) {
+  Load(ControllerMode::Classic, 30);
+  Playing();
+  MultiModelController& m = *match();
+  // How far the user's shooter stands from spot `i`, in degrees around the hoop.
+  auto offSpot = [&](size_t i) {
+    const ShootPoint& at = m._shootPoints[i];
+    const float placed = ShotArc::PlacedAngle(side(true)->arc, at.angle, at.z, PositionDirection::RIGHT);
+    return std::abs(sv::Mathf::DeltaAngle(side(true)->transform()->localEulerAngles().y, placed));
+  };
+  ASSERT_LT(offSpot(0), 0.01f);
+  ShootBase::EventShoot.Raise(side(true));
+  ShootBase::EventOnFail.Raise(side(true));
+  t.StepSeconds(0.6f);
+  EXPECT_EQ(m._player.PosIndex, 0);
+  EXPECT_LT(offSpot(0), 0.01f);
+  Goal(true);
+  t.StepSeconds(0.6f);
+  EXPECT_EQ(m._player.PosIndex, 1);
+  EXPECT_EQ(m._competitor.PosIndex, 0);
+  EXPECT_LT(offSpot(1), 0.01f) << "the goal left the shooter on its spot";
+}
+
 TEST_F(HeadToHead, ScoringEnergyAndHoopBonus) {
   Load(ControllerMode::Classic, 30);
   Playing();

@@ -113,5 +113,27 @@ TEST_F(ShootThroughPhysics, RestingOnTheFrameIsAMissOnlyInFlight) {
   }
 }
 
+// A ball wedged between the back of the rim and the board, touching no "PlayZone", comes to
+// rest up there: its shot still ends as a miss, and the ball fades from the hoop.
+TEST_F(ShootThroughPhysics, ABallAtRestOnTheBackOfTheRimIsAMiss) {
+  shooter->ResetPos(0, 3, PositionDirection::CENTER);
+  const float ringY = SuiteCourt::kRingHeight;
+  const float boardFace = SuiteCourt::kRingRadius + 0.16f - 0.025f;
+  sv::Transform& ball = *shooter->_currentBall->transform();
+  ball.SetPosition({0.03f, ringY + 0.16f, boardFace - SuiteCourt::kBallRadius - 0.002f});
+  shooter->_ballBody->SetIsKinematic(false);
+  shooter->ShootReset();
+  t.StepSeconds(0.8f);
+  ASSERT_GT(ball.position().y, ringY) << "the ball fell off the rim";
+  EXPECT_FALSE(missed) << "decided before it came to rest";
+  t.StepSeconds(1.5f);
+  EXPECT_GT(ball.position().y, ringY) << "the ball fell off the rim";
+  EXPECT_TRUE(missed);
+  EXPECT_FALSE(shooter->BallIsShooting());
+  EXPECT_FALSE(goal.has_value());
+  t.StepSeconds(2.5f);
+  EXPECT_FALSE(ball.gameObject()->activeSelf()) << "the ball stays on the hoop";
+}
+
 }  // namespace
 }  // namespace suite

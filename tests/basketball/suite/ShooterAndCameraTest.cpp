@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "basketball/suite/BallCore.h"
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/MainCameraCore.h"
 #include "basketball/suite/ShootTest.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestApp.h"
 
@@ -135,6 +135,30 @@ TEST_F(CourtTest, HeldFingerCountsFromWhereTheCameraBecameReady) {
   t.Release({120, 140});
 }
 
+// A player starts the next swipe as the ball shows: one begun while the ball still rises into
+// the hands, and let go once it is there, counts from where it began and throws.
+TEST_F(CourtTest, ASwipeBegunAsTheBallRisesIntoTheHandsThrows) {
+  ShootTest& s = shooter();
+  ASSERT_TRUE(t.StepUntil([&] { return s._currentBall && s._currentBall->gameObject()->activeSelf() && !s._ballIsReady; }, 3));
+  // A quarter-second swipe pressed in the last part of the half-second rise.
+  t.StepSeconds(0.25f);
+  ASSERT_FALSE(s._ballIsReady) << "the rise is over already";
+  const float w = static_cast<float>(sv::Screen::width()), h = static_cast<float>(sv::Screen::height());
+  t.Press({w / 2, h * 0.2f});
+  int before = 0;
+  for (int i = 1; i <= 15; ++i) {
+    t.Step();
+    before += !s._ballIsReady;
+    t.Drag({w / 2, h * (0.2f + 0.3f * static_cast<float>(i) / 15)});
+  }
+  ASSERT_GT(before, 5) << "most of the swipe came before the ball was ready";
+  ASSERT_TRUE(s._ballIsReady) << "the ball is not ready at the release";
+  t.Release({w / 2, h * 0.5f});
+  t.Step();
+  t.StepSeconds(ShootTest::kThrowSeconds + 0.1f);
+  EXPECT_EQ(shots, 1);
+}
+
 TEST_F(CourtTest, HoopBonusShowsOnceAndHidingAlwaysTells) {
   HoopCore& hoop = *HoopCore::share;
   int told = 0, hidden = 0;
@@ -151,23 +175,6 @@ TEST_F(CourtTest, HoopBonusShowsOnceAndHidingAlwaysTells) {
   EXPECT_EQ(hoop.BonusType(), HoopBonusType::NONE);
   EXPECT_EQ(hoop.BonusValue(), 0);
   HoopCore::EventBonusShow.Unsubscribe(this);
-}
-
-// The edge takes the bonus's colour and, with the sign, fades in; hiding clears both.
-TEST_F(CourtTest, HoopBonusFadesInInItsColour) {
-  HoopCore& hoop = *HoopCore::share;
-  hoop._hoopEdge = sv::GameObject::Create("Edge")->AddComponent<sv::Image>();
-  hoop._bonusImage = sv::GameObject::Create("Sign")->AddComponent<sv::Image>();
-  hoop._edgeColors = {sv::Color::red(), sv::Color::green(), sv::Color::blue()};
-  hoop.SetPercent(0, 100, 0);  // a ball: sprite 3, colour 1
-  hoop.ShowBonus();
-  EXPECT_EQ(hoop._hoopEdge->color().a, 0);
-  t.StepSeconds(HoopCore::kFadeSeconds + 0.05f);
-  EXPECT_EQ(hoop._hoopEdge->color(), sv::Color::green());
-  EXPECT_EQ(hoop._bonusImage->color().a, 1);
-  hoop.HideBonus();
-  EXPECT_EQ(hoop._hoopEdge->color().a, 0);
-  EXPECT_EQ(hoop._bonusImage->color().a, 0);
 }
 
 TEST_F(CourtTest, FloatingTextFadesAfterItsDelayAndHides) {

@@ -6,8 +6,15 @@
 #include "basketball/suite/NotMissController.h"
 #include "basketball/suite/ThreePointController.h"
 #include "basketball/suite/TimeAttackController.h"
+#include "basketball/suite/GameSoundController.h"
 #include "hub/MainCanvasScript.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "tests/support/ui/UiHelpers.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/HostBridge.h"
 #include "platform/ui/Text.h"
@@ -136,6 +143,53 @@ TEST_F(SingleModes, TimedGameRunsItsClockAndWaitsForTheShotInTheAir) {
   t.StepSeconds(1.1f);
   EXPECT_TRUE(Open(attack._gameOverMenu));
   EXPECT_EQ(data().GetSingleRecord(SingleType::TIME_ATTACK), 3);
+}
+
+// The court wires the hoop's bonus: the edge takes the bonus's colour and, with the sign,
+// fades in on the board over the ring; hiding clears both.
+TEST_F(SingleModes, HoopBonusShowsOnTheBoardInItsColour) {
+  Load(SingleType::TIME_ATTACK);
+  HoopCore& hoop = *HoopCore::share;
+  ASSERT_TRUE(hoop._hoopEdge && hoop._bonusImage) << "the court shows the bonus nowhere";
+  ASSERT_EQ(hoop._bonusSprites.size(), 5u);
+  ASSERT_GE(hoop._edgeColors.size(), 3u);
+  hoop.SetPercent(0, 100, 0);  // a ball: sprite 3, colour 1
+  hoop.ShowBonus();
+  EXPECT_EQ(hoop._hoopEdge->color().a, 0);
+  t.StepSeconds(HoopCore::kFadeSeconds + 0.05f);
+  sv::Color edge = hoop._edgeColors[1];
+  edge.a = 1;
+  EXPECT_EQ(hoop._hoopEdge->color(), edge);
+  EXPECT_EQ(hoop._bonusImage->color().a, 1);
+  ASSERT_TRUE(hoop._bonusImage->sprite().has_value());
+  EXPECT_EQ(hoop._bonusImage->sprite()->name, hoop._bonusSprites[3]->name);
+  const sv::Vector3 ring = sv::Camera::main()->WorldToScreenPoint(sv::GameObject::Find("Ring")->transform()->position());
+  for (sv::Image* image : {hoop._hoopEdge.get(), hoop._bonusImage.get()}) {
+    const auto at = sv::test::UiHelpers::ScreenCenter(*image->gameObject());
+    ASSERT_TRUE(at.has_value()) << image->gameObject()->name() << " is not on screen";
+    EXPECT_NEAR(at->x, ring.x, 0.15f * static_cast<float>(sv::Screen::width())) << image->gameObject()->name();
+    EXPECT_GT(at->y, ring.y) << image->gameObject()->name() << " is not above the ring";
+  }
+  hoop.HideBonus();
+  EXPECT_EQ(hoop._hoopEdge->color().a, 0);
+  EXPECT_EQ(hoop._bonusImage->color().a, 0);
+}
+
+// The alert sounds with 5, 4, 3, 2 and 1 seconds left, and not as the clock reaches 0.
+TEST_F(SingleModes, TheClockAlertsInTheLastFiveSecondsButNotAtTheEnd) {
+  Load(SingleType::TIME_ATTACK);
+  GameSoundController& sound = *GameSoundController::share;
+  // A tenth of a second of sound, so each alert has ended before the next second; the end sound
+  // and hoop-bonus sounds are silenced, so only an alert can be playing.
+  sound.timeAlert = std::make_shared<sv::AudioClip>(
+      "Alert", std::vector<int16_t>(sv::AudioClip::kFrequency / 10 * sv::AudioClip::kChannels, 1000));
+  sound.timeOut = sound.hoopBonus = nullptr;
+  CountDown();
+  TimeAttackController& attack = mode<TimeAttackController>();
+  for (int left = 6; left >= 0; --left) {
+    ASSERT_TRUE(t.StepUntil([&] { return attack.LeftTime() == left; }, 61)) << left;
+    EXPECT_EQ(sound.thisAudio->isPlaying(), left >= 1 && left <= 5) << left << " s left";
+  }
 }
 
 // The energy drains in steps of a tenth of a second; empty, the factor is 1 again. A bonus due while a ball flies
