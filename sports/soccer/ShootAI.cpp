@@ -14,12 +14,19 @@
 #include "platform/ui/Text.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/KickPath.h"
+#include "sports/soccer/MyMultiSelection.h"
 #include "sports/soccer/KickRules.h"
 #include "sports/soccer/Wall.h"
 
 namespace soccer {
 
 sv::Ref<ShootAI> ShootAI::shareAI;
+
+namespace {
+
+constexpr float kFigureHeight = -0.08f;
+
+}  // namespace
 sv::Event<float> ShootAI::EventChangeCurveRange;
 
 void ShootAI::Awake() {
@@ -64,6 +71,7 @@ void ShootAI::shoot(Direction direction, float curveLevel, float difficulty) {
   EventChangeCurveRange.Raise(KickPath::CurveOffset(control));
   _ballPath = KickPath::createPath(control, _ballControlLimit);
   _index = static_cast<int>(_ballPath.size()) - 1;
+  if (_multiSelection) _multiSelection->Mark(_ballPath);
 }
 
 std::optional<ShootAI::Line> ShootAI::SteeredLine() const {
@@ -99,6 +107,13 @@ void ShootAI::SteerAlongPath() {
                                       : sv::Vector3{sv::Mathf::Lerp(velocity.x, vx, blend),
                                                     sv::Mathf::Lerp(velocity.y, vy, blend),
                                                     _zVelocity}));
+}
+
+void ShootAI::reset() {
+  Shoot::reset();
+  if (!Player) return;
+  const sv::Vector3 spot = transform()->position();
+  Player->transform()->SetPosition({spot.x, kFigureHeight, spot.z});
 }
 
 void ShootAI::reset(float x, float z) {

@@ -13,8 +13,10 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "sports/soccer/CameraManager.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
@@ -108,6 +110,17 @@ void SoccerStage::MakeGoal(GoalDetermine& judge) {
   judge._pointUp = marker("PointUp", {0, kGoalHeight - kPostRadius, 0});
   judge._pointDown = marker("PointDown", {0, 0, 0});
   judge._pointBack = marker("PointBack", {0, 0, kNetDepth});
+}
+
+GoalDetermine& SoccerStage::MakeKickingField(const Vector3& eye, const sv::Color& sky) {
+  sv::Camera& camera = CasualStage::View(eye, {0, 1, 0}, 40, sky);
+  auto& cameras = *sv::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+  cameras._cameraMain = &camera;
+  cameras._camerasMain.emplace_back(&camera);
+  MakePitch();
+  auto& judge = *sv::GameObject::Create("GoalDetermine")->AddComponent<GoalDetermine>();
+  MakeGoal(judge);
+  return judge;
 }
 
 // A standing figure facing the kicker, with a body the ball bounces off tagged `tag`.
