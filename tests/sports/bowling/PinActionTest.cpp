@@ -1,3 +1,4 @@
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 #include "sports/bowling/FlickLaunch.h"
@@ -38,14 +39,47 @@ TEST_P(SeededLane, AStraightFullPowerThrowFellsNineOrMore) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededLane, ::testing::Range<uint32_t>(1, 21));
 
-TEST_F(LaneTest, AThrowIntoTheGutterFellsNothing) {
+// A pin that never comes to rest: it slides to and fro on its spot as long as it is free.
+class Restless : public sv::Component {
+ public:
+  static constexpr std::string_view kClassName = "Restless";
+  void FixedUpdate() override {
+    auto* body = GetComponent<sv::Rigidbody>();
+    if (!body || body->isKinematic()) return;
+    body->SetVelocity({++steps_ / 10 % 2 == 0 ? 0.1f : -0.1f, 0, 0});
+  }
+
+ private:
+  int steps_ = 0;
+};
+
+// The ball runs down the gutter straight, whatever way it went in.
+TEST_F(LaneTest, AThrowIntoTheGutterRunsStraightAndFellsNothing) {
   Enter();
   GutterThrow();
   ASSERT_TRUE(t.StepUntil([&] { return lane().guttered; }, 3));
+  t.Step(2);
+  const float x = ball().position().x;
+  while (lane().gameStatus == C::GAME_BALL_RUNNING) {
+    t.Step();
+    EXPECT_NEAR(ball().position().x, x, 0.004f) << "at z " << ball().position().z;
+  }
   UntilCounted();
   EXPECT_EQ(Down(), 0);
   EXPECT_EQ(lane().gameStatus, C::GAME_STATUS_REST);
   for (int i = 0; i < C::BATTLE_COUNT; ++i) EXPECT_TRUE(lane().battles[i]->activeSelf());
+}
+
+// Pins that keep moving do not hold the lane up: the throw is counted 5 s after the ball
+// reached the deck.
+TEST_F(LaneTest, APinThatNeverSettlesIsCountedAtTheLatestTime) {
+  Enter();
+  lane().battles[6]->AddComponent<Restless>();
+  GutterThrow();
+  ASSERT_TRUE(t.StepUntil([&] { return lane().gameStatus == C::GAME_BALL_COLLIDERED; }, 3));
+  const float counted = UntilCounted();
+  EXPECT_GT(counted, C::kCountByMs / 1000.0f - 0.1f) << "it waited for the pin";
+  EXPECT_LT(counted, C::kCountByMs / 1000.0f + 0.1f) << "and no longer";
 }
 
 // A finger path that bulges to the screen's right hooks the ball: it goes out that way (the
