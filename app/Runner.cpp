@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/SceneTable.h"
+#include "app/StopSignals.h"
 #include "app/WindowFrontend.h"
 #include "baseball/foundation/root/QualityManager.h"
 #include "platform/core/SceneManager.h"
@@ -106,6 +107,8 @@ int Runner::Run(const sv::SceneInfo& first) {
     std::cerr << "slugvane: " << error << "\n";
     return 2;
   }
+  // After the window opened, so these replace the handlers the window library set.
+  StopSignals::Install();
   int exitCode = 0;
   {
     sv::Application app;
@@ -114,6 +117,7 @@ int Runner::Run(const sv::SceneInfo& first) {
     auto last = Clock::now();
     bool drawn = true;
     for (long frame = 0;; ++frame) {
+      if (StopSignals::Received()) break;
       if (frontend_ && !frontend_->Poll()) break;
       if (script_) {
         for (const auto& command : script_->Advance(sv::Time::unscaledTimeAsDouble())) {

@@ -35,20 +35,10 @@ void ShootCore::Awake() {
 }
 
 void ShootCore::Start() {
-  savedFrameStep_ = sv::Time::maximumDeltaTime();
-  savedPhysicsStep_ = sv::Time::fixedDeltaTime();
-  changedSteps_ = true;
   sv::Time::SetMaximumDeltaTime(kMaximumFrameStep);
   sv::Time::SetFixedDeltaTime(kPhysicsStep);
   calculateFactors();
   reset();
-}
-
-// The steps are the engine's for every scene: the ones found are put back.
-void ShootCore::OnDestroy() {
-  if (!changedSteps_) return;
-  sv::Time::SetMaximumDeltaTime(savedFrameStep_);
-  sv::Time::SetFixedDeltaTime(savedPhysicsStep_);
 }
 
 void ShootCore::calculateFactors() {

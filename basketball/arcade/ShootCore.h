@@ -60,7 +60,6 @@ class ShootCore : public sv::Component {
   void Update() override;
   void LateUpdate() override;
   void FixedUpdate() override;
-  void OnDestroy() override;
   void OnCollisionEnter(const sv::Collision& collision) override;
 
   virtual void reset();
@@ -81,9 +80,6 @@ class ShootCore : public sv::Component {
   float _ballPostitionX = 0;
   sv::Ref<sv::Transform> parent_;
   bool disableAtFrameEnd_ = false;
-  float savedFrameStep_ = 0;
-  float savedPhysicsStep_ = 0;
-  bool changedSteps_ = false;
 };
 
 }  // namespace arcade

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -21,6 +22,15 @@ namespace {
 
 constexpr int kMixChannels = 32;
 constexpr int kBufferFrames = 1024;
+// The silent driver of tests and headless runs plays to nowhere: its mixing thread sleeps a
+// buffer's length between rounds, and closing the device waits for it, so a short buffer keeps
+// the exit quick.
+constexpr int kSilentBufferFrames = 128;
+
+int BufferFrames() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver && std::string_view(driver) == "dummy" ? kSilentBufferFrames : kBufferFrames;
+}
 
 // How loud a 3D source is from the listener, and how far to the right (−1 left … 1 right).
 struct Placement {
@@ -48,7 +58,7 @@ AudioSystem::AudioSystem() {
   // The device format is fixed (SDL converts for the hardware), so clips need no conversion.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels,
-                            kBufferFrames, nullptr, 0) == 0) {
+                            BufferFrames(), nullptr, 0) == 0) {
       open_ = true;
     } else {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);

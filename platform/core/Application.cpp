@@ -108,6 +108,11 @@ void Application::NotifySceneUnloading() {
   EachSystem([](EngineSystem& s) { s.SceneUnloading(); });
 }
 
+void Application::RestoreSettings() {
+  Time::RestoreSettings();
+  EachSystem([](EngineSystem& s) { s.RestoreSettings(); });
+}
+
 void Application::NotifySceneLoaded() {
   EachSystem([](EngineSystem& s) { s.SceneLoaded(); });
 }

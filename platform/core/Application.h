@@ -55,6 +55,8 @@ class Application {
   }
 
   void NotifySceneUnloading();
+  // The project's settings again: the clocks' and every system's.
+  void RestoreSettings();
   void NotifySceneLoaded();
 
  private:

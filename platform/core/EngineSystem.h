@@ -35,6 +35,9 @@ class EngineSystem {
   virtual void Animate(float deltaTime) {}
   virtual void Draw() {}
   virtual void SceneUnloading() {}
+  // Between the old scene's destruction and the new scene's set-up: the system's settings go
+  // back to the project's, so no scene inherits what the one before it changed.
+  virtual void RestoreSettings() {}
   virtual void SceneLoaded() {}
 };
 

@@ -110,8 +110,11 @@ bool SceneManager::PerformPendingLoad() {
 
 void SceneManager::LoadNow(const SceneInfo& info) {
   Application* app = Application::Current();
+  World& world = World::Get();
   if (app) app->NotifySceneUnloading();
-  World::Get().ReplaceScene(info);
+  world.UnloadActiveScene();
+  if (app) app->RestoreSettings();
+  world.BuildActiveScene(info);
   if (app) app->NotifySceneLoaded();
   // A crash or a kill later loses nothing played before the scene changed.
   Prefs::Checkpoint();

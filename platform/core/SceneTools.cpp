@@ -1,7 +1,10 @@
 #include "platform/core/SceneTools.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/log/Debug.h"
@@ -9,6 +12,15 @@
 
 namespace sv {
 namespace {
+
+// A tenth of a pixel is closer than any tap needs, and keeps the dump short.
+double Rounded(float value) { return std::round(value * 10.0) / 10.0; }
+
+
+std::vector<SceneTools::DumpProbe>& Probes() {
+  static std::vector<SceneTools::DumpProbe> probes;
+  return probes;
+}
 
 nlohmann::ordered_json DumpObject(const GameObject& go) {
   nlohmann::ordered_json node;
@@ -18,6 +30,14 @@ nlohmann::ordered_json DumpObject(const GameObject& go) {
   for (const auto& c : go.components()) {
     classes.push_back(c->ClassName());
     if (std::string text = c->LabelText(); !text.empty()) node["text"] = text;
+  }
+  const Vector3 at = go.transform()->position();
+  node["position"] = {Rounded(at.x), Rounded(at.y), Rounded(at.z)};
+  for (SceneTools::DumpProbe probe : Probes()) probe(go, node);
+  // An element placed on the screen by a canvas or the 2D toolkit is told by its rectangle.
+  if (node.contains("rect")) {
+    node.erase("position");
+    node.erase("screen");
   }
   auto& children = node["children"] = nlohmann::ordered_json::array();
   for (const Transform* child : go.transform()->children()) {
@@ -48,6 +68,18 @@ bool SceneTools::Call(std::string_view classDotMethod) {
     return false;
   }
   return true;
+}
+
+void SceneTools::AddDumpProbe(DumpProbe probe) { Probes().push_back(probe); }
+
+void SceneTools::PutScreenRect(nlohmann::ordered_json& node, const Rect& rect, bool active) {
+  node["rect"] = {Rounded(rect.x), Rounded(rect.y), Rounded(rect.width), Rounded(rect.height)};
+  const Rect window(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  node["drawn"] = active && rect.Overlaps(window);
+}
+
+void SceneTools::PutScreenPoint(nlohmann::ordered_json& node, Vector2 point) {
+  node["screen"] = {Rounded(point.x), Rounded(point.y)};
 }
 
 nlohmann::ordered_json SceneTools::Dump() {

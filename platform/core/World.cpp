@@ -364,8 +364,9 @@ void World::DestroyScene(Scene& scene) {
   Bury();
 }
 
-void World::ReplaceScene(const SceneInfo& info) {
-  DestroyScene(*active_);
+void World::UnloadActiveScene() { DestroyScene(*active_); }
+
+void World::BuildActiveScene(const SceneInfo& info) {
   active_ = std::make_unique<Scene>(info.buildIndex, info.name);
   HoldWakes();
   if (info.build) info.build(*active_);

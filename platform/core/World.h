@@ -56,8 +56,10 @@ class World {
   void NotifyQuit();
   void NotifyPause(bool paused);
 
-  // Replaces the active scene: every non-persistent object is destroyed, then `info` builds.
-  void ReplaceScene(const SceneInfo& info);
+  // Replacing the active scene, in two steps: every non-persistent object is destroyed, then
+  // `info` builds the new one.
+  void UnloadActiveScene();
+  void BuildActiveScene(const SceneInfo& info);
   void DestroyAll();
 
   // Every object of both scenes, in creation order.

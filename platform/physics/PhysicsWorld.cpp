@@ -56,6 +56,12 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
   if (scene_) scene_->SetGravity(gravity);
 }
 
+void PhysicsWorld::RestoreSettings() {
+  SetGravity(kDefaultGravity);
+  queriesHitTriggers_ = true;
+  layers_ = LayerMatrix{};
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   layers_.Ignore(layerA, layerB, ignore);
 }

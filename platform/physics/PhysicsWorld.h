@@ -43,6 +43,8 @@ class PhysicsWorld : public EngineSystem {
   // After the UI's pointer handling, which may take the pointer first.
   void PointerEvents() override;
   void FixedStep(float step) override;
+  // Gravity, trigger queries and the layer matrix back to the project's.
+  void RestoreSettings() override;
 
   Vector3 gravity() const { return gravity_; }
   void SetGravity(const Vector3& gravity);

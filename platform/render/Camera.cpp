@@ -3,11 +3,24 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneTools.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/RenderSystem.h"
 
 namespace sv {
+namespace {
+
+// Where a world object shows in the window, when it lies in front of the main camera.
+void DumpScreenPoint(const GameObject& object, nlohmann::ordered_json& node) {
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+  const Vector3 screen = camera->WorldToScreenPoint(object.transform()->position());
+  if (screen.z > 0) SceneTools::PutScreenPoint(node, {screen.x, screen.y});
+}
+const SceneTools::DumpProbeRegistration kDumpScreenPoint(&DumpScreenPoint);
+
+}  // namespace
 
 Vector2 Camera::targetSize() const {
   if (targetTexture) {

@@ -46,6 +46,14 @@ void Time::SetTimeScale(float scale) { C().timeScale = std::max(scale, 0.0f); }
 
 void Time::Reset() { C() = Clocks{}; }
 
+void Time::RestoreSettings() {
+  const Clocks project;
+  Clocks& c = C();
+  c.fixedDeltaTime = project.fixedDeltaTime;
+  c.maximumDeltaTime = project.maximumDeltaTime;
+  c.timeScale = project.timeScale;
+}
+
 void Time::BeginFrame(float realDelta) {
   Clocks& c = C();
   realDelta = std::max(realDelta, 0.0f);

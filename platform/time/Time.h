@@ -19,8 +19,11 @@ class Time {
 
   static void SetFixedDeltaTime(float step);
   static void SetMaximumDeltaTime(float limit);
-  // Global: survives scene loads. Negative scales read as 0.
+  // Negative scales read as 0.
   static void SetTimeScale(float scale);
+  // The fixed step, the frame cap and the time scale go back to the project's values; the
+  // clocks run on. A scene load does this before the new scene's set-up.
+  static void RestoreSettings();
 
   // Driven by the application's frame loop.
   static void Reset();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneTools.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -18,6 +19,17 @@
 
 namespace sv {
 namespace {
+
+// A canvas element's box in the window, for the scene dump.
+void DumpElement(const GameObject& object, nlohmann::ordered_json& node) {
+  RectTransform* element = object.GetComponent<RectTransform>();
+  Canvas* canvas = element ? object.GetComponentInParent<Canvas>(true) : nullptr;
+  if (!canvas) return;
+  if (auto frame = canvas->FrameOf(*element)) {
+    SceneTools::PutScreenRect(node, frame->Bounds(element->rect()), object.activeInHierarchy());
+  }
+}
+const SceneTools::DumpProbeRegistration kDumpElement(&DumpElement);
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
   if (!a) return b;

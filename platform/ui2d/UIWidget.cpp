@@ -3,9 +3,32 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneTools.h"
+#include "platform/core/Transform.h"
+#include "platform/ui2d/UICamera.h"
+#include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UIPanel.h"
 
 namespace sv {
+namespace {
+
+// A toolkit object's box in the window (its hit area where it has one), for the scene dump.
+void DumpWidget(const GameObject& object, nlohmann::ordered_json& node) {
+  const UICollider* collider = object.GetComponent<UICollider>();
+  const UIWidget* widget = object.GetComponent<UIWidget>();
+  const UICamera* camera = collider || widget ? UICamera::Find(object) : nullptr;
+  if (!camera) return;
+  const Rect box = collider ? collider->localBox() : widget->localRect();
+  const Transform* t = object.transform();
+  const Vector2 a = camera->WorldToScreenPoint(t->TransformPoint({box.xMin(), box.yMin(), 0}));
+  const Vector2 b = camera->WorldToScreenPoint(t->TransformPoint({box.xMax(), box.yMax(), 0}));
+  const Rect screen = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y),
+                                       std::max(a.x, b.x), std::max(a.y, b.y));
+  SceneTools::PutScreenRect(node, screen, object.activeInHierarchy());
+}
+const SceneTools::DumpProbeRegistration kDumpWidget(&DumpWidget);
+
+}  // namespace
 
 void UIWidget::SetDepth(int depth) { depth_ = depth; }
 

@@ -325,10 +325,10 @@ TEST(Routing, AColliderOnAChildReportsToItselfAndToItsBody) {
 TEST(Layers, IgnoredLayerPairsPassThroughAndRaiseNothing) {
   std::vector<std::string> journal;
   TestApp t;
-  Physics::IgnoreLayerCollision(8, 9);
-  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
   Ref<GameObject> ghost, ball;
   t.LoadScene("layers", [&](Scene&) {
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
     MakeFloor()->SetLayer(9);
     MakeBlock("zone", {0, 1, 0}, {4, 1, 4}, true)->SetLayer(9);
     ghost = MakeBall("ghost", {0, 3, 0});

@@ -26,8 +26,8 @@ TEST_P(FallingCurve, HeightAfterEachStepIsTheFixedStepCurve) {
   const float dt = GetParam();
   std::vector<Vector3> samples;
   TestApp t;
-  Time::SetFixedDeltaTime(dt);
   t.LoadScene("fall", [&](Scene&) {
+    Time::SetFixedDeltaTime(dt);
     MakeBall("ball", {0, 10, 0})->AddComponent<PoseSampler>(&samples);
   });
   t.StepSeconds(1.0f);
@@ -44,8 +44,8 @@ TEST(Falling, GravitySetAtRunTimeAndPerBody) {
   std::vector<Vector3> free, floating;
   TestApp t;
   EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
-  Physics::SetGravity({0, -25, 0});
   t.LoadScene("fall", [&](Scene&) {
+    Physics::SetGravity({0, -25, 0});
     MakeBall("free", {0, 10, 0})->AddComponent<PoseSampler>(&free);
     auto* still = MakeBall("floating", {3, 10, 0});
     still->GetComponent<Rigidbody>()->SetUseGravity(false);
