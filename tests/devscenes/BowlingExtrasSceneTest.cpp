@@ -68,12 +68,12 @@ TEST_F(BowlingExtras, TheFingerIsCopiedIntoAMadeUpTouch) {
 }
 
 TEST(TouchCreatorTest, FieldsAreSetByTheirRecordNamesAndTheNamesAreListedOnce) {
+  // Listed by the run's first creator: six names now, or none when one was made before.
+  const size_t before = sv::Debug::Count("name: m_");
   TouchCreator creator;
   TouchCreator second;
-  for (const char* name : {"m_TimeDelta", "m_TapCount", "m_Phase", "m_PositionDelta",
-                           "m_FingerId", "m_Position"}) {
-    EXPECT_LE(sv::Debug::Count(std::string("name: ") + name), 1u) << name;
-  }
+  const size_t listed = sv::Debug::Count("name: m_") - before;
+  EXPECT_TRUE(listed == 0 || listed == 6) << listed;
   EXPECT_TRUE(creator.Set("m_TapCount", 3));
   EXPECT_TRUE(creator.Set("m_TimeDelta", 0.25f));
   EXPECT_TRUE(creator.Set("m_Phase", sv::TouchPhase::Ended));
