@@ -15,6 +15,7 @@
 #include "basketball/suite/CourtScenes.h"
 #include "basketball/suite/SuiteScenes.h"
 #include "devscenes/AgentKitScene.h"
+#include "devscenes/BowlingExtrasScene.h"
 #include "devscenes/FigureClipsScene.h"
 #include "devscenes/ProbesScene.h"
 #include "devscenes/RagdollKitScene.h"
@@ -42,6 +43,7 @@
 #include "sports/tennis/TennisCourtScene.h"
 #include "sports/tennis/TournamentScene.h"
 #include "sports/soccer/FreeKickScene.h"
+#include "sports/soccer/RugbyScene.h"
 #include "sports/soccer/ShootOutScene.h"
 
 namespace slugvane {
@@ -81,6 +83,8 @@ void RegisterScenes() {
   soccer::FreeKickScene::Register();
   // Game 12: the soccer shoot-out.
   soccer::ShootOutScene::Register();
+  // The soccer kit's developer scenes "Rugby" and "NFLAim", by name.
+  soccer::RugbyScene::Register();
   bowling::BowlingLaneScene::Register();
   // The bowling game's own menu and full-game lane, by name.
   bowling::BowlingMenuScene::Register();
@@ -104,6 +108,7 @@ void RegisterScenes() {
   devscenes::ProbesScene::Register();
   devscenes::SwingMixScene::Register();
   devscenes::TestUIScene::Register();
+  devscenes::BowlingExtrasScene::Register();
   // The baseball field play's ballpark from the batting view.
   baseball::BallparkScene::Register();
   // The match's dressed figures set for a pitch, through the match camera.

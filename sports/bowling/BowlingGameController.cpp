@@ -10,7 +10,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -22,6 +21,7 @@
 #include "sports/bowling/CameraAdjust.h"
 #include "sports/bowling/FlickLaunch.h"
 #include "sports/bowling/GamePreference.h"
+#include "sports/bowling/InputHelper.h"
 #include "sports/bowling/LaneDressing.h"
 #include "sports/bowling/LaneRules.h"
 #include "sports/bowling/SceneTextureBuilder.h"
@@ -60,6 +60,7 @@ void BowlingGameController::next() { sv::SceneManager::LoadScene(currentscene + 
 
 void BowlingGameController::Awake() {
   instance = this;
+  InputHelper::SetMultiTouchEnabled(false);
   // Loaded before the sound components wake, which decide by it whether the lane has sound.
   GamePreference::loadLaneSoundVolume();
 }
@@ -159,7 +160,7 @@ void BowlingGameController::Update() {
     case GAME_STATUS_GAME_OVER: break;
     default: Opening(); break;
   }
-  if (sv::Input::GetKeyDown(sv::KeyCode::Escape) && !Rating()) {
+  if (InputHelper::GetKeyDown(sv::KeyCode::Escape) && !Rating()) {
     if (fullGame) sv::SceneManager::LoadScene(kMenuScene);
     else sv::SceneManager::LoadScene(0);
   }
@@ -175,10 +176,10 @@ void BowlingGameController::Opening() {
 }
 
 void BowlingGameController::Prepare() {
-  if (sv::Input::touchCount() == 0) return;
+  if (InputHelper::touchCount() == 0) return;
   Show(anim_word_player1.get(), false);
   Show(anim_word_player2.get(), false);
-  const sv::Vector2 at = sv::Input::GetTouch(0).position;
+  const sv::Vector2 at = InputHelper::touches().front().position;
   if (at.y < scrollBallLimit) {
     Slide(at);
     return;
@@ -198,8 +199,8 @@ void BowlingGameController::Slide(sv::Vector2 at) {
 }
 
 void BowlingGameController::Capture() {
-  if (sv::Input::touchCount() == 0) return;
-  const sv::Touch touch = sv::Input::GetTouch(0);
+  if (InputHelper::touchCount() == 0) return;
+  const sv::Touch touch = InputHelper::touches().front();
   fingerMaxPosition_ = std::max(fingerMaxPosition_, touch.position.x);
   fingerMinPosition_ = std::min(fingerMinPosition_, touch.position.x);
   const bool moved = touch.phase == sv::TouchPhase::Moved;
@@ -489,7 +490,7 @@ void BowlingGameController::onGameOver() {
   Show(playerTurn.get(), false);
   Show(statisticsButton.get(), !two);
   Show(gui_texture_score_background.get(), true);
-  Show(ratePrompt.get(), StatisticsPreference::GetFiveStar());
+  if (StatisticsPreference::GetFiveStar()) StartCoroutine(AskRating());
   Show(fingerTrail.get(), false);
   moveCameraBack_ = true;
   cameraSwitched_ = false;
@@ -537,6 +538,13 @@ void BowlingGameController::playAgain() {
   NewGame();
   if (playerMode == GAME_MODE_MULTI_PLAYER) Show(playerTurn.get(), true);
   gameStatus = GAME_STATUS_PREPARE;
+}
+
+// The final score shows alone first; the prompt comes over it only once the player has had
+// time to read it, and not at all once a new game has begun.
+sv::Routine BowlingGameController::AskRating() {
+  co_await sv::WaitForSeconds(kRateAfterSeconds);
+  if (gameStatus == GAME_STATUS_GAME_OVER) Show(ratePrompt.get(), true);
 }
 
 // No host is attached to open the store's rating page: both answers only close the prompt.

@@ -10,6 +10,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/time/Routine.h"
 #include "sports/bowling/BowlingScoreBoard.h"
 
 namespace sv {
@@ -56,6 +57,7 @@ class BowlingGameController : public sv::Component {
   static constexpr int kCountByMs = 5000;       // and at the latest this long after it
   static constexpr int kRestMs = 600;           // before the fallen pins go
   static constexpr float kSettledSpeed = 0.02f;
+  static constexpr float kRateAfterSeconds = 2.5f;  // the final score alone, before the prompt
 
   static sv::Ref<BowlingGameController> instance;
   // The bowling game's own scenes, by name.
@@ -162,6 +164,7 @@ class BowlingGameController : public sv::Component {
   void Cheer(const BowlingScoreBoard& sheet, int knocked);
   void onGameOver();
   bool Rating() const;
+  sv::Routine AskRating();
   void resetFinalScore();
   void recordForStatistics();
   void SwitchTurn();

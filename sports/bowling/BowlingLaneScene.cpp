@@ -163,11 +163,20 @@ sv::GameObject& MakePin(int number, const Vector3& spot) {
                          {2 * L::kPinRadius, L::kPinHeight / 2, 2 * L::kPinRadius}, Color::white());
   pin.AddComponent<sv::CapsuleCollider>()->SetMaterial(Slick(0.4f, 0.2f));
   // Its belly is square across, a little beyond the round, so a pin that lies down comes to rest
-  // instead of rolling on; it still stands and topples on its round foot.
+  // instead of rolling on.
   auto& belly = *sv::GameObject::Create("Belly", pin.transform());
   auto& box = *belly.AddComponent<sv::BoxCollider>();
   box.SetSize({0.83f, 1.26f, 0.83f});
   box.SetMaterial(Slick(0.4f, 0.2f));
+  // It stands on a flat base a little under a third of its width, as a real pin does: a pin
+  // only grazed, or nudged by a neighbour, rocks and stays up, so where and how the ball comes
+  // in decides what falls (on a round foot every touch felled it, and nearly every ball was a
+  // strike).
+  auto& base = *sv::GameObject::Create("Base", pin.transform());
+  auto& foot = *base.AddComponent<sv::BoxCollider>();
+  foot.SetSize({0.3f, 0.1f, 0.3f});
+  foot.SetCenter({0, -0.95f, 0});
+  foot.SetMaterial(Slick(0.4f, 0.2f));
   auto& body = *pin.AddComponent<sv::Rigidbody>();
   body.SetMass(kPinMass);
   // A pin is heavier low down, so it stands up to a graze and topples from a real hit.

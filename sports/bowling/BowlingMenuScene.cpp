@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GeneratedTextures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -77,7 +78,10 @@ void MakeBalls(sv::Transform& layer, M& menu) {
   for (int i = 0; i < M::kBalls; ++i) {
     auto& halo = CanvasKit::Box("halo_" + std::to_string(i + 1), layer, {80, 80},
                                 {-200.0f + i * 80, -54});
-    CanvasKit::Fill(halo, {0, 0, 0, 0}, false);
+    // A ring round the chosen ball.
+    auto& ring = *halo.gameObject()->AddComponent<sv::RawImage>();
+    ring.texture = sv::GeneratedTextures::Disc("", {255, 255, 255, 255}, {}, 80);
+    ring.SetColor({0, 0, 0, 0});
     menu.balls.push_back(
         Pick("choose_ball_" + std::to_string(i + 1), *halo.transform(), {64, 64}, {}, menu,
              "chooseBall", i).gameObject());

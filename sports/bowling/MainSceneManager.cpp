@@ -6,7 +6,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/services/HostBridge.h"
 #include "platform/core/Screen.h"
 #include "platform/time/Time.h"
@@ -21,6 +20,7 @@
 #include "sports/bowling/SceneTextureBuilder.h"
 #include "sports/bowling/StatisticsRows.h"
 #include "sports/bowling/ThemeStrip.h"
+#include "sports/bowling/InputHelper.h"
 
 namespace bowling {
 namespace {
@@ -57,6 +57,8 @@ const std::array<const char*, 6> MainSceneManager::kHelpTexts = {
     "6. Gesture a curve on the screen to \n throw a hook ball",
 };
 
+void MainSceneManager::Awake() { InputHelper::SetMultiTouchEnabled(false); }
+
 void MainSceneManager::Start() {
   GamePreference::refreshVolumes();
   currentChoosedScene = GamePreference::getSceneId();
@@ -86,12 +88,12 @@ void MainSceneManager::ShowTheme() {
   for (int i = 0; i < static_cast<int>(balls.size()); ++i) {
     if (!balls[i]) continue;
     balls[i]->SetActive(i < count);
-    if (auto* picture = balls[i]->GetComponent<sv::RawImage>()) picture->texture = theme->getBallTexture(i);
-    if (auto* halo = balls[i]->transform()->parent()->gameObject()->GetComponent<sv::Image>()) {
+    if (auto* picture = balls[i]->GetComponent<sv::RawImage>()) picture->texture = theme->getBallPicture(i);
+    if (auto* halo = balls[i]->transform()->parent()->gameObject()->GetComponent<sv::RawImage>()) {
       halo->SetColor(i == currentChoosedBall ? kChosen : sv::Color{0, 0, 0, 0});
     }
   }
-  if (bowling_ball) bowling_ball->texture = theme->getBallTexture(currentChoosedBall);
+  if (bowling_ball) bowling_ball->texture = theme->getBallPicture(currentChoosedBall);
   if (gui_text_choose_scene) gui_text_choose_scene->SetText(kThemeNames[currentChoosedScene]);
 }
 
@@ -205,14 +207,14 @@ void MainSceneManager::MoveStrip(float fraction) {
 void MainSceneManager::Update() {
   HandleTouch();
   if (gameStatus == GAME_STATUS_SCENE_SELECTOR_ANIAMTIONING) Glide();
-  if (sv::Input::GetKeyDown(sv::KeyCode::Escape)) back();
+  if (InputHelper::GetKeyDown(sv::KeyCode::Escape)) back();
 }
 
 // The first touch: a touch stops a glide where it is; the main layer and the settings layer
 // read touches of their own beside their buttons.
 void MainSceneManager::HandleTouch() {
-  if (sv::Input::touchCount() == 0) return;
-  const sv::Touch touch = sv::Input::GetTouch(0);
+  if (InputHelper::touchCount() == 0) return;
+  const sv::Touch touch = InputHelper::touches().front();
   switch (gameStatus) {
     case GAME_STATUS_SELECTING: MainLayerTouch(touch); break;
     case GAME_STATUS_SCENE_SELECTOR_ANIAMTIONING: gameStatus = GAME_STATUS_SELECTING; break;

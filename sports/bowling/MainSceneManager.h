@@ -80,6 +80,7 @@ class MainSceneManager : public sv::Component {
   int currentChoosedBall = 0;
   bool quitFlag = false;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   const sv::MethodTable& Methods() const override;

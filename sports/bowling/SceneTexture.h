@@ -20,9 +20,12 @@ class SceneTexture {
   sv::TexturePtr walkwayTexture;
   sv::TexturePtr wallPicture;
   std::vector<sv::TexturePtr> ballTextures;
+  std::vector<sv::TexturePtr> ballPictures;  // each ball as the menu shows it, round
 
   // Ball picture `id`; none when `id` is negative or not below the number of pictures.
   sv::TexturePtr getBallTexture(int id) const;
+  // The menu's round picture of ball `id`; none out of range, as above.
+  sv::TexturePtr getBallPicture(int id) const;
 };
 
 }  // namespace bowling

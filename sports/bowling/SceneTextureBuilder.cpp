@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/GeneratedTextures.h"
+#include "sports/bowling/BallPicture.h"
 
 namespace bowling {
 namespace {
@@ -143,6 +144,7 @@ std::unique_ptr<SceneTexture> SceneTextureBuilder::getSceneTexture(int sceneId) 
   texture->wallPicture = Named(G::Stripes(Shade(theme.hall, 1.8f), theme.hall, 5, true),
                                PathIn(theme, theme.wall));
   texture->ballTextures = Balls(theme);
+  for (const auto& ball : texture->ballTextures) texture->ballPictures.push_back(BallPicture::Of(*ball));
   return texture;
 }
 

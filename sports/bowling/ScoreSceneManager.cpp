@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -11,8 +10,11 @@
 #include "sports/bowling/GamePreference.h"
 #include "sports/bowling/LaneDressing.h"
 #include "sports/bowling/SceneTextureBuilder.h"
+#include "sports/bowling/InputHelper.h"
 
 namespace bowling {
+
+void ScoreSceneManager::Awake() { InputHelper::SetMultiTouchEnabled(false); }
 
 void ScoreSceneManager::Start() {
   if (sv::Camera* camera = sv::Camera::main()) CameraAdjust::adjustCameraPosition(*camera);
@@ -24,9 +26,9 @@ void ScoreSceneManager::Start() {
 }
 
 void ScoreSceneManager::Update() {
-  bool leave = sv::Input::GetKeyDown(sv::KeyCode::Escape);
-  if (!leave && backButton && sv::Input::touchCount() > 0) {
-    const sv::Touch touch = sv::Input::GetTouch(0);
+  bool leave = InputHelper::GetKeyDown(sv::KeyCode::Escape);
+  if (!leave && backButton && InputHelper::touchCount() > 0) {
+    const sv::Touch touch = InputHelper::touches().front();
     const auto corners = backButton->WorldCorners();
     const auto button = sv::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
     leave = touch.phase == sv::TouchPhase::Began && button.Contains(touch.position);

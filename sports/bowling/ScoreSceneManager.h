@@ -24,6 +24,7 @@ class ScoreSceneManager : public sv::Component {
   sv::Ref<sv::RectTransform> backButton;  // "GUI_TEXTURE_button_back"
   StatisticsRows::Values statisticValues;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 };

@@ -60,17 +60,18 @@ void MakeSheet(sv::Transform& canvas, BowlingGameController& lane) {
       &CasualStage::Hint("totalScore", *sheet.transform(), "0", {120, 44}, {50, -kSheetHeight / 2 + 20}, 38);
 }
 
-// Over the result panel, so it is answered before the panel's buttons can be pressed.
+// Over the result panel's buttons, so it is answered before they can be pressed, and below its
+// final score, which stays in sight.
 void MakeRatePrompt(sv::Transform& panel, BowlingGameController& lane) {
-  auto& prompt = CanvasKit::Box("GUI_TEXTURE_rate_parent", panel, {460, 300}, {0, -40});
+  auto& prompt = CanvasKit::Box("GUI_TEXTURE_rate_parent", panel, {460, 190}, {0, -123});
   CanvasKit::Fill(prompt, {0.1f, 0.12f, 0.22f, 1}, true);
-  auto& question = CasualStage::Hint("GUI_TEXT_rate_content", *prompt.transform(), "", {440, 120},
-                                     {0, 60}, 30);
+  auto& question = CasualStage::Hint("GUI_TEXT_rate_content", *prompt.transform(), "", {440, 80},
+                                     {0, 48}, 26);
   question.gameObject()->AddComponent<RateContent>();
   CanvasKit::MakeButton("GUI_TEXTURE_rate_ok", *prompt.transform(), "RATE", {0.2f, 0.65f, 0.3f, 1},
-                        {190, 70}, {-105, -80}, lane, "rateOk");
+                        {190, 64}, {-105, -45}, lane, "rateOk");
   CanvasKit::MakeButton("GUI_TEXTURE_rate_no", *prompt.transform(), "NO",
-                        {0.45f, 0.45f, 0.5f, 1}, {190, 70}, {105, -80}, lane, "rateNo");
+                        {0.45f, 0.45f, 0.5f, 1}, {190, 64}, {105, -45}, lane, "rateNo");
   lane.ratePrompt = prompt.gameObject();
   prompt.gameObject()->SetActive(false);
 }

@@ -121,13 +121,7 @@ void FreeKickScene::Register() {
 
 void FreeKickScene::Build(sv::Scene&) {
   hub::MainCanvasScript& chain = hub::ChainCanvas::Add(kGame);
-  sv::Camera& camera = CasualStage::View({0, 1.7f, -23}, {0, 1, 0}, 40, kSky);
-  auto& cameras = *sv::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
-  cameras._cameraMain = &camera;
-  cameras._camerasMain.emplace_back(&camera);
-  SoccerStage::MakePitch();
-  auto& judge = *sv::GameObject::Create("GoalDetermine")->AddComponent<GoalDetermine>();
-  SoccerStage::MakeGoal(judge);
+  GoalDetermine& judge = SoccerStage::MakeKickingField({0, 1.7f, -23}, kSky);
   SoccerStage::MakeKeeper();
   SoccerStage::MakeWall();
   auto& manager = *sv::GameObject::Create("FootballManager")->AddComponent<FootballManager>();

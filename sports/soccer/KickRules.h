@@ -16,6 +16,9 @@ class KickRules {
   static constexpr float kSpeedMax = 30;
   static constexpr float kDistanceMinZ = 15.10165f;
   static constexpr float kDistanceMaxZ = 20.10165f;
+  // The rugby variant's spots lie further out.
+  static constexpr float kRugbyDistanceMinZ = 20.10165f;
+  static constexpr float kRugbyDistanceMaxZ = 30.10165f;
   static constexpr float kDistanceMaxX = 0.7277527f;
   static constexpr float kBallHeight = 0.16f;
   // The sideways speed is at most this many times the forward speed (an aim about 71 degrees

@@ -1,5 +1,6 @@
 #include "sports/soccer/Shoot.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -9,12 +10,15 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/log/Debug.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/time/Time.h"
 #include "sports/soccer/CameraManager.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
 #include "sports/soccer/KickRules.h"
+#include "sports/soccer/RugbyManager.h"
 
 namespace soccer {
 namespace {
@@ -25,6 +29,17 @@ constexpr float kRayReach = 100;
 constexpr float kShadowHeight = 0.015f;
 constexpr float kTrailAfter = 0.1f;
 constexpr float kTrailTime = 1;
+
+constexpr float kBallLeavesHands = 0.3f;
+constexpr float kBallBackInHands = 2;
+
+// Shows or hides every mesh of `object` and its children.
+void ShowMesh(sv::GameObject* object, bool shown) {
+  if (!object) return;
+  for (sv::Renderer* renderer : object->GetComponentsInChildren<sv::Renderer>()) {
+    renderer->SetEnabled(shown);
+  }
+}
 
 sv::Vector2 Pointer() {
   const sv::Vector3 at = sv::Input::mousePosition();
@@ -52,6 +67,11 @@ void Shoot::Awake() {
 }
 
 void Shoot::Start() {
+  if (RugbyManager::Active()) {
+    sv::Debug::Log("startcall");
+    _distanceMinZ = KickRules::kRugbyDistanceMinZ;
+    _distanceMaxZ = KickRules::kRugbyDistanceMaxZ;
+  }
   sv::Time::SetFixedDeltaTime(kPhysicsStep);
   sv::Time::SetMaximumDeltaTime(kLongestFrame);
   calculateFactors();
@@ -224,9 +244,36 @@ void Shoot::enableEffect() {
   if (_effect) _effect->time = kTrailTime;
 }
 
+void Shoot::disableTouch() { StartCoroutine(_disableTouch()); }
+
+sv::Routine Shoot::_disableTouch() {
+  co_await sv::WaitForEndOfFrame();
+  _enableTouch = false;
+  if (!RugbyManager::Active()) co_return;
+  sv::Debug::Log("rugby kick");
+  if (auto* animator = Player ? Player->GetComponent<sv::Animator>() : nullptr) {
+    animator->SetTrigger("Go");
+  }
+  StartCoroutine(BallCall());
+  StartCoroutine(meshscall());
+}
+
+sv::Routine Shoot::BallCall() {
+  co_await sv::WaitForSeconds(kBallLeavesHands);
+  ShowMesh(temp.get(), false);
+  ShowMesh(temp2.get(), true);
+}
+
+sv::Routine Shoot::meshscall() {
+  co_await sv::WaitForSeconds(kBallBackInHands);
+  ShowMesh(temp.get(), true);
+  ShowMesh(temp2.get(), false);
+}
+
 const sv::MethodTable& Shoot::Methods() const {
   static const sv::MethodTable table = sv::MethodTable::Of<Shoot>()
                                            .Add("enableTouch", &Shoot::enableTouch)
+                                           .Add("disableTouch", &Shoot::disableTouch)
                                            .Add("enableEffect", &Shoot::enableEffect);
   return table;
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/time/Routine.h"
 #include "sports/soccer/Area.h"
 
 namespace sv {
@@ -55,6 +56,9 @@ class Shoot : public sv::Component {
   float _distanceMinZ = 0, _distanceMaxZ = 0, _distanceMinX = 0, _distanceMaxX = 0;
   bool _enableTouch = true;
   bool _isInTutorial = false;
+  // The rugby variant: the kicker figure (its animator's trigger "Go" kicks), the ball in its
+  // hands and the kicked ball.
+  sv::Ref<sv::GameObject> Player, temp, temp2;
 
   // Turn state.
   bool _isShooting = false;
@@ -84,6 +88,9 @@ class Shoot : public sv::Component {
   void mouseMove(sv::Vector2 pos);
   void mouseEnd();
   void enableTouch() { _enableTouch = true; }
+  // From the end of this frame the finger no longer kicks or steers; in a rugby scene the
+  // figure kicks the ball off its hands.
+  void disableTouch();
   // The trail shows the last second of flight again.
   void enableEffect();
 
@@ -98,6 +105,9 @@ class Shoot : public sv::Component {
 
  private:
   void calculateFactors();
+  sv::Routine _disableTouch();
+  sv::Routine BallCall();
+  sv::Routine meshscall();
   void Kick(sv::Vector2 swipe);
   void Steer();
 

@@ -14,12 +14,14 @@
 #include "platform/ui/Text.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
 #include "sports/soccer/KickPath.h"
+#include "sports/soccer/MyMultiSelection.h"
 #include "sports/soccer/KickRules.h"
 #include "sports/soccer/Wall.h"
 
 namespace soccer {
 
 sv::Ref<ShootAI> ShootAI::shareAI;
+
 sv::Event<float> ShootAI::EventChangeCurveRange;
 
 void ShootAI::Awake() {
@@ -64,6 +66,7 @@ void ShootAI::shoot(Direction direction, float curveLevel, float difficulty) {
   EventChangeCurveRange.Raise(KickPath::CurveOffset(control));
   _ballPath = KickPath::createPath(control, _ballControlLimit);
   _index = static_cast<int>(_ballPath.size()) - 1;
+  if (_multiSelection) _multiSelection->Mark(_ballPath);
 }
 
 std::optional<ShootAI::Line> ShootAI::SteeredLine() const {
@@ -105,7 +108,7 @@ void ShootAI::reset() {
   Shoot::reset();
   if (!Player) return;
   const sv::Vector3 spot = transform()->position();
-  Player->SetPosition({spot.x, kPlayerHeight, spot.z});
+  Player->transform()->SetPosition({spot.x, kPlayerHeight, spot.z});
 }
 
 void ShootAI::reset(float x, float z) {

@@ -20,6 +20,8 @@ namespace soccer {
 // chain's fail panel (unless the win panel already shows) and stops the kicker. In the
 // shoot-out the match decides instead, and the computer kicks too: along a curved path to a
 // random point of the goal, steering the ball through its waypoints.
+class MyMultiSelection;
+
 class ShootAI : public Shoot {
  public:
   static constexpr std::string_view kClassName = "ShootAI";
@@ -39,6 +41,7 @@ class ShootAI : public Shoot {
   static sv::Event<float> EventChangeCurveRange;
   std::vector<sv::Vector3> _ballPath;
   int _index = 0;
+  sv::Ref<MyMultiSelection> _multiSelection;  // the path's markers, on the kicker
   float _curveLevel = 0;
   float _difficulty = 0.5f;
   Direction _shootDirection = Direction::Both;
@@ -57,10 +60,9 @@ class ShootAI : public Shoot {
   void Awake() override;
   void Start() override;
   void Update() override;
-  // The kicker's figure (optional): it stands at each new random spot.
-  sv::Ref<sv::Transform> Player;
+  // The height the kicker's figure (`Player`, optional) stands at on each new random spot.
   static constexpr float kPlayerHeight = -0.08f;
-
+  // A new random spot, with the kicker figure (if any) standing on it.
   void reset() override;
   void reset(float x, float z) override;
 

@@ -31,6 +31,7 @@
 #include "sports/soccer/GoalKeeperRecord.h"
 #include "sports/soccer/GoalKeeperRootMotion.h"
 #include "sports/soccer/MainMenuManager.h"
+#include "sports/soccer/MyMultiSelection.h"
 #include "sports/soccer/ShootAI.h"
 #include "sports/soccer/ShootOutTuning.h"
 #include "sports/soccer/ShootRecord.h"
@@ -240,6 +241,7 @@ void ShootOutScene::Build(sv::Scene&) {
   sv::GameObject& keeper = MakeKeeper();
   SoccerStage::MakeWall();
   ShootAI& kicker = SoccerStage::MakeBall(ShootOutMatch::kTurns * 2);
+  kicker._multiSelection = kicker.gameObject()->AddComponent<MyMultiSelection>();
   judge._ball = kicker.transform();
   MakeTarget(kicker);
   auto& views = *sv::GameObject::Create("SwitchCamera")->AddComponent<SwitchCamera>();

@@ -13,8 +13,10 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "sports/soccer/CameraManager.h"
 #include "sports/soccer/GoalDetermine.h"
 #include "sports/soccer/GoalKeeper.h"
 #include "sports/soccer/GoalKeeperHorizontalFly.h"
@@ -128,6 +130,17 @@ void SoccerStage::MakeGoal(GoalDetermine& judge) {
   judge._pointBack = marker("PointBack", {0, 0, kNetDepth});
 }
 
+GoalDetermine& SoccerStage::MakeKickingField(const Vector3& eye, const sv::Color& sky) {
+  sv::Camera& camera = CasualStage::View(eye, {0, 1, 0}, 40, sky);
+  auto& cameras = *sv::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+  cameras._cameraMain = &camera;
+  cameras._camerasMain.emplace_back(&camera);
+  MakePitch();
+  auto& judge = *sv::GameObject::Create("GoalDetermine")->AddComponent<GoalDetermine>();
+  MakeGoal(judge);
+  return judge;
+}
+
 // A standing figure facing the kicker, with a body the ball bounces off tagged `tag`.
 sv::Figure& SoccerStage::MakePlayer(const std::string& name, const Vector3& at, const sv::Color& shirt,
                        const char* tag) {
@@ -159,7 +172,7 @@ sv::GameObject& SoccerStage::MakeKicker(ShootAI& kicker) {
   figure.transform()->SetLocalEulerAngles({0, 20, 0});
   const sv::Vector3 spot = kicker.transform()->position();
   root.transform()->SetPosition({spot.x, ShootAI::kPlayerHeight, spot.z});
-  kicker.Player = root.transform();
+  kicker.Player = &root;
   return root;
 }
 

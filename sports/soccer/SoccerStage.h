@@ -32,6 +32,9 @@ class SoccerStage {
   static void MakePitch();
   // The goal, and the markers of its mouth for `judge`.
   static void MakeGoal(GoalDetermine& judge);
+  // The camera manager's view from `eye` (it follows the ball from each turn), the pitch and
+  // the goal with its judge.
+  static GoalDetermine& MakeKickingField(const sv::Vector3& eye, const sv::Color& sky);
   // A standing figure facing the kicker, with a body the ball bounces off tagged `tag` (none
   // without a tag).
   static sv::Figure& MakePlayer(const std::string& name, const sv::Vector3& at,

@@ -15,12 +15,12 @@ struct CourtLayout {
   static constexpr float kOpponentZ = 3.4f;
   static constexpr float kBallDiameter = 0.16f;
   // The opponent's volume reaches this far in front of it, from this height up.
-  static constexpr float kOpponentReachDepth = 2.6f;
+  static constexpr float kOpponentReachDepth = 3.2f;
   static constexpr float kOpponentReachFloor = 0.25f;
   // The court volumes that a bouncing ball enters lie this high over the surface.
   static constexpr float kCourtVolumeHeight = 0.3f;
   static sv::Vector3 ServeSpot() { return {0, 1.6f, kPlayerZ - 0.2f}; }
-  static sv::Vector3 OpponentServeSpot() { return {0, 1.6f, kOpponentZ + 0.2f}; }
+  static sv::Vector3 OpponentServeSpot() { return {0, 1.5f, kOpponentZ - 1.2f}; }
 };
 
 }  // namespace tennis

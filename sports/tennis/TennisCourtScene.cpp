@@ -201,8 +201,8 @@ void MakeOpponent(sv::GameObject& root) {
   sv::Transform* racket = nullptr;
   auto& opponent = MakeFigure<Opponent>(root, "Opponent", TennisFigures::OpponentLook(), 180, racket);
   opponent.speed = 2.8f;
-  opponent.force = 9;
-  opponent.upForce = 5.5f;
+  opponent.force = 10;
+  opponent.upForce = 6;
   auto& reach = *opponent.gameObject()->AddComponent<sv::BoxCollider>();
   reach.SetIsTrigger(true);
   const float depth = L::kOpponentReachDepth + 0.5f;
@@ -219,8 +219,8 @@ void MakePlayer(sv::GameObject& root) {
   sv::Transform* racket = nullptr;
   auto& player = MakeFigure<TennisPlayer>(root, "Player", TennisFigures::PlayerLook(), 0, racket);
   player.racket = racket;
-  player.force = 9;
-  player.upForce = 5.5f;
+  player.force = 6;
+  player.upForce = 9;
   player.ballRange = 1.8f;
   auto& ring = CasualStage::Shape(PrimitiveType::Cylinder, "RangeCircle", player.transform(),
                                   {0, 0.02f, 0}, {1.3f, 0.004f, 1.3f}, {1, 0.9f, 0.2f, 0.6f});
@@ -229,6 +229,20 @@ void MakePlayer(sv::GameObject& root) {
   player.hitAudio = &RacketSound(*player.gameObject());
   auto& fire = *sv::GameObject::Create("FireSound", player.transform());
   player.fireBallAudio = &CasualStage::Sound(fire, "Sound/TennisFireNoise", false, false);
+}
+
+// The bonus round's target: a round board of red and white rings on the opponent's chest,
+// facing the player.
+void MakeTarget(sv::GameObject& opponent) {
+  auto& board = *sv::GameObject::Create("Target", opponent.transform());
+  board.transform()->SetLocalPosition({0, 1.2f, -0.25f});
+  const Color rings[] = {{0.85f, 0.1f, 0.1f}, Color::white(), {0.85f, 0.1f, 0.1f}};
+  for (int i = 0; i < 3; ++i) {
+    const float width = 0.6f - i * 0.19f;
+    CasualStage::Shape(PrimitiveType::Cylinder, "Ring" + std::to_string(i), board.transform(),
+                       {0, 0, -0.02f * i}, {width, 0.02f, width}, rings[i], {90, 0, 0});
+  }
+  board.AddComponent<TennisTarget>()->brokenTarget = {TennisTemplates::kBrokenTarget};
 }
 
 sv::Text& Corner(const std::string& name, sv::Transform& canvas, const std::string& text,
@@ -378,7 +392,7 @@ void TennisCourtScene::RegisterFigures() {
   sv::Templates::Register(LoadCharacters::kOpponentPrefab, MakeOpponent);
   sv::Templates::Register(LoadCharacters::kBonusOpponentPrefab, [](sv::GameObject& root) {
     MakeOpponent(root);
-    sv::GameObject::Create("Target", root.transform())->AddComponent<TennisTarget>();
+    MakeTarget(root);
   });
 }
 

@@ -207,6 +207,8 @@ sv::Routine TennisGameManager::MatchEnd(bool won) {
 }
 
 void TennisGameManager::AddBonus() {
+  // The round has been paid out: a target broken while it closes earns nothing more.
+  if (matchOver) return;
   ++bonusDiamonds;
   Play(scorePointAudio.get());
   if (diamondsLabel) {
@@ -226,6 +228,7 @@ sv::Routine TennisGameManager::BonusEnd() {
     bonuspopupLabel->SetText("+" + std::to_string(bonusDiamonds));
     bonuspopupLabel->gameObject()->SetActive(true);
   }
+  Show(bonuspopup.get(), true);
   const int grown = sv::Prefs::GetInt(kBonusMaxKey);
   if (grown < maxBonusTargets - 3) sv::Prefs::SetInt(kBonusMaxKey, grown + 1);
   co_await sv::WaitForSeconds(1.25f);

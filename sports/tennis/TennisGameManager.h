@@ -40,7 +40,9 @@ class TennisGameManager : public sv::Component {
   static constexpr const char* kPointsToWinKey = "PointsToWin";
   static constexpr const char* kDiamondsKey = "Diamonds";
   static constexpr const char* kBonusMaxKey = "Bonus max";
-  static constexpr const char* kAudioKey = "Audio";
+  // Tennis's own mute switch: the basketball games keep "Audio" with the opposite sense (1 is
+  // sound on there), so the two must not share a key.
+  static constexpr const char* kAudioKey = "Tennis Audio";
   static constexpr const char* kHapticKey = "Haptic";
   static constexpr const char* kMatchKey = "Match";
   static constexpr int kCharacterPrice = 20;
@@ -72,6 +74,7 @@ class TennisGameManager : public sv::Component {
   sv::Ref<sv::GameObject> characterAvailableIcon;
   sv::Ref<PowerupBallSpawner> powerups;  // the scene's one power-up spawner
   bool bonus = false;
+  sv::Ref<sv::GameObject> bonuspopup;  // the bonus round's pay-out, holding its label
   sv::Ref<sv::Text> bonuspopupLabel;
   sv::Ref<sv::Text> diamondsLabel;
   int maxBonusTargets = 6;

@@ -10,6 +10,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "sports/effects/BurstEffect.h"
 #include "sports/tennis/CourtLayout.h"
 #include "sports/tennis/Lifetime.h"
 #include "sports/tennis/PowerupBall.h"
@@ -97,6 +98,7 @@ void TennisTemplates::Register() {
   });
   sv::Templates::Register(kPowerup, Powerup);
   sv::Templates::Register(kVisitor, Visitor);
+  sports::BurstEffect::Register({kBrokenTarget, {0.9f, 0.15f, 0.12f}, 24, 3});
 }
 
 }  // namespace tennis

@@ -3,7 +3,7 @@
 namespace tennis {
 
 // The objects the match creates while it runs: the ball, its marks on the court (bounce,
-// out, fire crater), the power-up and a visitor of the crowd.
+// out, fire crater), the power-up, a visitor of the crowd and the pieces of a broken target.
 class TennisTemplates {
  public:
   static constexpr const char* kBall = "Tennis ball";
@@ -12,6 +12,7 @@ class TennisTemplates {
   static constexpr const char* kCrater = "Tennis crater";
   static constexpr const char* kPowerup = "Tennis power-up";
   static constexpr const char* kVisitor = "Tennis visitor";
+  static constexpr const char* kBrokenTarget = "Tennis broken target";
 
   static void Register();
 };

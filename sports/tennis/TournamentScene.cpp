@@ -100,6 +100,22 @@ void MakeCups(sv::Transform& canvas, DanceScene& screen) {
                            .gameObject();
 }
 
+void MakeBonusCanvas(TennisGameManager& manager) {
+  sv::Transform& canvas = CasualStage::Canvas();
+  manager.diamondsLabel = &CasualStage::Hint("DiamondsLabel", canvas, "0", {160, 70}, {180, 360}, 60);
+  CasualStage::Hint("DiamondsCaption", *manager.diamondsLabel->transform(), "DIAMONDS", {160, 30},
+                    {0, -45}, 24);
+  auto& popup = CanvasKit::Box("BonusPopup", canvas, {420, 280}, {0, 60});
+  CanvasKit::Fill(popup, kPanel, false);
+  CasualStage::Hint("BonusTitle", *popup.transform(), "BONUS ROUND", {400, 50}, {0, 90}, 40);
+  manager.bonuspopupLabel =
+      &CasualStage::Hint("BonusPopupLabel", *popup.transform(), "+0", {400, 110}, {0, 0}, 100);
+  manager.bonuspopupLabel->SetColor({0.55f, 0.85f, 1, 1});
+  CasualStage::Hint("BonusCaption", *popup.transform(), "DIAMONDS", {400, 40}, {0, -90}, 32);
+  manager.bonuspopup = popup.gameObject();
+  popup.gameObject()->SetActive(false);
+}
+
 void MakeCanvas(DanceScene& screen) {
   sv::Transform& canvas = CasualStage::Canvas();
   screen.title = &CasualStage::Hint("Title", canvas, "", {680, 100}, {0, 380}, 64);
@@ -134,10 +150,13 @@ void TournamentScene::Build(sv::Scene&) {
   MakeCanvas(screen);
 }
 
-// The court with a target on the opponent: every return that breaks it pays a diamond.
+// The court with a target on the opponent: every return that breaks it pays a diamond. The
+// diamonds won show at the top as they come, and the pay-out over the court at the end.
 void TournamentScene::BuildBonus(sv::Scene& scene) {
   TennisCourtScene::Build(scene);
-  sv::GameObject::Find("TennisGameManager")->GetComponent<TennisGameManager>()->bonus = true;
+  auto& manager = *sv::GameObject::Find("TennisGameManager")->GetComponent<TennisGameManager>();
+  manager.bonus = true;
+  MakeBonusCanvas(manager);
   sv::GameObject::Find("LoadCharacters")->GetComponent<LoadCharacters>()->opponentPrefab =
       LoadCharacters::kBonusOpponentPrefab;
 }

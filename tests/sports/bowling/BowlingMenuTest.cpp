@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/anim/Animation.h"
@@ -9,6 +10,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/HostBridge.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -84,6 +87,22 @@ TEST_F(BowlingMenuTest, FirstRunShowsTheRealityThemeWithItsSixBalls) {
   EXPECT_EQ(menu.currentChoosedBall, 0);
   EXPECT_TRUE(Shown("choose_ball_6"));
   EXPECT_EQ(menu.gameStatus, MainSceneManager::GAME_STATUS_SELECTING);
+}
+
+// Each ball to choose, and the chosen one, is a round picture: clear in its corners, solid in
+// the middle and within the rim.
+TEST_F(BowlingMenuTest, TheBallsAreDrawnRound) {
+  Enter();
+  for (const char* name : {"choose_ball_1", "choose_ball_6", "bowling_ball"}) {
+    const sv::Texture& ball = *sv::GameObject::Find(name)->GetComponent<sv::RawImage>()->texture;
+    const int w = ball.width(), h = ball.height();
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {w / 7, h / 7}}) {
+      EXPECT_EQ(ball.GetPixel(x, y).a, 0) << name << " " << x << "," << y;
+    }
+    for (auto [x, y] : {std::pair{w / 2, h / 2}, {w / 2, 3}, {3, h / 2}, {w / 2, h - 4}}) {
+      EXPECT_EQ(ball.GetPixel(x, y).a, 255) << name << " " << x << "," << y;
+    }
+  }
 }
 
 TEST_F(BowlingMenuTest, ChoosingAThemeAndABallStoresThemAtOnce) {

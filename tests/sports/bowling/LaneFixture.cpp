@@ -47,6 +47,12 @@ void LaneTest::FullPower() {
   Flick(from, from + sv::Vector2{0, 300}, 0.08f);
 }
 
+void LaneTest::PocketThrow() {
+  t.Press({260, 100});
+  t.Release({260, 100});
+  FullPower();
+}
+
 void LaneTest::SlideToEdge() {
   t.Press({5, 100});
   t.Release({5, 100});

@@ -32,6 +32,9 @@ class LaneTest : public ::testing::Test {
   void Flick(sv::Vector2 from, sv::Vector2 to, float seconds);
   // The fastest straight flick, from the ball up the screen.
   void FullPower();
+  // The ball slid a little off the middle, into the pocket beside the head pin, and thrown
+  // straight there at full power: a strike.
+  void PocketThrow();
   // The far left of the strip slides the ball to the lane's right edge, on the screen's left.
   void SlideToEdge();
   // A straight throw from there: it clips the pins on that side and leaves the rest.

@@ -5,9 +5,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/math/Rect.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "sports/bowling/BowlingLaneScene.h"
 #include "sports/bowling/LaneLayout.h"
 #include "sports/bowling/LaneRules.h"
 #include "sports/bowling/SoudEffectController.h"
@@ -25,7 +28,7 @@ bool FailShown() { return Shown(hub::MainCanvasScript::instance->LevelFailed); }
 
 TEST_F(LaneTest, AStrikeWinsAtOnceWithTheCelebrationAndItsSound) {
   Enter();
-  FullPower();
+  PocketThrow();
   UntilCounted();
   ASSERT_EQ(Down(), C::BATTLE_COUNT);
   t.Step();
@@ -97,7 +100,7 @@ TEST_F(LaneTest, ASecondThrowThatClearsTheDeckIsASpare) {
   UntilCounted();
   ASSERT_EQ(Down(), 0);
   ASSERT_TRUE(t.StepUntil([&] { return lane().gameStatus == C::GAME_STATUS_PREPARE; }, 1));
-  FullPower();
+  PocketThrow();
   UntilCounted();
   t.Step();
   ASSERT_EQ(Down(), C::BATTLE_COUNT);
@@ -178,6 +181,34 @@ TEST_F(LaneTest, WhatFallsIntoThePitStopsDead) {
   ASSERT_TRUE(t.StepUntil([&] { return falling.position().y < -0.45f; }, 1));
   EXPECT_NEAR(falling.velocity().x, 0, 1e-3f);
   EXPECT_NEAR(falling.velocity().z, 0, 1e-3f);
+}
+
+// A full game of gutter balls to its end: the final score shows alone first; the rating prompt
+// comes a moment later, below the score, which stays in sight.
+TEST_F(LaneTest, AtTheEndOfAFullGameTheScoreShowsBeforeTheRatingPrompt) {
+  BowlingLaneScene::RegisterFullGame();
+  ASSERT_TRUE(t.LoadScene(C::kFullGameScene));
+  for (int ball = 0; ball < 20 && lane().gameStatus != C::GAME_STATUS_GAME_OVER; ++ball) {
+    ASSERT_TRUE(t.StepUntil([&] { return lane().gameStatus == C::GAME_STATUS_PREPARE; }, 4)) << ball;
+    GutterThrow();
+    UntilCounted();
+  }
+  ASSERT_TRUE(t.StepUntil([&] { return lane().gameStatus == C::GAME_STATUS_GAME_OVER; }, 2));
+  EXPECT_TRUE(lane().gui_texture_score_background->activeSelf());
+  EXPECT_EQ(lane().gui_text_final_score[0]->text(), "0");
+  EXPECT_FALSE(lane().ratePrompt->activeSelf()) << "the score alone first";
+  t.StepSeconds(C::kRateAfterSeconds - 0.2f);
+  EXPECT_FALSE(lane().ratePrompt->activeSelf());
+  t.StepSeconds(0.3f);
+  ASSERT_TRUE(lane().ratePrompt->activeSelf());
+  auto rect = [](const sv::GameObject& element) {
+    const auto corners = element.GetComponent<sv::RectTransform>()->WorldCorners();
+    return sv::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  for (const auto& digit : lane().gui_text_final_score) {
+    EXPECT_FALSE(rect(*lane().ratePrompt).Overlaps(rect(*digit->gameObject())))
+        << "the score stays in sight";
+  }
 }
 
 }  // namespace

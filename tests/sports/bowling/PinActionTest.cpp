@@ -1,3 +1,4 @@
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 #include "sports/bowling/FlickLaunch.h"
@@ -10,42 +11,94 @@ namespace {
 
 using C = BowlingGameController;
 
-class SeededLane : public LaneTest, public ::testing::WithParamInterface<uint32_t> {
- protected:
-  SeededLane() : LaneTest(GetParam()) {}
+// How many of twenty balls of one kind were strikes, and how many pins they felled on average.
+struct Tally {
+  int strikes = 0;
+  float down = 0;
 };
 
-// The player's hand is never exact: the finger lands a pixel or two off the ball and the flick
-// takes a little more or less time, so each seed throws a slightly different ball.
-TEST_P(SeededLane, AStraightFullPowerThrowFellsNineOrMore) {
-  Enter();
-  const sv::Vector2 from = BallOnScreen() + sv::Vector2{sv::Random::Range(-2.0f, 2.0f), 0};
-  Flick(from, from + sv::Vector2{sv::Random::Range(-1.0f, 1.0f), 300},
-        sv::Random::Range(0.07f, 0.1f));
-  ASSERT_EQ(lane().gameStatus, C::GAME_BALL_RUNNING);
-  float seconds = 0;
-  while (lane().gameStatus == C::GAME_BALL_RUNNING && seconds < 3) {
-    t.Step();
-    seconds += t.frameTime;
-  }
-  EXPECT_LT(seconds, 1.6f) << "the ball reaches the deck at a bowling speed";
-  EXPECT_LT(ball().velocity().z, LaneRules::kSlowest) << "and is still rolling at one";
-  const float settle = UntilCounted();
-  EXPECT_LE(settle, C::kCountByMs / 1000.0f + 0.05f) << "counted by the latest time";
-  EXPECT_GE(Down(), 9);
-  EXPECT_FALSE(lane().guttered);
+// A straight ball into the pocket beside the head pin nearly always strikes; one slid to the
+// side and angled in across the lane meets the rack off the pocket, leaves pins more often
+// than not and fells fewer. The
+// player's hand is never exact: the finger lands a pixel or two off and the flick takes a
+// little more or less time, so each seed throws a slightly different ball: slid to `slide` on
+// the screen (none at 0), `sideways` pixels across the flick.
+TEST_F(LaneTest, TheThrowsAngleDecidesThePins) {
+  auto throws = [&](float slide, float sideways) {
+    Tally tally;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+      sv::Random::InitState(seed);
+      Enter();
+      if (slide > 0) {
+        t.Press({slide, 100});
+        t.Release({slide, 100});
+      }
+      const sv::Vector2 from = BallOnScreen() + sv::Vector2{sv::Random::Range(-2.0f, 2.0f), 0};
+      Flick(from, from + sv::Vector2{sideways + sv::Random::Range(-1.0f, 1.0f), 300},
+            sv::Random::Range(0.07f, 0.1f));
+      EXPECT_EQ(lane().gameStatus, C::GAME_BALL_RUNNING) << seed;
+      float seconds = 0;
+      while (lane().gameStatus == C::GAME_BALL_RUNNING && seconds < 3) {
+        t.Step();
+        seconds += t.frameTime;
+      }
+      EXPECT_LT(seconds, 1.6f) << "the ball reaches the deck at a bowling speed";
+      EXPECT_LT(ball().velocity().z, LaneRules::kSlowest) << "and is still rolling at one";
+      EXPECT_LE(UntilCounted(), C::kCountByMs / 1000.0f + 0.05f) << "counted by the latest time";
+      tally.strikes += Down() == C::BATTLE_COUNT;
+      tally.down += Down() / 20.0f;
+    }
+    return tally;
+  };
+  const Tally pocket = throws(260, 0);
+  const Tally angled = throws(200, 60);
+  EXPECT_GE(pocket.down, 9.5f);
+  EXPECT_GE(pocket.strikes, 15) << "of 20";
+  EXPECT_LE(angled.strikes, 10) << "of 20";
+  EXPECT_LT(angled.down, pocket.down - 1.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededLane, ::testing::Range<uint32_t>(1, 21));
+// A pin that never comes to rest: it slides to and fro on its spot as long as it is free.
+class Restless : public sv::Component {
+ public:
+  static constexpr std::string_view kClassName = "Restless";
+  void FixedUpdate() override {
+    auto* body = GetComponent<sv::Rigidbody>();
+    if (!body || body->isKinematic()) return;
+    body->SetVelocity({++steps_ / 10 % 2 == 0 ? 0.1f : -0.1f, 0, 0});
+  }
 
-TEST_F(LaneTest, AThrowIntoTheGutterFellsNothing) {
+ private:
+  int steps_ = 0;
+};
+
+// The ball runs down the gutter straight, whatever way it went in.
+TEST_F(LaneTest, AThrowIntoTheGutterRunsStraightAndFellsNothing) {
   Enter();
   GutterThrow();
   ASSERT_TRUE(t.StepUntil([&] { return lane().guttered; }, 3));
+  t.Step(2);
+  const float x = ball().position().x;
+  while (lane().gameStatus == C::GAME_BALL_RUNNING) {
+    t.Step();
+    EXPECT_NEAR(ball().position().x, x, 0.004f) << "at z " << ball().position().z;
+  }
   UntilCounted();
   EXPECT_EQ(Down(), 0);
   EXPECT_EQ(lane().gameStatus, C::GAME_STATUS_REST);
   for (int i = 0; i < C::BATTLE_COUNT; ++i) EXPECT_TRUE(lane().battles[i]->activeSelf());
+}
+
+// Pins that keep moving do not hold the lane up: the throw is counted 5 s after the ball
+// reached the deck.
+TEST_F(LaneTest, APinThatNeverSettlesIsCountedAtTheLatestTime) {
+  Enter();
+  lane().battles[6]->AddComponent<Restless>();
+  GutterThrow();
+  ASSERT_TRUE(t.StepUntil([&] { return lane().gameStatus == C::GAME_BALL_COLLIDERED; }, 3));
+  const float counted = UntilCounted();
+  EXPECT_GT(counted, C::kCountByMs / 1000.0f - 0.1f) << "it waited for the pin";
+  EXPECT_LT(counted, C::kCountByMs / 1000.0f + 0.1f) << "and no longer";
 }
 
 // A finger path that bulges to the screen's right hooks the ball: it goes out that way (the

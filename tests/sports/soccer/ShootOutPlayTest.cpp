@@ -36,6 +36,7 @@
 #include "sports/soccer/GoalKeeperRecord.h"
 #include "sports/soccer/KeeperMath.h"
 #include "sports/soccer/MainMenuManager.h"
+#include "sports/soccer/MyMultiSelection.h"
 #include "sports/soccer/ShootRecord.h"
 #include "sports/soccer/ShootOutScene.h"
 #include "sports/soccer/SimpleMatchLogic.h"
@@ -172,6 +173,29 @@ TEST_F(ShootOutTest, AMatchWithoutAPlayersGoalEndsWithTheFailPanel) {
   EXPECT_FALSE(WinShown());
   EXPECT_EQ(match().textResult->text(), match().match().GoalsAI() > 0 ? "You Lose" : "Duel");
   EXPECT_TRUE(match().panelResult->activeSelf());
+}
+
+// Each computer kick leaves one marker at each waypoint of its path on the kicker; the next
+// kick's markers replace them.
+TEST_F(ShootOutTest, TheComputersPathIsMarkedAtEachWaypoint) {
+  ASSERT_TRUE(PrepareComputerKick(1));
+  const MyMultiSelection& markers = *kicker()._multiSelection;
+  auto marked = [&] {
+    ASSERT_EQ(markers.count, static_cast<int>(kicker()._ballPath.size()));
+    ASSERT_EQ(markers._gos.size(), kicker()._ballPath.size());
+    for (size_t i = 0; i < markers._gos.size(); ++i) {
+      ASSERT_TRUE(markers._gos[i]);
+      EXPECT_EQ(markers._gos[i]->transform()->position(), kicker()._ballPath[i]);
+    }
+  };
+  marked();
+  ASSERT_GT(markers.count, 2);
+  const sv::Ref<sv::GameObject> first = markers._gos.front();
+  kicker().reset(0, -18);
+  kicker().shoot();
+  t.Step();
+  marked();
+  EXPECT_FALSE(first) << "the last kick's markers are gone";
 }
 
 // The keeper reads a curling kick by its path: a third of a second out, the target it dives

@@ -37,7 +37,8 @@ TEST_F(CourtTest, ThePlayersBallComingDownJudgesTheLine) {
 TEST_F(CourtTest, TheNetTakesThePointFromItsLastHitter) {
   for (const bool playerHit : {true, false}) {
     Enter(5);
-    Throw({1, 0.6f, playerHit ? -0.6f : 0.6f}, {0, 2, playerHit ? 6.0f : -6.0f}, playerHit);
+    // Just short of the net on the hitter's side (the opponent reaches over its whole half).
+    Throw({1, 0.6f, playerHit ? -0.6f : 0.15f}, {0, 2, playerHit ? 6.0f : -6.0f}, playerHit);
     t.StepSeconds(0.4f);
     EXPECT_EQ(manager().playerPoints, playerHit ? 0 : 1);
     EXPECT_EQ(manager().opponentPoints, playerHit ? 1 : 0);

@@ -1,7 +1,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Rect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
+#include "sports/tennis/DanceScene.h"
 #include "sports/tennis/TennisTarget.h"
+#include "sports/tennis/TournamentScene.h"
 #include "tests/sports/tennis/CourtFixture.h"
 
 namespace tennis::test {
@@ -52,6 +60,57 @@ TEST_F(BonusTest, TheGrowthStopsAtItsBoundAndTheFirstPointEndsTheRound) {
   EXPECT_EQ(sv::Prefs::GetInt(TennisGameManager::kDiamondsKey), 5);
   EXPECT_EQ(sv::Prefs::GetInt(TennisGameManager::kBonusMaxKey), 2);
   ASSERT_TRUE(t.StepUntil([&] { return ActiveIndex() == 0; }, 3));
+}
+
+// The "Bonus" scene as the tournament screen opens it.
+class BonusSceneTest : public CourtTest {
+ protected:
+  BonusSceneTest() {
+    TournamentScene::Register();
+    sv::SceneManager::Register({0, "Home", [](sv::Scene&) {}});
+  }
+  void EnterBonusScene() {
+    ASSERT_TRUE(t.LoadScene(DanceScene::kBonusScene));
+    t.Step(2);
+  }
+};
+
+// The target is a board of rings over the opponent's head, in the picture.
+TEST_F(BonusSceneTest, TheTargetIsDrawnOverTheOpponent) {
+  EnterBonusScene();
+  auto* target = opponent().gameObject()->GetComponentInChildren<TennisTarget>();
+  ASSERT_NE(target, nullptr);
+  const auto rings = target->gameObject()->GetComponentsInChildren<sv::MeshRenderer>(false);
+  EXPECT_EQ(rings.size(), 3u);
+  const sv::Vector3 on = sv::Camera::main()->WorldToScreenPoint(target->transform()->position());
+  EXPECT_GT(on.z, 0) << "in front of the camera";
+  EXPECT_TRUE(sv::Rect(0, 0, sv::Screen::width(), sv::Screen::height()).Contains({on.x, on.y}));
+}
+
+// The first point lost ends the round: the pay-out shows its diamonds over the court before
+// the round goes home.
+TEST_F(BonusSceneTest, TheRoundsEndShowsItsPayOutBeforeGoingHome) {
+  EnterBonusScene();
+  EXPECT_FALSE(Shown("BonusPopup"));
+  EXPECT_FALSE(Shown("DiamondsLabel"));
+  manager().LosePoint();
+  t.Step();
+  EXPECT_TRUE(Shown("BonusPopup"));
+  EXPECT_EQ(manager().bonuspopupLabel->text(), "+0");
+  t.StepSeconds(1);
+  EXPECT_EQ(ActiveIndex(), -1) << "still on the court";
+  EXPECT_TRUE(Shown("BonusPopup"));
+  ASSERT_TRUE(t.StepUntil([&] { return ActiveIndex() == 0; }, 1));
+}
+
+// A target broken while the round closes pays nothing more: the pay-out stands as shown.
+TEST_F(BonusTest, NothingCountsOnceTheRoundIsPaidOut) {
+  EnterBonus(0, 5);
+  ShotAtTheOpponent();
+  manager().LosePoint();
+  ShotAtTheOpponent();
+  EXPECT_EQ(manager().bonusDiamonds, 1);
+  EXPECT_EQ(sv::Prefs::GetInt(TennisGameManager::kDiamondsKey), 5);
 }
 
 }  // namespace

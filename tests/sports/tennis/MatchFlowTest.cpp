@@ -127,6 +127,18 @@ TEST_F(CourtTest, AnyNonZeroAudioMutesAndShowsTheMark) {
   EXPECT_FALSE(manager().audioLine->activeSelf());
 }
 
+// The basketball games store "Audio" = 1 for sound on: it neither mutes tennis, nor does
+// tennis's switch touch it.
+TEST_F(CourtTest, TheBasketballSoundSwitchIsNotTennis) {
+  sv::Prefs::SetInt("Audio", 1);
+  Enter();
+  EXPECT_FALSE(manager().audioLine->activeSelf());
+  EXPECT_TRUE(t.Call("TennisGameManager.SoundButton"));
+  EXPECT_TRUE(manager().audioLine->activeSelf());
+  EXPECT_EQ(sv::Prefs::GetInt(TennisGameManager::kAudioKey), 1);
+  EXPECT_EQ(sv::Prefs::GetInt("Audio"), 1);
+}
+
 TEST_F(CourtTest, TheVibrationSettingSilencesThePulses) {
   sv::Prefs::SetInt(TennisGameManager::kHapticKey, 1);
   Enter(5);

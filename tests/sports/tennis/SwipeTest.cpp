@@ -32,6 +32,23 @@ TEST_F(CourtTest, AServeIsReturnedAndAWideSwipeWinsThePoint) {
   EXPECT_EQ(manager().playerPoints, 1);
 }
 
+// The opponent's ball can be played for about a fifth of a second from the moment the ring
+// shows: a touch early, midway or late in that time sends it back over the net, and the point
+// goes on or is won.
+TEST_F(CourtTest, AReturnTouchIsTakenForAFifthOfASecond) {
+  for (const float late : {0.0f, 0.08f, 0.16f}) {
+    Enter(3);
+    ServeAfter(0.4f);
+    ASSERT_TRUE(t.StepUntil([&] { return Incoming(ball(), player()); }, 4)) << late;
+    t.StepSeconds(late);
+    t.Swipe({300, 300}, {150, 330}, 0.09f);
+    t.Step();
+    ASSERT_TRUE(ball()->playerHit) << late;
+    ASSERT_TRUE(t.StepUntil([&] { return !ball()->playerHit || manager().resetting; }, 3)) << late;
+    EXPECT_EQ(manager().opponentPoints, 0) << "returned " << late << " s after the ring showed";
+  }
+}
+
 TEST_F(CourtTest, ATouchThatIsNotASwipeLetsTheBallFlyOn) {
   Enter(3);
   ServeAfter(0.4f);
