@@ -18,11 +18,15 @@ class Bat : public sv::Component {
   static constexpr std::string_view kClassName = "Bat";
 
   // Swing progress 0..1 over normalised swing time 0..1.
-  sv::AnimationCurve angleCurve = sv::AnimationCurve::EaseInOut(0, 0, 1, 1);
-  float startAngle = -60.0f;
-  float endAngle = 200.0f;
+  sv::AnimationCurve angleCurve = sv::AnimationCurve::Linear(0, 0, 1, 1);
+  // A match's swing: the bat comes round at an even 560 degrees a second from just behind
+  // square to the first-base side out past third. A pitch is on the plate a third of a second
+  // after it leaves the hand; a swing started from 0.23 to 0.05 s before it gets there sends
+  // it fair, an earlier one pulls it foul past third, a later one foul past first.
+  float startAngle = 100.0f;
+  float endAngle = -60.0f;
   float buntAngle = 90.0f;
-  float swingTime = 0.35f;
+  float swingTime = 0.286f;
 
   void Awake() override;
   void Update() override;

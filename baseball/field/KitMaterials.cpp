@@ -13,8 +13,8 @@ namespace {
 
 using sv::Color;
 
-// Per kit art id: the jersey, and the cap and helmet colour. Kit 0 is the home whites of a
-// match; 9 and 10 are the batting challenge's grey and blue.
+// Per kit art id: the jersey, and the cap and helmet colour. Kits 0 and 1 are a match's home
+// whites and road blues; 9 and 10 are the batting challenge's grey and blue.
 struct Kit {
   Color jersey, trim;
 };

@@ -204,14 +204,20 @@ void PlayerOutfitManager::GiveNumbers(Player& figure, int kit) {
   if (big && small) OutfitOf(&figure)->SetNum(*big, *small);
 }
 
+// The home side in its whites, the visitors in their road blues, so that the two sides can be
+// told apart on the field; the kits swap between the fielders and the batting side as the
+// halves change.
 void PlayerOutfitManager::InitGame() {
-  GlobeData::UniformHomeID = GlobeData::UniformVisitingID = 0;
+  GlobeData::UniformHomeID = kHomeKit;
+  GlobeData::UniformVisitingID = kVisitingKit;
   BatHome = LoadBat(0);
   BatVisit = LoadBat(0);
-  FillKit(0);
-  const PlayerClothes& kit = PlayerUniform[0];
+  FillKit(kHomeKit);
+  FillKit(kVisitingKit);
+  const PlayerClothes& kit = PlayerUniform[kHomeKit];
+  const PlayerClothes& road = PlayerUniform[kVisitingKit];
   Player* pitcher =
-      InstantiatePlayer(PitcherPrefab, "Pitcher", GetCap(0), GetModeleInfo(), kit.Uniform);
+      InstantiatePlayer(PitcherPrefab, "Pitcher", GetCap(kHomeKit), GetModeleInfo(), kit.Uniform);
   if (!pitcher) return;
   Pitcher = dynamic_cast<::baseball::Pitcher*>(pitcher);
   if (sv::GameObject* glove = GetGlove()) OutfitOf(pitcher)->SetGlove(*glove);
@@ -219,8 +225,8 @@ void PlayerOutfitManager::InitGame() {
   DefendingPlayers.emplace_back(InstantiateCatcher(DefendingPlayerPrefab, "Catcher", GetCatcherHat(),
                                                    GetModeleInfo(), kit.Uniform));
   for (const char* name : kFielderNames) {
-    DefendingPlayers.emplace_back(
-        InstantiatePlayer(DefendingPlayerPrefab, name, GetCap(0), GetModeleInfo(), kit.Uniform));
+    DefendingPlayers.emplace_back(InstantiatePlayer(DefendingPlayerPrefab, name, GetCap(kHomeKit),
+                                                    GetModeleInfo(), kit.Uniform));
   }
   for (size_t i = 0; i < DefendingPlayers.size(); ++i) {
     Player* fielder = DefendingPlayers[i].get();
@@ -228,15 +234,15 @@ void PlayerOutfitManager::InitGame() {
     if (i > 0) {
       if (sv::GameObject* glove = GetGlove()) OutfitOf(fielder)->SetGlove(*glove);
     }
-    GiveNumbers(*fielder, 0);
+    GiveNumbers(*fielder, kHomeKit);
     fielder->iFieldingIndex = static_cast<int>(i);
   }
-  DressBatter(0);
+  DressBatter(kVisitingKit);
   sv::Ref<Runner>* runners[] = {&FirstBaseRunner, &SecondBaseRunner, &ThirdBaseRunner};
   for (int i = 0; i < 3; ++i) {
-    *runners[i] = dynamic_cast<Runner*>(InstantiatePlayer(RunnerPrefab, kRunnerNames[i],
-                                                          GetHelmet(0), GetModeleInfo(), kit.Uniform));
-    if (Runner* runner = runners[i]->get()) GiveNumbers(*runner, 0);
+    *runners[i] = dynamic_cast<Runner*>(InstantiatePlayer(
+        RunnerPrefab, kRunnerNames[i], GetHelmet(kVisitingKit), GetModeleInfo(), road.Uniform));
+    if (Runner* runner = runners[i]->get()) GiveNumbers(*runner, kVisitingKit);
   }
 }
 

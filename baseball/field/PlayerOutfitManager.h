@@ -34,6 +34,9 @@ class Runner;
 class PlayerOutfitManager : public MonoInstance<PlayerOutfitManager> {
  public:
   static constexpr std::string_view kClassName = "PlayerOutfitManager";
+  // The kits of a match: the home whites and the visitors' road blues.
+  static constexpr int kHomeKit = 0;
+  static constexpr int kVisitingKit = 1;
 
   // One kit's four materials, filled when the figures are made.
   struct PlayerClothes {

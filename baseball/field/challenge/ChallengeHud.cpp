@@ -57,7 +57,7 @@ void Bar(sv::Transform& root, HitChallenge& challenge, DialogChallenge& dialog) 
                 [&challenge] { challenge.ShowPause(); });
   dialog.labelScore = Counter(bar, -140, "SCORE", "labelScore");
   challenge.GameTargetTxt = Counter(bar, -20, "TARGET", "GameTargetTxt");
-  challenge.CurrentTimeTxt = Counter(bar, 100, "BALLS", "CurrentTimeTxt");
+  challenge.CurrentTimeTxt = Counter(bar, 100, "BALL", "CurrentTimeTxt");
   dialog.labelRecordUp = Counter(bar, 220, "BEST", "labelRecordUp");
 }
 
@@ -65,7 +65,7 @@ void Overlays(sv::Transform& root, HitChallenge& challenge, UIPlayingChallenge& 
   sv::Transform* meter = Anchored("DisMeter", root, 12, sv::UIPivot::Top, kBarFromTop, false);
   Box("MeterBackground", meter, {0, -95}, 200, 50, kPanel, 1);
   challenge.DisMeter = meter->gameObject();
-  challenge.DistanceBall = Text("DistanceBall", meter, {0, -95}, 190, 34, "0 m", 3);
+  challenge.DistanceBall = Text("DistanceBall", meter, {0, -95}, 190, 34, "0FT", 3);
 
   sv::Transform* ring = Group("BigRing", root, 14);
   Text("RingText", ring, {0, 60}, 420, 56, "HOME RUN!", 3, kGold);
@@ -83,9 +83,6 @@ void Overlays(sv::Transform& root, HitChallenge& challenge, UIPlayingChallenge& 
   fade->SetEnabled(false);
   challenge.BigRing = ring->gameObject();
 
-  sv::Transform* points = Group("ShotScorePanel", root, 13, false);
-  screen.ShotScorePanel = points->gameObject();
-  screen.ShotScore = Text("ShotScore", points, {230, 60}, 220, 34, "", 3, kGold);
   sv::Transform* foul = Group("FoulPanel", root, 13, false);
   screen.FoulPanel = foul->gameObject();
   Text("FoulText", foul, {230, 60}, 220, 34, "FOUL", 3, sv::Color(1, 0.4f, 0.3f));

@@ -62,6 +62,8 @@ void HitChallenge::Awake() {
 void HitChallenge::Start() {
   Init();
   state = ChallengeState::throwball;
+  // The first pitch comes once the start panel has gone, so that all of them can be seen.
+  throwBallTime = DialogChallenge::kStartShown;
   isHit = false;
   hitScore = 0;
   hitStreakNum = 0;
@@ -117,6 +119,8 @@ void HitChallenge::TakeFigures() {
     if (!side.bat) continue;
     side.bat->startAngle = batStartAngle;
     side.bat->endAngle = batEndAngle;
+    side.bat->swingTime = batSwingTime;
+    side.bat->angleCurve = batCurve;
   }
 }
 
@@ -336,11 +340,17 @@ void HitChallenge::LaunchBallAfterHit(const Vector3& ballStartPos, const Vector3
   if (Ball) Ball->Launch(points, time, 0);
 }
 
+// The meter counts in feet, as the hit's pop-up writes the carry, and stops on the same figure.
 sv::Routine HitChallenge::WaitAndShow(float Dis) {
   for (int i = 0; i < Dis; ++i) {
-    SetText(DistanceBall, std::to_string(i) + " m");
+    SetText(DistanceBall, FeetText(static_cast<float>(i)));
     co_await sv::WaitForSeconds(0.01f);
   }
+  SetText(DistanceBall, FeetText(Dis));
+}
+
+std::string HitChallenge::FeetText(float units) {
+  return std::to_string(static_cast<int>(units * kFeetPerUnit)) + "FT";
 }
 
 bool HitChallenge::OutcomePending() const {

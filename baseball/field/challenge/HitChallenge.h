@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "baseball/field/Ball.h"
@@ -9,6 +10,7 @@
 #include "baseball/foundation/common/MonoInstance.h"
 #include "baseball/foundation/common/SoundIds.h"
 #include "platform/core/Ref.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/time/Routine.h"
@@ -49,6 +51,9 @@ class HitChallenge : public MonoInstance<HitChallenge> {
   static constexpr float kPitchInterval = 5;
   static constexpr float kLandPause = 2;
   static constexpr float kEndCheckDelay = 2;
+  // The career's scene number of this scene, and the career menu that offers it.
+  static constexpr int kCareerScene = 2;
+  static constexpr int kPlayMenu = 1;
 
   enum class ChallengeState : int {
     throwball = 0,
@@ -106,7 +111,8 @@ class HitChallenge : public MonoInstance<HitChallenge> {
   bool isHit = false;
   // Scene settings. The challenge's bat comes round from behind the batter toward the pitcher,
   // so that a swing in time meets the ball over the plate and an early or late one goes foul.
-  float batStartAngle = 120, batEndAngle = -40;
+  float batStartAngle = 120, batEndAngle = -40, batSwingTime = 0.35f;
+  sv::AnimationCurve batCurve = sv::AnimationCurve::EaseInOut(0, 0, 1, 1);
   bool StartChecking = false;
   bool HitRun = false;
   // Scene objects.
@@ -136,7 +142,12 @@ class HitChallenge : public MonoInstance<HitChallenge> {
   void UpdateDataInEnd();
   void UpdateLevelDataInHit();
   void ShowPause();
+  // The pause dialog's way out: the career's menus (its play menu when the challenge was
+  // entered from there), through "loading".
   void HomeAction();
+  // Entered from the career's play menu through "loading", not from the level chain: the
+  // chain's panels then lead back to that menu, as HomeAction does.
+  static bool EnteredFromCareer();
   void SettingAction() {}
   void ResumeAction();
   void HitRunOn() { HitRun = true; }
@@ -149,6 +160,8 @@ class HitChallenge : public MonoInstance<HitChallenge> {
   // The carry of a ball drawn to fly `drawn` toward a wall `wall` away: a ball beyond the wall
   // by more than 10 is a home run of 120, one short of that stops at the wall.
   static Carry PlanCarry(float drawn, float wall);
+  // A carry in field units as the screen writes it: whole feet, "378FT".
+  static std::string FeetText(float units);
   // The ground direction of a flight from start to target, for the follow camera.
   static float CameraRelativeHitAngle(const sv::Vector3& start, const sv::Vector3& target);
   // The outcome of the last pitch is not known yet: it is on its way, a contact is coming or

@@ -76,10 +76,14 @@ void HitChallenge::ShowPause() {
 
 // The pause slowed the game to a near stop; both ways out of it run at full speed again.
 void HitChallenge::HomeAction() {
+  if (EnteredFromCareer()) GlobeData::nextMenu = kPlayMenu;
   sv::Time::SetTimeScale(1);
   GlobeData::nextScene = 0;
   sv::SceneManager::LoadScene(std::string_view("loading"));
 }
+
+bool HitChallenge::EnteredFromCareer() { return GlobeData::nextScene == kCareerScene; }
+
 
 void HitChallenge::ResumeAction() { sv::Time::SetTimeScale(1); }
 

@@ -23,6 +23,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui2d/UIRoot.h"
@@ -65,7 +66,6 @@ void Screen(HitChallenge& challenge) {
   dialog.currentScene = HitChallengeScene::kBuildIndex - 1;
   auto& screen = *panel.AddComponent<UIPlayingChallenge>();
   screen.dialogChallenge = &dialog;
-  screen.playing = &playing;
   screen.textRoot = playing.textRoot;
   screen.dialogChallengeText = &DialogChallengeText::Make;
   challenge.dialogChallenge = &dialog;
@@ -114,6 +114,12 @@ void HitChallengeScene::Build(sv::Scene&) {
   chain.particlework->transform()->SetParent(camera.transform(), false);
   chain.particlework->transform()->SetLocalPosition({0, 0, 8});
   challenge.particlework = chain.particlework;
+  // Played from the career, the attempt counts nothing toward the chain and its panels lead
+  // back to the career's play menu.
+  if (HitChallenge::EnteredFromCareer()) {
+    hub::ChainCanvas::StandAlone(chain, sv::Prefs::GetInt(HitChallenge::kLevelKey, 0) + 1,
+                                 challenge, "HomeAction");
+  }
 }
 
 }  // namespace baseball

@@ -9,7 +9,6 @@
 #include "baseball/field/challenge/HitChallenge.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/screen/DialogParts.h"
-#include "baseball/match/screen/UIPlaying.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 
@@ -41,7 +40,6 @@ void UIPlayingChallenge::ShowResult(bool isFoul, float dis, int addScore, int hi
                             hitStreakNum, isHomeRun);
     return;
   }
-  if (playing) playing->ShowText("Foul", -1);
   SetShown(FoulPanel, true);
   Invoke("HideFoulPanel", kOverlayShown);
 }
@@ -56,9 +54,6 @@ void UIPlayingChallenge::ShowDialogChallengeText(int ft, int addScore, int hitSt
       caption->Show();
     }
   }
-  SetShown(ShotScorePanel, true);
-  SetLabel(ShotScore, std::to_string(addScore) + "PTS");
-  Invoke("HideScorePanel", kOverlayShown);
 }
 
 void UIPlayingChallenge::ShowEndOfChallenge(int score, bool newRecord) {
@@ -67,6 +62,8 @@ void UIPlayingChallenge::ShowEndOfChallenge(int score, bool newRecord) {
   SetLabel(d.labelScoreInEnd, std::to_string(score));
   if (newRecord) {
     if (d.labelRecordNum) d.labelRecordNum->gameObject()->SetActive(false);
+    // The bar's BEST is the new record from now on.
+    SetLabel(d.labelRecordUp, std::to_string(score));
   } else {
     if (d.labelNewRecord) d.labelNewRecord->gameObject()->SetActive(false);
     const AppManager* app = AppManager::instance.get();
@@ -80,8 +77,6 @@ void UIPlayingChallenge::ShowEndOfChallenge(int score, bool newRecord) {
 
 void UIPlayingChallenge::HideFoulPanel() { SetShown(FoulPanel, false); }
 
-void UIPlayingChallenge::HideScorePanel() { SetShown(ShotScorePanel, false); }
-
 void UIPlayingChallenge::HitOnChallenge() {
   if (hitTime >= 0) return;
   hitTime = 1;
@@ -92,7 +87,6 @@ const sv::MethodTable& UIPlayingChallenge::Methods() const {
   static const sv::MethodTable table =
       sv::MethodTable::Of<UIPlayingChallenge>()
           .Add("HideFoulPanel", &UIPlayingChallenge::HideFoulPanel)
-          .Add("HideScorePanel", &UIPlayingChallenge::HideScorePanel)
           .Add("HitOnChallenge", &UIPlayingChallenge::HitOnChallenge);
   return table;
 }

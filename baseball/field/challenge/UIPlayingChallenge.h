@@ -14,11 +14,10 @@ class UILabel;
 namespace baseball {
 
 class DialogChallenge;
-class UIPlaying;
 
 // The in-match screen's batting-challenge part: the pitches left, the running score and the
-// record on the challenge panel, each swing's result (the points overlay and its caption, or
-// the foul overlay), the end panel's figures, and the swing button, which lets through at most
+// record on the challenge panel, each swing's result (a fair hit's pop-up ending in its points,
+// or the foul overlay), the end panel's figures, and the swing button, which lets through at most
 // one swing a second.
 class UIPlayingChallenge : public MonoInstance<UIPlayingChallenge> {
  public:
@@ -28,12 +27,10 @@ class UIPlayingChallenge : public MonoInstance<UIPlayingChallenge> {
 
   // Absent: the challenge operations do nothing.
   sv::Ref<DialogChallenge> dialogChallenge;
-  // The captions ("Foul") come from the match screen.
-  sv::Ref<UIPlaying> playing;
   sv::Ref<sv::Transform> textRoot;
   Template dialogChallengeText;
-  sv::Ref<sv::GameObject> ShotScorePanel, FoulPanel;
-  sv::Ref<sv::UILabel> ShotScore;
+  // A foul's overlay; a fair hit's points are the last line of its pop-up.
+  sv::Ref<sv::GameObject> FoulPanel;
   // The swing lock in seconds.
   float hitTime = -1;
 
@@ -47,7 +44,6 @@ class UIPlayingChallenge : public MonoInstance<UIPlayingChallenge> {
   void ShowDialogChallengeText(int ft, int addScore, int hitStreakNum, bool isHomeRun);
   void ShowEndOfChallenge(int score, bool newRecord);
   void HideFoulPanel();
-  void HideScorePanel();
   void HitOnChallenge();
 };
 

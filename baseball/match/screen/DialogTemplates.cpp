@@ -200,9 +200,10 @@ sv::GameObject* DialogTemplates::EndOfGame(sv::Transform* parent) {
   const char* icons[9] = {"ITEM 1", "ITEM 2", "ITEM 3", "PICK 1", "PICK 2",
                           "PICK 3", "PICK 4", "MONEY", "GEMS"};
   for (int k = 0; k < 9; ++k) {
-    d->rewardIcons[k] = Text("icon", reward->transform(), {-50, 0}, 120, 22, icons[k], 3, kGold)->gameObject();
+    d->rewardIcons[k] = Text("icon", reward->transform(), {-110, 0}, 120, 22, icons[k], 3, kGold)->gameObject();
   }
-  d->rewardNum = Text("rewardNum", reward->transform(), {50, 0}, 100, 22, "", 3);
+  // Left of CONTINUE, which a win's reward line (at -90) reaches.
+  d->rewardNum = Text("rewardNum", reward->transform(), {-10, 0}, 100, 22, "", 3);
   d->rewardObj = reward;
   Choice(d, "ButtonMenu", {150, -120}, 200, "CONTINUE", &DialogEndOfGame::MenuAction);
   return d->gameObject();

@@ -112,7 +112,8 @@ void PitchControls(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
                                            static_cast<int>(bar[1].y), sv::Color::white(), 7));
   }
   controller->ring = outline;
-  Text("TapHint", ring->transform(), {0, 135}, 260, 18, "Tap when the rings meet", 8);
+  // Under the ring, clear of the timing word ("GREAT!") that shows above it once it is tapped.
+  Text("TapHint", ring->transform(), {0, -62}, 260, 18, "Tap when the rings meet", 8);
   g.pitchController = controller;
   g.pitchAll = ring;
   for (auto* object : {g.spriteBoxInThrow.get(), g.spriteBall.get(), g.spriteBoxInHit.get(),

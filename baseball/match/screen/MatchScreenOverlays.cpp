@@ -97,11 +97,11 @@ sv::GameObject* EndPanel(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
 
 void MatchScreenOverlays::TutorialHints(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
   g.tutorialsWarmUp = Hint("tutorialsWarmUp", hud, {0, 0}, "WARM UP",
-                           "You bat first. Tap the screen as the pitch reaches the box.",
+                           "You bat first. Tap the screen just after the pitcher lets the ball go.",
                            "PLAY BALL", screen, &UIPlaying::WarmUpDone);
   // Clear of the scoreboard, the pause button and the batting box the ball comes to.
   g.tutorialsTapHit = Hint("tutorialsTapHit", hud, {60, 115}, "TAP NOW!",
-                           "The ball is at the plate: swing!", "SWING", screen,
+                           "The pitch is almost here: swing!", "SWING", screen,
                            &UIPlaying::TapHitDone);
   g.tutorialsBatBall = Hint("tutorialsBatBall", hud, {0, 0}, "BAT AND BALL",
                             "Meet the ball with the bat: the better the timing, the harder the hit.",

@@ -100,19 +100,24 @@ TEST_F(OutfitTest, AMatchMakesThirteenDressedFigures) {
     EXPECT_EQ(Owner(part), catcher.gameObject()) << gear;
   }
   EXPECT_EQ(sv::GameObject::Find("CatcherLeft")->transform()->parent()->gameObject()->name(), "Knee_L");
-  // The batter and the runners wear helmets and numbers; the batter holds the visitors' bat.
+  // The batter and the runners, the visitors, wear the road kit's helmets, jerseys and
+  // numbers; the batter holds the visitors' bat.
+  const Manager::PlayerClothes& road = m.PlayerUniform[Manager::kVisitingKit];
+  EXPECT_NE(road.Uniform->color, kit.Uniform->color);
   std::vector<const PlayerOutfit*> helmeted = {
       &Outfit(m.Batter.get()), &Outfit(m.FirstBaseRunner.get()), &Outfit(m.SecondBaseRunner.get()),
       &Outfit(m.ThirdBaseRunner.get())};
   for (const PlayerOutfit* figure : helmeted) {
     ASSERT_TRUE(figure);
-    EXPECT_EQ(PaintOf(figure->hatInstance.get()), kit.Helmet.get()) << figure->gameObject()->name();
+    EXPECT_EQ(PaintOf(figure->hatInstance.get()), road.Helmet.get()) << figure->gameObject()->name();
+    EXPECT_EQ(JerseyOf(*figure), "Uniform/uniform1") << figure->gameObject()->name();
     EXPECT_TRUE(figure->smallNumInstance);
   }
   EXPECT_EQ(sv::GameObject::Find("ThirdBaseRunner"), m.ThirdBaseRunner->gameObject());
   EXPECT_EQ(BatOf(*m.Batter), "BatMat/bat0");
   EXPECT_EQ(m.Batter->batModel->transform()->parent(), m.Batter->batters[0].batPivot.get());
   EXPECT_EQ(GlobeData::UniformHomeID, 0);
+  EXPECT_EQ(GlobeData::UniformVisitingID, 1);
 }
 
 // A left-handed batter's swing is the right-handed one mirrored across the line to second base:

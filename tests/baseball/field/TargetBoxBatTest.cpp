@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "baseball/field/Bat.h"
 #include "baseball/field/TargetBox.h"
 #include "baseball/field/TrajectoryManager.h"
@@ -72,11 +74,12 @@ TEST(Bat, SwingArcBuntAndNormal) {
 
   // The swing turns the pivot through the arc on the clock and stops at its end.
   app.Step(3);
-  EXPECT_GT(bat->CurrentAngle(), bat->startAngle);
-  EXPECT_LT(bat->CurrentAngle(), bat->endAngle);
+  EXPECT_LT(bat->CurrentAngle(), std::max(bat->startAngle, bat->endAngle));
+  EXPECT_GT(bat->CurrentAngle(), std::min(bat->startAngle, bat->endAngle));
   app.StepSeconds(1);
   EXPECT_FLOAT_EQ(bat->CurrentAngle(), bat->endAngle);
-  EXPECT_NEAR(bat->transform()->localEulerAngles().y, std::fmod(bat->endAngle, 360.0f), 1e-2);
+  EXPECT_NEAR(bat->transform()->localEulerAngles().y, std::fmod(bat->endAngle + 360.0f, 360.0f),
+              1e-2);
 }
 
 TEST(Bat, MatrixCarriesWorldPointsIntoTheBatsFrame) {

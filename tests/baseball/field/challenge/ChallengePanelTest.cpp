@@ -13,7 +13,8 @@ bool LabelShown(const sv::Ref<sv::UILabel>& label) {
   return label && label->gameObject()->activeSelf();
 }
 
-// The pop-up after a fair hit: HIT or HOME RUN, the feet, then the rows that apply.
+// The pop-up after a fair hit: HIT or HOME RUN, the feet, the rows that apply, and the points,
+// which show nowhere else.
 TEST_F(ChallengePanel, HitPopUpShowsTheRowsThatApply) {
   struct Row {
     int streak;
@@ -30,7 +31,7 @@ TEST_F(ChallengePanel, HitPopUpShowsTheRowsThatApply) {
     sv::Transform* texts = game().screen->textRoot.get();
     const int before = texts->childCount();
     game().screen->ShowResult(false, 100, 328, row.streak, row.homeRun);
-    ASSERT_EQ(texts->childCount(), before + 1);
+    ASSERT_EQ(texts->childCount(), before + 1) << "one pop-up, no other caption";
     auto* d = texts->GetChild(before)->gameObject()->GetComponent<DialogChallengeText>();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->labelInfo->text(), row.info);
@@ -40,15 +41,11 @@ TEST_F(ChallengePanel, HitPopUpShowsTheRowsThatApply) {
     if (*row.row2) EXPECT_EQ(d->label2->text(), row.row2);
     EXPECT_EQ(LabelShown(d->label3), *row.row3 != 0) << row.streak;
     if (*row.row3) EXPECT_EQ(d->label3->text(), row.row3);
-    EXPECT_EQ(game().screen->ShotScore->text(), "328PTS");
-    EXPECT_TRUE(game().screen->ShotScorePanel->activeSelf());
-    app.StepSeconds(1.6f);
-    EXPECT_FALSE(game().screen->ShotScorePanel->activeSelf());
   }
 }
 
 // An early swing pulls the ball foul: it adds nothing, ends the streak and shows the foul
-// overlay; the next batted ball counts its distance up again.
+// overlay; the next batted ball counts its distance up again, in feet as its pop-up writes it.
 TEST_F(ChallengePanel, FoulEndsTheStreakAndScoresNothing) {
   Open();
   ASSERT_TRUE(HitNextPitch());
@@ -60,7 +57,10 @@ TEST_F(ChallengePanel, FoulEndsTheStreakAndScoresNothing) {
   Swing();
   app.Step();
   ASSERT_TRUE(game().didHit);
+  sv::Transform* texts = game().screen->textRoot.get();
+  const int captions = texts->childCount();
   ASSERT_TRUE(UntilState(State::hitLand));
+  EXPECT_EQ(texts->childCount(), captions) << "the foul overlay alone says it";
   EXPECT_EQ(game().hitScore, score);
   EXPECT_EQ(game().hitStreakNum, 0);
   EXPECT_TRUE(game().screen->FoulPanel->activeSelf());
@@ -70,7 +70,9 @@ TEST_F(ChallengePanel, FoulEndsTheStreakAndScoresNothing) {
   ASSERT_TRUE(HitNextPitch());
   ASSERT_TRUE(UntilState(State::hitInAir, 1));
   app.Step(3);
-  EXPECT_EQ(game().DistanceBall->text(), "2 m");
+  EXPECT_EQ(game().DistanceBall->text(), "6FT");
+  ASSERT_TRUE(UntilState(State::hitLand));
+  EXPECT_EQ(game().DistanceBall->text(), HitChallenge::FeetText(game().fDistance));
 }
 
 }  // namespace

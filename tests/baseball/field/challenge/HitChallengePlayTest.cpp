@@ -2,9 +2,13 @@
 
 #include "baseball/field/challenge/UIPlayingChallenge.h"
 #include "baseball/foundation/common/GlobeData.h"
+#include "baseball/foundation/ui/LoadingSceneBuilder.h"
+#include "hub/ChainProgress.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui2d/UILabel.h"
 #include "tests/baseball/field/challenge/ChallengeFixture.h"
 
@@ -25,6 +29,32 @@ TEST_F(ChallengePlay, LevelFromTheStoreSetsTheLabels) {
 
 // A tap at the right moment meets the pitch; the batted ball flies, lands and scores by its
 // carry and the streak; the next pitch comes 2 s after the landing.
+// The start panel and the bar count the same seven pitches, and the first of them leaves the
+// pitcher's hand once the panel has gone.
+TEST_F(ChallengePlay, TheFirstPitchComesOnceTheStartPanelHasGone) {
+  Open();
+  const DialogChallenge& d = *game().dialogChallenge;
+  EXPECT_TRUE(d.dialogStart->activeSelf());
+  EXPECT_EQ(game().TimeTxt->text(), "BALL : 7");
+  EXPECT_EQ(game().CurrentTimeTxt->text(), "7");
+  app.StepSeconds(DialogChallenge::kStartShown - 0.1f);
+  EXPECT_TRUE(d.dialogStart->activeSelf());
+  EXPECT_EQ(game().CurrentTimeTxt->text(), "7");
+  ASSERT_TRUE(UntilRelease());
+  EXPECT_FALSE(d.dialogStart->activeSelf());
+}
+
+// A pitch that goes by unhit ends the streak of the hit before it.
+TEST_F(ChallengePlay, APitchThatGoesByEndsTheStreak) {
+  Open();
+  ASSERT_TRUE(HitNextPitch());
+  ASSERT_TRUE(UntilState(State::hitLand));
+  ASSERT_EQ(game().hitStreakNum, 1) << "the timed swing went foul";
+  ASSERT_TRUE(UntilRelease());
+  ASSERT_TRUE(UntilRelease());
+  EXPECT_EQ(game().hitStreakNum, 0);
+}
+
 TEST_F(ChallengePlay, TimedSwingHitsAndScoresTheCarry) {
   Open();
   ASSERT_TRUE(HitNextPitch());
@@ -158,6 +188,9 @@ TEST_F(ChallengePlay, BookingKeepsTheBestAndPaysATenth) {
     EXPECT_EQ(d.labelNewRecord->gameObject()->activeSelf(), row.newRecord) << row.record;
     EXPECT_EQ(d.labelRecordNum->gameObject()->activeSelf(), !row.newRecord) << row.record;
     if (!row.newRecord) EXPECT_EQ(d.labelRecordNum->text(), std::to_string(row.record));
+    if (row.newRecord) {
+      EXPECT_EQ(d.labelRecordUp->text(), "1234") << "the bar's BEST";
+    }
   }
 }
 
@@ -185,6 +218,33 @@ TEST_F(ChallengePlay, NextRaisesTheLevelAndOpensTheGameAfter) {
   EXPECT_EQ(game().dialogChallenge->currentScene + 2, 7);
 }
 
+// Played from the career's play menu, the win panel's button leads back to that menu through
+// "loading": the chain's level, its progress and its next game are left alone.
+TEST_F(ChallengePlay, FromTheCareerThePanelsLeadBackToItsPlayMenu) {
+  sv::SceneManager::Register({-1, LoadingSceneBuilder::SceneName, LoadingSceneBuilder::Build,
+                              sv::Orientation::Landscape});
+  sv::Prefs::SetInt(hub::ChainProgress::kLevelName, 3);
+  GlobeData::nextScene = HitChallenge::kCareerScene;
+  Open(2);
+  ASSERT_TRUE(UntilRelease());
+  app.StepSeconds(1.5f);
+  game().hitScore = 5000;
+  game().challengeBall = 0;
+  game().CheckGameOver();
+  ASSERT_TRUE(Won());
+  sv::Transform* next = hub::MainCanvasScript::instance->LevelComplete->transform()->Find(
+      "Window/NextButton");
+  ASSERT_TRUE(next);
+  next->gameObject()->GetComponent<sv::Button>()->onClick.Invoke();
+  app.Step(3);
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), "loading");
+  EXPECT_EQ(GlobeData::nextScene, 0);
+  EXPECT_EQ(GlobeData::nextMenu, HitChallenge::kPlayMenu);
+  EXPECT_EQ(sv::Prefs::GetInt(HitChallenge::kLevelKey), 2);
+  EXPECT_EQ(sv::Prefs::GetInt(hub::ChainProgress::kLevelName), 3);
+  GlobeData::nextMenu = 0;
+}
+
 // Both ways out of the pause run at full speed again; HOME heads for the career menus.
 TEST_F(ChallengePlay, PauseSlowsAndBothWaysOutRestore) {
   Open();
@@ -199,6 +259,7 @@ TEST_F(ChallengePlay, PauseSlowsAndBothWaysOutRestore) {
     app.StepSeconds(1.1f);  // the tap guard lets the next tap through
   }
   EXPECT_EQ(GlobeData::nextScene, 0);
+  GlobeData::nextMenu = 0;
 }
 
 }  // namespace

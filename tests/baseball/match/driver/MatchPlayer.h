@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,16 @@ namespace baseball::testing {
 
 // Plays the user's side of a match through the screen's own controls: it ends the opening with
 // a tap, answers every dialog with its play button, picks the first pitch, aims at the middle
-// of the zone and stops the ring in its good window, and swings when the pitch is `lead`
-// seconds from the plate. It stops at the game-end dialog.
+// of the zone and stops the ring about where the rings meet, and bats as the warm-up hint says, as a
+// person would: a quick tap just after the pitcher lets the ball go, pressed 0.08 to 0.28 s
+// after the release (each tap a little different) and let go `hold` seconds later, when the
+// screen's button takes the swing. It stops at the game-end dialog.
 class MatchPlayer {
  public:
-  float lead = 0.21f;
+  float hold = 0.07f;
+  // Where the ring is stopped, as its timing reads (0.48 to 0.6 is "Great!"); 0 for where a
+  // person aiming at the rings' meeting stops it, 0.4 to 0.68.
+  float ringAt = 0;
   int swings = 0, pitches = 0;
   bool gameOver = false;
   bool tutorialEnded = false;
@@ -91,10 +97,20 @@ class MatchPlayer {
       swung_ = false;
       return;
     }
-    if (swung_ || ball->CurrentTime() < driver.targetTime - lead) return;
+    if (!swung_ && press_ < 0) press_ = NextPress();
+    if (swung_ || ball->CurrentTime() < press_ + hold) return;
     swung_ = true;
+    press_ = -1;
     ++swings;
     screen.OnButtonClick(0);
+  }
+
+  // The press after the release, spread evenly over its 0.2 s.
+  float NextPress() { return 0.08f + 0.2f * Draw(); }
+  // A fixed sequence of numbers in [0, 1].
+  float Draw() {
+    seed_ = seed_ * 1103515245u + 12345u;
+    return static_cast<float>((seed_ >> 16) & 0x7fff) / 0x7fff;
   }
 
   void Pitch(UIPlaying& screen, GameplayManager& driver) {
@@ -107,7 +123,8 @@ class MatchPlayer {
       screen.AimAt({0, 0});
       screen.ShowChoiceTiming();
       ringUp_ = true;
-    } else if (ringUp_ && !screen.isFinish && screen.Timing() > 0.52f) {
+      ringStop_ = ringAt > 0 ? ringAt : 0.4f + 0.28f * Draw();
+    } else if (ringUp_ && !screen.isFinish && screen.Timing() > ringStop_) {
       ringUp_ = false;
       ++pitches;
       screen.OnButtonClick(0);
@@ -116,6 +133,9 @@ class MatchPlayer {
 
   bool swung_ = false;
   bool ringUp_ = false;
+  float press_ = -1;
+  float ringStop_ = 0.54f;
+  uint32_t seed_ = 1;
 };
 
 }  // namespace baseball::testing

@@ -6,8 +6,10 @@ namespace baseball::testing {
 namespace {
 
 // The first-play tutorial as the settings' replay starts it: a quick game with the user's team
-// visiting, the tutorial flag set. The user bats three pitches, the sides switch, he pitches
-// one, and the last panel's button leaves for the career's play menu through "loading".
+// visiting, the tutorial flag set. The tap hint stops the first pitch near the plate and its
+// SWING button hits the Double the tutorial promises, fair, with the screen's real swing lock.
+// The user bats three pitches, the sides switch, he pitches one, and the last panel's button
+// leaves for the career's play menu through "loading".
 TEST_F(MatchSceneTest, TheTutorialSwitchesSidesAfterThreePitchesAndEndsAfterTheUsersFirstPitch) {
   app = std::make_unique<sv::test::TestApp>(7);
   BackKeyManager::Init();
@@ -26,17 +28,22 @@ TEST_F(MatchSceneTest, TheTutorialSwitchesSidesAfterThreePitchesAndEndsAfterTheU
   app->LoadScene(MatchScene::kName, &MatchScene::Build);
   driver = GameplayManager::Instance;
   screen = UIPlaying::instance;
-  screen->minClickDelay = 0;
 
   bool pitchedInTheBottom = false;
+  bool doubled = false;
   ASSERT_TRUE(app->StepUntil([&] {
     if (driver && screen) player.Act(*screen, *driver);
     const GameData* game = AppManager::instance->ActiveGame.get();
     if (game && game->Scoreboard->InningHalf == EInningHalf::Bottom && player.pitches > 0) {
       pitchedInTheBottom = true;
     }
+    if (game && game->Scoreboard->InningHalf == EInningHalf::Top &&
+        game->Scoreboard->PlayerOnSecond != -1) {
+      doubled = true;
+    }
     return player.tutorialEnded;
   }, 300));
+  EXPECT_TRUE(doubled) << "the guided swing's Double put the batter on second";
   EXPECT_TRUE(pitchedInTheBottom) << "the user pitched after the switch";
   EXPECT_EQ(AppManager::instance->ActiveGame->Scoreboard->Inning, 1);
   app->Step(3);
