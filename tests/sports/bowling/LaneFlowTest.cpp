@@ -14,6 +14,7 @@
 #include "sports/bowling/LaneLayout.h"
 #include "sports/bowling/LaneRules.h"
 #include "sports/bowling/SoudEffectController.h"
+#include "sports/bowling/StatisticsPreference.h"
 #include "tests/sports/bowling/LaneFixture.h"
 #include "tests/support/ui/UiHelpers.h"
 
@@ -186,6 +187,7 @@ TEST_F(LaneTest, WhatFallsIntoThePitStopsDead) {
 // A full game of gutter balls to its end: the final score shows alone first; the rating prompt
 // comes a moment later, below the score, which stays in sight.
 TEST_F(LaneTest, AtTheEndOfAFullGameTheScoreShowsBeforeTheRatingPrompt) {
+  StatisticsPreference::fiveValue = -1;  // a new player's store: the prompt is due
   BowlingLaneScene::RegisterFullGame();
   ASSERT_TRUE(t.LoadScene(C::kFullGameScene));
   for (int ball = 0; ball < 20 && lane().gameStatus != C::GAME_STATUS_GAME_OVER; ++ball) {
