@@ -10,7 +10,9 @@ printf '{"LevelName": 5}\n' > "$dir/prefs.json"
 printf '86400 quit\n' > "$dir/idle.txt"
 "$game" --headless --data-dir "$dir" --input "$dir/idle.txt" >"$dir/first.log" 2>&1 &
 first=$!
-sleep 0.5
+# The first copy holds the folder once its lock file exists; a busy machine may take a while.
+for _ in $(seq 200); do [ -e "$dir/prefs.lock" ] && break; sleep 0.05; done
+sleep 0.2
 printf '0.1 tap 270 480\n0.3 quit\n' > "$dir/taps.txt"
 "$game" --headless --data-dir "$dir" --input "$dir/taps.txt" >"$dir/second.log" 2>&1
 code=$?
