@@ -22,11 +22,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -76,12 +76,12 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = Quaternion::Euler(euler);
-  if (space == Space::Self) SetLocalRotation(localRotation_ * q);
+  if (space == Space::Self) localRotation_ = localRotation_ * q;
   else SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space space) {
-  if (space == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
+  if (space == Space::Self) localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
   else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
@@ -109,7 +109,6 @@ void Transform::Unlink() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
-  ++changes_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -120,13 +119,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const bool wasActive = gameObject()->activeInHierarchy();
   Unlink();
   parent_ = parent;
-  ++changes_;
   if (parent) parent->children_.push_back(this);
   World::Get().Reparented(*gameObject());
   if (worldPositionStays) {
     SetPosition(p);
     SetRotation(q);
-    SetLocalScale(parent ? Unscale(s, parent->lossyScale()) : s);
+    localScale_ = parent ? Unscale(s, parent->lossyScale()) : s;
   }
   // A move under an inactive parent (or out of one) changes what is active in the hierarchy.
   const bool parentActive = !parent || parent->gameObject()->activeInHierarchy();

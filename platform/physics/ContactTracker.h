@@ -41,16 +41,15 @@ struct ContactEvent {
 // manifolds refreshed to those poses, plus every pair the solver pushed apart during the step
 // (which may part before the poses show it). Only the pairs Bullet keeps no points for are
 // tested exactly: triggers, and solid pairs that moved far enough in the step to have met.
-// Pairs whose both sides rest keep their state untested and raise no stay, unless one side is
-// a kinematic body standing still. Only trigger pairs and pairs with a heard collider are
-// followed. The difference from the last step gives the events, in raising order.
+// Pairs whose both sides rest keep their state untested and raise no stay. The difference
+// from the last step gives the events, in raising order.
 class ContactTracker {
  public:
   std::vector<ContactEvent> Step(btCollisionWorld& world, const LayerMatrix& layers, float step);
   // Ends every touch of the collider without an exit.
   void Forget(const Collider& collider);
-  // The last step found every object asleep.
-  bool asleep() const { return stillBefore_; }
+  // Wakes the bodies lying against a collider that was moved by hand.
+  void WakeTouching(const Collider& collider) const;
   void Clear() {
     touching_.clear();
     stillBefore_ = false;
@@ -85,11 +84,7 @@ class ContactTracker {
   };
   static uint64_t Packed(const Key& key);
 
-  struct Scan {
-    bool asleep = true;     // every object rests, and none is a kinematic body
-    bool tracking = false;  // some object has touches to follow
-  };
-  static Scan Look(btCollisionWorld& world);
+  static bool AllRest(btCollisionWorld& world);
   static Key KeyOf(const Collider& x, const Collider& y, bool trigger);
   static void Add(Touches& list, Source source, Collider& x, Collider& y, const TouchPoint& onXY,
                   bool trigger);
@@ -105,7 +100,7 @@ class ContactTracker {
   Touches seen_;  // what this step's sources saw, before settling
   Touches next_;
   std::vector<Slot> order_;
-  // The last step found every object asleep.
+  // The last step found every object at rest.
   bool stillBefore_ = false;
   int pass_ = 0;
 };
