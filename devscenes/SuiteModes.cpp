@@ -3,8 +3,8 @@
 #include <string>
 
 #include "basketball/suite/CourtHud.h"
-#include "basketball/suite/CourtScenes.h"
 #include "basketball/suite/GlobalData.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/SuiteGlobal.h"
 #include "hub/CanvasKit.h"
 #include "hub/ballpump/CasualStage.h"
@@ -45,7 +45,7 @@ void SuiteModes::Start() {
 // Straight onto the court.
 void SuiteModes::Enter(int court) {
   suite::CourtHud::menuScene = kScene;
-  sv::SceneManager::LoadScene(suite::CourtScenes::Name(court));
+  sv::SceneManager::LoadScene(suite::SceneNames::Court(court));
 }
 
 void SuiteModes::Register() { sv::SceneManager::Register({-1, kScene, &Build}); }

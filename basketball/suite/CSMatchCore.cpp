@@ -27,6 +27,16 @@ Entrant User() {
 
 sv::Ref<CSMatchCore> CSMatchCore::share;
 
+void CSMatchCore::Add(GlobalData& data) {
+  Remove();
+  share = data.gameObject()->AddComponent<CSMatchCore>();
+}
+
+void CSMatchCore::Remove() {
+  if (CSMatchCore* core = share.get()) sv::Object::Destroy(core);
+  share = nullptr;
+}
+
 void CSMatchCore::Awake() { share = this; }
 
 void CSMatchCore::Start() {

@@ -8,6 +8,8 @@
 
 namespace suite {
 
+class GlobalData;
+
 // The eight-player knockout championship in progress. It lives on the suite's global object,
 // so it outlasts the loads between the bracket screen and the court; the draw is made when it
 // starts. Its stage only moves forward, one step a DoGroup.
@@ -19,6 +21,12 @@ class CSMatchCore : public sv::Component {
   static sv::Ref<CSMatchCore> share;
 
   using Groups = std::vector<CSMatchGroup>;
+
+  // A new championship on the suite's global object, in place of any still running; its draw
+  // is made when it starts.
+  static void Add(GlobalData& data);
+  // Ends the championship (nothing is refunded); none running is fine.
+  static void Remove();
 
   void Awake() override;
   void Start() override;

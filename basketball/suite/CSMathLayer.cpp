@@ -3,10 +3,10 @@
 #include "basketball/suite/CSMatchCore.h"
 #include "basketball/suite/CSMathPanel.h"
 #include "basketball/suite/ConfirmDialog.h"
-#include "basketball/suite/CourtScenes.h"
 #include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/PanelManager.h"
+#include "basketball/suite/SceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Templates.h"
@@ -76,11 +76,11 @@ sv::Routine CSMathLayer::MatchOver() {
   if (!core || !data || !core->MyselfGroup()) co_return;
   core->DoAI();
   data->_playModel = ControllerMode::Tourament;
-  if (GameSceneManager* scenes = GameSceneManager::share.get()) scenes->Loading(CourtScenes::Name(data->GameSceneID()));
+  if (GameSceneManager* scenes = GameSceneManager::share.get()) scenes->Loading(SceneNames::Court(data->GameSceneID()));
 }
 
 void CSMathLayer::ReturnBtonCallback() {
-  if (GlobalData* data = GlobalData::share.get()) data->RemoveCSMatchCore();
+  if (GlobalData::share) CSMatchCore::Remove();
   if (_menuManager) _menuManager->OpenPanel(_backPanel.get());
 }
 

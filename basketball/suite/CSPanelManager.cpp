@@ -25,7 +25,7 @@ void CSPanelManager::OnEnable() {
 }
 
 void CSMatchStart::OnEnable() {
-  if (GlobalData* data = GlobalData::share.get()) data->AddCSMatchCore();
+  if (GlobalData* data = GlobalData::share.get()) CSMatchCore::Add(*data);
   if (Music()) Music()->PlaySearching();
   StartCoroutine(Search());
 }
@@ -44,7 +44,7 @@ sv::Routine CSMatchStart::Search() {
 }
 
 void CSMatchStart::Return() {
-  if (GlobalData* data = GlobalData::share.get()) data->RemoveCSMatchCore();
+  if (GlobalData::share) CSMatchCore::Remove();
   if (_menuManager) _menuManager->OpenPanel(_backPanel.get());
 }
 

@@ -5,12 +5,12 @@
 
 #include "basketball/suite/CircularRolling.h"
 #include "basketball/suite/CoinCount.h"
-#include "basketball/suite/CourtScenes.h"
 #include "basketball/suite/GameBMGController.h"
 #include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/MoneyBarCore.h"
 #include "basketball/suite/PanelManager.h"
+#include "basketball/suite/SceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodTable.h"
 #include "platform/ui/Text.h"
@@ -73,7 +73,7 @@ sv::Routine ClassicMatchPanel::MatchTimer() {
   }
   data->_gameSceneId = _index;
   data->_playModel = ControllerMode::Classic;
-  if (GameSceneManager* scenes = GameSceneManager::share.get()) scenes->Loading(CourtScenes::Name(_index));
+  if (GameSceneManager* scenes = GameSceneManager::share.get()) scenes->Loading(SceneNames::Court(_index));
   if (Music()) Music()->PlayOutGame();
 }
 

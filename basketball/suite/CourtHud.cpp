@@ -7,9 +7,10 @@
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/ModeResultScreen.h"
 #include "basketball/suite/PanelManager.h"
+#include "basketball/suite/SceneNames.h"
+#include "basketball/suite/ScreenWiring.h"
 #include "basketball/suite/ShootBase.h"
 #include "basketball/suite/SingleModelController.h"
-#include "basketball/suite/SuiteScenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Text.h"
@@ -24,9 +25,14 @@ SingleModelController* Current() {
 }  // namespace
 
 sv::Ref<CourtHud> CourtHud::share;
-std::string CourtHud::menuScene = SuiteScenes::kMenuScene;
+std::string CourtHud::menuScene = SceneNames::kMenuScene;
 
-void CourtHud::Awake() { share = this; }
+void CourtHud::Awake() {
+  share = this;
+  ScreenWiring<SingleModelController>::Set([](SingleModelController& c) {
+    if (CourtHud* hud = share.get()) hud->Wire(c);
+  });
+}
 
 // The hint to swipe goes with the first shot.
 void CourtHud::OnEnable() {
@@ -109,7 +115,7 @@ void CourtHud::PauseGame() {
 
 void CourtHud::BackToMenu(MenuType menu) {
   GameSceneManager* scenes = GameSceneManager::share.get();
-  if (scenes && menuScene == SuiteScenes::kMenuScene) {
+  if (scenes && menuScene == SceneNames::kMenuScene) {
     scenes->GotoMainMenuScene(menu);
   } else if (sv::SceneManager::Find(menuScene)) {
     sv::SceneManager::LoadScene(menuScene);

@@ -21,8 +21,8 @@ class SingleModelController;
 // A court's screen pieces: the in-game HUD, the count-down, the goal label, the game-over
 // panel with the mode's result screen, the pause screens (a single-player game's and a match's),
 // the relive offer, the mission panels and the challenge screen. The controller a court creates
-// takes them from here when it starts (`Wire`), and their buttons call the court's controller
-// through here.
+// takes them from here when it starts (`Wire`, the single-player games' ScreenWiring), and
+// their buttons call the court's controller through here.
 class CourtHud : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "CourtHud";

@@ -15,6 +15,7 @@
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/PausePanel.h"
 #include "basketball/suite/PlusScoreText.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/SingleExtraUIManager.h"
 #include "basketball/suite/SingleGameOverUIManager.h"
 #include "basketball/suite/SingleMainMenu.h"
@@ -44,7 +45,7 @@ using sv::Color;
 using sv::Vector2;
 
 // Each court has a sky of its own.
-constexpr std::array<Color, CourtScenes::kCourts> kSkies{{{0.55f, 0.68f, 0.85f},
+constexpr std::array<Color, SceneNames::kCourts> kSkies{{{0.55f, 0.68f, 0.85f},
                                                           {0.85f, 0.62f, 0.45f},
                                                           {0.35f, 0.4f, 0.6f},
                                                           {0.6f, 0.8f, 0.7f},
@@ -309,11 +310,9 @@ CourtHud& Hud(SingleType type) {
 
 }  // namespace
 
-std::string CourtScenes::Name(int court) { return "S" + std::to_string(court); }
-
 void CourtScenes::Register() {
-  for (int court = 1; court <= kCourts; ++court) {
-    sv::SceneManager::Register({-1, Name(court), [court](sv::Scene&) { Build(court); }});
+  for (int court = 1; court <= SceneNames::kCourts; ++court) {
+    sv::SceneManager::Register({-1, SceneNames::Court(court), [court](sv::Scene&) { Build(court); }});
   }
 }
 
@@ -322,7 +321,7 @@ void CourtScenes::Build(int court) {
   SuiteTemplates::Register();
   data._gameSceneId = court;
   SuiteCourt::Build();
-  sv::Camera& camera = CasualStage::View({0, 2.6f, -5}, {0, 3, 0}, 60, kSkies[(court - 1) % kCourts]);
+  sv::Camera& camera = CasualStage::View({0, 2.6f, -5}, {0, 3, 0}, 60, kSkies[(court - 1) % SceneNames::kCourts]);
   camera.gameObject()->AddComponent<MainCameraCore>();
   // What the camera looks at between shots: just below the ring.
   sv::GameObject::Create(SuiteTemplates::kCameraLook)

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "basketball/suite/MainMenuManager.h"
-#include "basketball/suite/SuiteScenes.h"
+#include "basketball/suite/SceneNames.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 
@@ -21,12 +21,12 @@ void GameSceneManager::OnApplicationPause(bool paused) {
 
 void GameSceneManager::Loading(const std::string& sceneName) {
   _nextScene = sceneName;
-  sv::SceneManager::LoadScene(SuiteScenes::kLoadingScene);
+  sv::SceneManager::LoadScene(SceneNames::kLoadingScene);
 }
 
 void GameSceneManager::GotoMainMenuScene(MenuType type) {
   if (MainMenuManager* menus = MainMenuManager::share.get()) menus->currentMenu = type;
-  sv::SceneManager::LoadScene(SuiteScenes::kMenuScene);
+  sv::SceneManager::LoadScene(SceneNames::kMenuScene);
 }
 
 void GameSceneManager::GotoScene(const std::string& sceneName) { sv::SceneManager::LoadScene(sceneName); }

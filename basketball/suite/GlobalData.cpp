@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "basketball/suite/CSMatchCore.h"
 #include "basketball/suite/GameSDKManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
@@ -112,16 +111,6 @@ const PlayerInfo* GlobalData::Player() {
   if (!_userInfo) return nullptr;
   _userInfo->name = sv::Prefs::GetString("User_Name", "???");
   return &*_userInfo;
-}
-
-void GlobalData::AddCSMatchCore() {
-  RemoveCSMatchCore();
-  CSMatchCore::share = gameObject()->AddComponent<CSMatchCore>();
-}
-
-void GlobalData::RemoveCSMatchCore() {
-  if (CSMatchCore* core = CSMatchCore::share.get()) sv::Object::Destroy(core);
-  CSMatchCore::share = nullptr;
 }
 
 int GlobalData::At(const std::vector<int>& perCourt, int i) {

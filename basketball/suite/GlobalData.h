@@ -65,11 +65,6 @@ class GlobalData : public sv::Component {
   // The user with the stored name; absent before the object has started.
   const PlayerInfo* Player();
   int GameSceneID() const { return _gameSceneId; }
-  // A new championship on this object, in place of any still running; its draw is made when
-  // it starts.
-  void AddCSMatchCore();
-  // Ends the championship (nothing is refunded); none running is fine.
-  void RemoveCSMatchCore();
 
  private:
   // A court outside the settings reads 0, with a log line.

@@ -3,6 +3,7 @@
 #include "basketball/suite/CSGameOverLayer.h"
 #include "basketball/suite/CSRoundPanel.h"
 #include "basketball/suite/MultiModelController.h"
+#include "basketball/suite/ScreenWiring.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
@@ -21,7 +22,12 @@ void Take(GamePlayer& side, const GamePlayer& from) {
 
 sv::Ref<MatchHud> MatchHud::share;
 
-void MatchHud::Awake() { share = this; }
+void MatchHud::Awake() {
+  share = this;
+  ScreenWiring<MultiModelController>::Set([](MultiModelController& c) {
+    if (MatchHud* hud = share.get()) hud->Wire(c);
+  });
+}
 
 void MatchHud::Wire(MultiModelController& c) {
   Take(c._player, player);

@@ -4,9 +4,9 @@
 
 #include "basketball/suite/GameSoundController.h"
 #include "basketball/suite/HoopCore.h"
-#include "basketball/suite/MatchHud.h"
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/PlusScoreText.h"
+#include "basketball/suite/ScreenWiring.h"
 #include "basketball/suite/ShootBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodTable.h"
@@ -57,7 +57,7 @@ void MultiModelController::OnDisable() {
 void MultiModelController::Start() {
   _gameModel = GameModel::TIME;
   _timeScale = sv::Time::timeScale();
-  if (MatchHud* hud = MatchHud::share.get()) hud->Wire(*this);
+  ScreenWiring<MultiModelController>::Apply(*this);
   _player.shootor = Bring(_playerTemplate);
   _competitor.shootor = Bring(_competitorTemplate);
   _player.InitBall();

@@ -9,7 +9,6 @@
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/PlusScoreText.h"
 #include "basketball/suite/ShootBase.h"
-#include "basketball/suite/StartSceneCore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Screen.h"
@@ -178,7 +177,7 @@ void NewGuideController::Step() {
         data->AddUserMoney(MoneyType::Cash, _cashBonus);
       }
       if (_panelManager) _panelManager->OpenSubPanel(_rewardDialog.get());
-      sv::Prefs::SetInt(StartSceneCore::kGuideKey, 0);
+      sv::Prefs::SetInt(NewGuideController::kGuideKey, 0);
       Analytics("finish");
       break;
     default:
@@ -270,7 +269,7 @@ void NewGuideController::SkipButtonCallback() {
 
 void NewGuideController::SkipConfirm() {
   Resume();
-  sv::Prefs::SetInt(StartSceneCore::kGuideKey, 0);
+  sv::Prefs::SetInt(NewGuideController::kGuideKey, 0);
   Analytics("skip");
   HomeButtonCallback();
 }

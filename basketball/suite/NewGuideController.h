@@ -26,6 +26,8 @@ class PlusScoreText;
 class NewGuideController : public GameController {
  public:
   static constexpr std::string_view kClassName = "NewGuideController";
+  // 1 (or absent) until the lesson has ended or been skipped; the start scene reads it.
+  static constexpr const char* kGuideKey = "New_Guide";
   static constexpr int kSteps = 8;
   static constexpr float kTypeSeconds = 1;
   static constexpr float kSwipeShare = 0.3f;

@@ -1,5 +1,6 @@
 #include "basketball/suite/PausePanel.h"
 
+#include "basketball/suite/CSMatchCore.h"
 #include "basketball/suite/CourtHud.h"
 #include "basketball/suite/GameController.h"
 #include "basketball/suite/GlobalData.h"
@@ -20,7 +21,7 @@ void PausePanel::Resume() {
 void PausePanel::Quit() { CourtHud::BackToMenu(MenuType::Main); }
 
 void PausePanel::QuitChampionShips() {
-  if (GlobalData* data = GlobalData::share.get()) data->RemoveCSMatchCore();
+  if (GlobalData::share) CSMatchCore::Remove();
   Quit();
 }
 

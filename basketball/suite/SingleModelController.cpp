@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "basketball/suite/CourtHud.h"
 #include "basketball/suite/GameSDKManager.h"
 #include "basketball/suite/GameSoundController.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/PanelManager.h"
 #include "basketball/suite/PlusScoreText.h"
+#include "basketball/suite/ScreenWiring.h"
 #include "basketball/suite/ShootBase.h"
 #include "basketball/suite/TaskManager.h"
 #include "hub/ballpump/ChainResult.h"
@@ -63,7 +63,7 @@ void SingleModelController::Start() {
                                     ", target " + std::to_string(_currentTask->target)
                               : std::string("mission: none"));
   _isTaskMode = _currentTask.has_value();
-  if (CourtHud* hud = CourtHud::share.get()) hud->Wire(*this);
+  ScreenWiring<SingleModelController>::Apply(*this);
   if (sv::GameObject* shooter = sv::Templates::Instantiate(_playerTemplate)) {
     if (HoopCore::share) shooter->transform()->SetPosition(HoopCore::share->PlayerPosition());
     _player.shootor = shooter->GetComponent<ShootBase>();

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "basketball/suite/CourtHud.h"
-#include "basketball/suite/CourtScenes.h"
 #include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
-#include "basketball/suite/SuiteScenes.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/TaskManager.h"
 #include "platform/core/MethodTable.h"
 #include "platform/ui/Text.h"
@@ -23,7 +22,7 @@ void SinglePlayerPage::OnEnable() {
 }
 
 int SinglePlayerPage::CourtOf(SingleType type) {
-  return std::clamp(static_cast<int>(type), 0, CourtScenes::kCourts - 1) + 1;
+  return std::clamp(static_cast<int>(type), 0, SceneNames::kCourts - 1) + 1;
 }
 
 void SinglePlayerPage::GotoScene(SingleType type) {
@@ -41,8 +40,8 @@ void SinglePlayerPage::Enter(int court) { LoadCourt(court); }
 void SinglePlayerPage::LoadCourt(int court) {
   GameSceneManager* scenes = GameSceneManager::share.get();
   if (!scenes) return;
-  CourtHud::menuScene = SuiteScenes::kMenuScene;
-  scenes->Loading(CourtScenes::Name(court));
+  CourtHud::menuScene = SceneNames::kMenuScene;
+  scenes->Loading(SceneNames::Court(court));
 }
 
 const sv::MethodTable& SinglePlayerPage::Methods() const {

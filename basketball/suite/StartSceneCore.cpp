@@ -2,6 +2,7 @@
 
 #include "basketball/suite/GameSceneManager.h"
 #include "basketball/suite/GlobalData.h"
+#include "basketball/suite/NewGuideController.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 
@@ -11,7 +12,7 @@ void StartSceneCore::Start() {
   if (_globalData) sv::Object::DontDestroyOnLoad(_globalData.get());
   GameSceneManager* scenes = GameSceneManager::share.get();
   if (!scenes) return;
-  if (sv::Prefs::GetInt(kGuideKey, 1) != 1) {
+  if (sv::Prefs::GetInt(NewGuideController::kGuideKey, 1) != 1) {
     scenes->GotoMainMenuScene(MenuType::Main);
     return;
   }

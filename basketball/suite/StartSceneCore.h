@@ -11,7 +11,6 @@ namespace suite {
 class StartSceneCore : public sv::Component {
  public:
   static constexpr std::string_view kClassName = "StartSceneCore";
-  static constexpr const char* kGuideKey = "New_Guide";
   static constexpr const char* kTutorialCourt = "S3";
 
   sv::Ref<sv::GameObject> _globalData;

@@ -2,6 +2,7 @@
 
 #include "basketball/suite/BasketBall_LoadingScene.h"
 #include "basketball/suite/MenuScreens.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/StartSceneCore.h"
 #include "basketball/suite/SuiteGlobal.h"
 #include "hub/CanvasKit.h"
@@ -24,9 +25,9 @@ sv::Transform& Screen() {
 }  // namespace
 
 void SuiteScenes::Register() {
-  sv::SceneManager::Register({-1, kStartScene, &BuildStart});
-  sv::SceneManager::Register({-1, kMenuScene, &MenuScreens::Build});
-  sv::SceneManager::Register({-1, kLoadingScene, &BuildLoading});
+  sv::SceneManager::Register({-1, SceneNames::kStartScene, &BuildStart});
+  sv::SceneManager::Register({-1, SceneNames::kMenuScene, &MenuScreens::Build});
+  sv::SceneManager::Register({-1, SceneNames::kLoadingScene, &BuildLoading});
 }
 
 void SuiteScenes::BuildStart(sv::Scene&) {

@@ -6,14 +6,9 @@ class Scene;
 
 namespace suite {
 
-// The suite's own start, menu and loading scenes, by name. The arcade shell has a loading scene
-// of its own; the suite's names carry the "Suite." prefix so the scene table holds both.
+// The suite's own start, menu and loading scenes, registered under their SceneNames.
 class SuiteScenes {
  public:
-  static constexpr const char* kStartScene = "Suite.StartScene";
-  static constexpr const char* kMenuScene = "Suite.MenuScene";
-  static constexpr const char* kLoadingScene = "Suite.LoadingScene";
-
   static void Register();
   static void BuildStart(sv::Scene& scene);
   static void BuildLoading(sv::Scene& scene);

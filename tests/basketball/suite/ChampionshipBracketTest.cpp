@@ -14,7 +14,7 @@ namespace {
 class Bracket : public ::testing::Test {
  protected:
   CSMatchCore& Begin() {
-    t.LoadScene("Menu", [](sv::Scene&) { SuiteGlobal::Ensure().AddCSMatchCore(); });
+    t.LoadScene("Menu", [](sv::Scene&) { CSMatchCore::Add(SuiteGlobal::Ensure()); });
     t.Step(2);
     EXPECT_TRUE(CSMatchCore::share);
     return *CSMatchCore::share;
@@ -152,16 +152,16 @@ TEST_F(Bracket, AddAndRemoveOnTheGlobalObject) {
   EXPECT_EQ(first.Player()->name, "Ann");
   EXPECT_EQ(first.Player()->id, "1111");
   GlobalData& data = *GlobalData::share;
-  data.AddCSMatchCore();
+  CSMatchCore::Add(data);
   t.Step(2);
   ASSERT_TRUE(CSMatchCore::share);
   EXPECT_NE(CSMatchCore::share.get(), &first);
   EXPECT_EQ(data.gameObject()->GetComponents<CSMatchCore>().size(), 1u);
-  data.RemoveCSMatchCore();
+  CSMatchCore::Remove();
   EXPECT_FALSE(CSMatchCore::share);
   t.Step();
   EXPECT_EQ(data.gameObject()->GetComponent<CSMatchCore>(), nullptr);
-  data.RemoveCSMatchCore();
+  CSMatchCore::Remove();
 }
 
 }  // namespace

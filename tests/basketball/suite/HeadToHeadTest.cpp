@@ -6,13 +6,12 @@
 #include "basketball/suite/ChampionshipsController.h"
 #include "basketball/suite/ClassicModelController.h"
 #include "basketball/suite/ClassicOverPanel.h"
-#include "basketball/suite/CourtScenes.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/MainMenuManager.h"
 #include "basketball/suite/MatchHud.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/SuiteGlobal.h"
-#include "basketball/suite/SuiteScenes.h"
 #include "basketball/suite/ShotArc.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -172,7 +171,7 @@ TEST_F(HeadToHead, ScoringEnergyAndHoopBonus) {
 // A championship match: a set won each time brings the second set, then the result; the sets
 // go into the user's pairing and the bracket moves on in the menu.
 TEST_F(HeadToHead, ChampionshipWonTwoNil) {
-  t.LoadScene("Menu", [](sv::Scene&) { SuiteGlobal::Ensure().AddCSMatchCore(); });
+  t.LoadScene("Menu", [](sv::Scene&) { CSMatchCore::Add(SuiteGlobal::Ensure()); });
   t.Step(2);
   CSMatchCore::share->DoAI();
   Load(ControllerMode::Tourament);
@@ -198,14 +197,14 @@ TEST_F(HeadToHead, ChampionshipWonTwoNil) {
   const CSMatchGroup* mine = CSMatchCore::share->MyselfGroup();
   ASSERT_NE(mine, nullptr);
   EXPECT_EQ(std::max(mine->score1, mine->score2), 2);
-  ASSERT_TRUE(t.StepUntil([] { return sv::SceneManager::GetActiveScene().name() == SuiteScenes::kMenuScene; }, 5));
+  ASSERT_TRUE(t.StepUntil([] { return sv::SceneManager::GetActiveScene().name() == SceneNames::kMenuScene; }, 5));
   EXPECT_EQ(CSMatchCore::share->Status(), CSStatus::SEMIFINAL);
   EXPECT_TRUE(CSMatchCore::share->Promoted());
 }
 
 // Sets split 1-1 bring a third set; its winner takes the match.
 TEST_F(HeadToHead, ChampionshipSplitSetsPlayAThird) {
-  t.LoadScene("Menu", [](sv::Scene&) { SuiteGlobal::Ensure().AddCSMatchCore(); });
+  t.LoadScene("Menu", [](sv::Scene&) { CSMatchCore::Add(SuiteGlobal::Ensure()); });
   t.Step(2);
   Load(ControllerMode::Tourament);
   auto* cs = dynamic_cast<ChampionshipsController*>(match());

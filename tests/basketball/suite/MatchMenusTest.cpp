@@ -9,6 +9,7 @@
 #include "basketball/suite/MainMenuManager.h"
 #include "basketball/suite/MoneyBarCore.h"
 #include "basketball/suite/PageView.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/ScenePage.h"
 #include "basketball/suite/SuiteScenes.h"
 #include "platform/core/GameObject.h"
@@ -48,7 +49,7 @@ class MatchMenus : public ::testing::Test {
   void Menu(int coins) {
     sv::Prefs::SetInt("New_Guide", 0);
     sv::Prefs::SetInt("Coin_Count", coins);
-    ASSERT_TRUE(t.LoadScene(SuiteScenes::kMenuScene));
+    ASSERT_TRUE(t.LoadScene(SceneNames::kMenuScene));
     t.Step(3);
   }
   GlobalData& data() { return *GlobalData::share; }
@@ -175,7 +176,7 @@ TEST_F(MatchMenus, ClassicSearchRefusesAFeeNoLongerCovered) {
   ASSERT_TRUE(Showing("Classic_Match"));
   data().AddUserMoney(MoneyType::Coin, -50);
   t.StepSeconds(8);
-  EXPECT_EQ(Active(), SuiteScenes::kMenuScene);
+  EXPECT_EQ(Active(), SceneNames::kMenuScene);
   EXPECT_EQ(Coins(), 50);
   EXPECT_TRUE(Showing("Classic_Match/Return"));
   ASSERT_TRUE(UiHelpers::PressButton(t, "Return"));
@@ -202,7 +203,7 @@ TEST_F(MatchMenus, ChampionshipSearchPaysThenTheBracketStartsTheMatch) {
   const CSMatchGroup& first = core.QuarterfinalGroups()[0];
   EXPECT_EQ(sv::GameObject::Find("Quarter1")->transform()->Find("Name1")->GetComponent<sv::Text>()->text(),
             first.player1->name);
-  ASSERT_TRUE(t.StepUntil([] { return Active() == SuiteScenes::kLoadingScene; }, 3.5f));
+  ASSERT_TRUE(t.StepUntil([] { return Active() == SceneNames::kLoadingScene; }, 3.5f));
   EXPECT_EQ(data()._playModel, ControllerMode::Tourament);
   int decided = 0;
   for (const CSMatchGroup& group : core.QuarterfinalGroups()) decided += group.Decided();
@@ -231,7 +232,7 @@ TEST_F(MatchMenus, FinalOutcomeIsPaidOnce) {
   for (bool won : {true, false}) {
     SCOPED_TRACE(won ? "won" : "lost");
     Menu(0);
-    data().AddCSMatchCore();
+    CSMatchCore::Add(data());
     data()._gameSceneId = 1;
     t.Step(2);
     CSMatchCore& core = *CSMatchCore::share;
@@ -247,7 +248,7 @@ TEST_F(MatchMenus, FinalOutcomeIsPaidOnce) {
     ASSERT_EQ(core.Status(), CSStatus::END);
     for (int visit = 0; visit < 2; ++visit) {
       MainMenuManager::share->currentMenu = MenuType::CSMath;
-      ASSERT_TRUE(t.LoadScene(SuiteScenes::kMenuScene));
+      ASSERT_TRUE(t.LoadScene(SceneNames::kMenuScene));
       t.Step(3);
       ASSERT_TRUE(Showing("Bracket"));
       EXPECT_EQ(Tip(), won ? "Congratulations! You won the tourament!" : "Congratulations! You won the runner up!");
@@ -264,7 +265,7 @@ TEST_F(MatchMenus, FinalOutcomeIsPaidOnce) {
 // Out in the quarter-final: the bracket says so and offers only the way back.
 TEST_F(MatchMenus, LostQuarterFinalEndsTheRun) {
   Menu(0);
-  data().AddCSMatchCore();
+  CSMatchCore::Add(data());
   t.Step(2);
   CSMatchCore& core = *CSMatchCore::share;
   CSMatchGroup& mine = *core.MyselfGroup();
@@ -272,12 +273,12 @@ TEST_F(MatchMenus, LostQuarterFinalEndsTheRun) {
   core.DoAI();
   core.DoGroup();
   MainMenuManager::share->currentMenu = MenuType::CSMath;
-  ASSERT_TRUE(t.LoadScene(SuiteScenes::kMenuScene));
+  ASSERT_TRUE(t.LoadScene(SceneNames::kMenuScene));
   t.Step(3);
   EXPECT_EQ(Tip(), "You lose! Try again win the reward!");
   EXPECT_TRUE(Showing("Bracket/Return"));
   t.StepSeconds(4);
-  EXPECT_EQ(Active(), SuiteScenes::kMenuScene);
+  EXPECT_EQ(Active(), SceneNames::kMenuScene);
   EXPECT_EQ(Coins(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "basketball/suite/CSMatchCore.h"
 #include "basketball/suite/CourtHud.h"
+#include "basketball/suite/SceneNames.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SceneManager.h"
 #include "platform/time/Time.h"
@@ -20,7 +21,7 @@ TEST_F(MatchPause, QuittingAChampionshipMatchEndsTheChampionship) {
   sv::Screen::SetSize(720, 1280);
   hub::test::Picture picture;
   picture.Open(720, 1280);
-  t.LoadScene("Before", [](sv::Scene&) { SuiteGlobal::Ensure().AddCSMatchCore(); });
+  t.LoadScene("Before", [](sv::Scene&) { CSMatchCore::Add(SuiteGlobal::Ensure()); });
   t.Step();
   Load(ControllerMode::Tourament);
   Playing();
@@ -34,7 +35,7 @@ TEST_F(MatchPause, QuittingAChampionshipMatchEndsTheChampionship) {
   ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "QuitButton"));
   t.Step(3);
   EXPECT_FALSE(CSMatchCore::share);
-  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), SuiteScenes::kMenuScene);
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), SceneNames::kMenuScene);
 }
 
 }  // namespace

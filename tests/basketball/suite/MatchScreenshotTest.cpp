@@ -2,6 +2,7 @@
 
 #include "basketball/suite/CSMatchCore.h"
 #include "basketball/suite/MainMenuManager.h"
+#include "basketball/suite/SceneNames.h"
 #include "platform/core/Screen.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/basketball/suite/MatchCourtFixture.h"
@@ -39,7 +40,7 @@ TEST_F(MatchPicture, MatchInPlayThenTheChampionshipResult) {
   EXPECT_GT(picture.Count({300, 1130, 120, 80}, Gold), 300) << "the clock";
   EXPECT_GT(picture.Count({50, 780, 400, 200}, Gold), 800) << "the user's points";
 
-  t.LoadScene("Menu", [](sv::Scene&) { SuiteGlobal::Ensure().AddCSMatchCore(); });
+  t.LoadScene("Menu", [](sv::Scene&) { CSMatchCore::Add(SuiteGlobal::Ensure()); });
   t.Step(2);
   Load(ControllerMode::Tourament);
   for (int set = 0; set < 2; ++set) {
@@ -61,10 +62,10 @@ TEST_F(MatchPicture, MatchInPlayThenTheChampionshipResult) {
 // words under them.
 TEST_F(MatchPicture, Bracket) {
   sv::Prefs::SetInt("Coin_Count", 1000);
-  t.LoadScene("Menu", [](sv::Scene&) { SuiteGlobal::Ensure().AddCSMatchCore(); });
+  t.LoadScene("Menu", [](sv::Scene&) { CSMatchCore::Add(SuiteGlobal::Ensure()); });
   t.Step(2);
   MainMenuManager::share->currentMenu = MenuType::CSMath;
-  ASSERT_TRUE(t.LoadScene(SuiteScenes::kMenuScene));
+  ASSERT_TRUE(t.LoadScene(SceneNames::kMenuScene));
   t.Step(3);
   ASSERT_TRUE(Showing("Bracket"));
   picture.Shoot(t, "suite_championship_bracket.png");

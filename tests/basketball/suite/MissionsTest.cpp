@@ -8,8 +8,9 @@
 #include "basketball/suite/CourtScenes.h"
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/MissionScreen.h"
+#include "basketball/suite/NewGuideController.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/SinglePlayerPage.h"
-#include "basketball/suite/StartSceneCore.h"
 #include "basketball/suite/SuiteScenes.h"
 #include "basketball/suite/Task.h"
 #include "basketball/suite/TaskManager.h"
@@ -72,13 +73,13 @@ class Missions : public ::testing::Test {
   Missions() {
     Task::all.clear();
     sv::Prefs::DeleteAll();
-    sv::Prefs::SetInt(StartSceneCore::kGuideKey, 0);
+    sv::Prefs::SetInt(NewGuideController::kGuideKey, 0);
     SuiteScenes::Register();
     CourtScenes::Register();
   }
   ~Missions() override { Task::all.clear(); }
   void OpenList() {
-    ASSERT_TRUE(t.LoadScene(SuiteScenes::kMenuScene));
+    ASSERT_TRUE(t.LoadScene(SceneNames::kMenuScene));
     t.Step(2);
     ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "MissionsButton"));
     t.Step(2);
@@ -238,7 +239,7 @@ TEST_F(Missions, AMissionPlayedToItsGoalWaitsInTheListToBeCollected) {
   EXPECT_EQ(data().GetUserMoney(MoneyType::Coin), 0) << "a mission pays only when collected";
   ASSERT_TRUE(sv::test::UiHelpers::PressButton(t, "MissionsButton"));
   t.Step(3);
-  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), SuiteScenes::kMenuScene);
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), SceneNames::kMenuScene);
   panel = sv::GameObject::Find("Missions")->GetComponent<TaskPanel>();
   ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
   EXPECT_TRUE(Row(1)._panel2->activeSelf());

@@ -10,9 +10,10 @@
 #include "basketball/suite/GlobalData.h"
 #include "basketball/suite/MainMenuManager.h"
 #include "basketball/suite/MenuSceneCore.h"
+#include "basketball/suite/NewGuideController.h"
 #include "basketball/suite/PanelManager.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/SinglePlayerPage.h"
-#include "basketball/suite/StartSceneCore.h"
 #include "basketball/suite/SuiteGlobal.h"
 #include "basketball/suite/SuiteScenes.h"
 #include "platform/core/GameObject.h"
@@ -38,7 +39,7 @@ class SceneFlow : public ::testing::Test {
     CourtScenes::Register();
   }
   void Start() {
-    ASSERT_TRUE(t.LoadScene(SuiteScenes::kStartScene));
+    ASSERT_TRUE(t.LoadScene(SceneNames::kStartScene));
     t.Step(2);
   }
 
@@ -55,15 +56,15 @@ TEST_F(SceneFlow, StartGoesToTheTutorialOnlyOnTheFirstRun) {
   for (const Case& c : {Case{std::nullopt, true}, Case{1, true}, Case{0, false}, Case{2, false}}) {
     SCOPED_TRACE(c.guide ? std::to_string(*c.guide) : "missing");
     sv::Prefs::DeleteAll();
-    if (c.guide) sv::Prefs::SetInt(StartSceneCore::kGuideKey, *c.guide);
+    if (c.guide) sv::Prefs::SetInt(NewGuideController::kGuideKey, *c.guide);
     Start();
     if (!c.tutorial) {
-      EXPECT_EQ(Active(), SuiteScenes::kMenuScene);
+      EXPECT_EQ(Active(), SceneNames::kMenuScene);
       EXPECT_TRUE(Showing("MainMenu"));
       continue;
     }
     EXPECT_EQ(GlobalData::share->_playModel, ControllerMode::NewGuide);
-    EXPECT_EQ(Active(), SuiteScenes::kLoadingScene);
+    EXPECT_EQ(Active(), SceneNames::kLoadingScene);
     EXPECT_TRUE(t.StepUntil([] { return Active() == "S3"; }, 5));
   }
 }
@@ -71,7 +72,7 @@ TEST_F(SceneFlow, StartGoesToTheTutorialOnlyOnTheFirstRun) {
 // The single-player page sends each mode to its court through the loading scene, and the
 // court's menu button comes back to the main menu.
 TEST_F(SceneFlow, ModesGoThroughLoadingToTheirCourtAndBackToTheMenu) {
-  sv::Prefs::SetInt(StartSceneCore::kGuideKey, 0);
+  sv::Prefs::SetInt(NewGuideController::kGuideKey, 0);
   Start();
   ASSERT_TRUE(t.Call("MenuSceneCore.OpenSinglePlayer"));
   t.Step();
@@ -79,19 +80,19 @@ TEST_F(SceneFlow, ModesGoThroughLoadingToTheirCourtAndBackToTheMenu) {
   EXPECT_FALSE(Showing("MainMenu"));
   ASSERT_TRUE(t.Call("SinglePlayerPage.PlayThreePoint"));
   t.Step();
-  EXPECT_EQ(Active(), SuiteScenes::kLoadingScene);
+  EXPECT_EQ(Active(), SceneNames::kLoadingScene);
   ASSERT_TRUE(t.StepUntil([] { return Active() == "S5"; }, 5));
   EXPECT_EQ(GlobalData::share->_singleType, SingleType::THREE_POINT);
   EXPECT_EQ(GlobalData::share->_gameSceneId, 5);
   ASSERT_TRUE(t.Call("CourtHud.Menu"));
   t.Step(2);
-  EXPECT_EQ(Active(), SuiteScenes::kMenuScene);
+  EXPECT_EQ(Active(), SceneNames::kMenuScene);
   EXPECT_TRUE(Showing("MainMenu"));
 }
 
 // The shop opens over the main menu and its RETURN closes it, the main menu staying open.
 TEST_F(SceneFlow, TheShopOpensOverTheMenu) {
-  sv::Prefs::SetInt(StartSceneCore::kGuideKey, 0);
+  sv::Prefs::SetInt(NewGuideController::kGuideKey, 0);
   Start();
   ASSERT_TRUE(t.Call("MenuSceneCore.OpenShop"));
   t.Step();
@@ -195,9 +196,9 @@ TEST(LoadingScene, CountsEveryStepAndActivatesAfterAHundred) {
   t.LoadScene("Boot", [](sv::Scene&) { SuiteGlobal::Ensure(); });
   GameSceneManager::share->Loading("Next");
   t.Step();
-  ASSERT_EQ(Active(), SuiteScenes::kLoadingScene);
+  ASSERT_EQ(Active(), SceneNames::kLoadingScene);
   std::vector<int> shown;
-  for (int frame = 0; frame < 200 && Active() == SuiteScenes::kLoadingScene; ++frame) {
+  for (int frame = 0; frame < 200 && Active() == SceneNames::kLoadingScene; ++frame) {
     const std::string text = sv::GameObject::Find("Percent")->GetComponent<sv::Text>()->text();
     shown.push_back(std::stoi(text));
     t.Step();

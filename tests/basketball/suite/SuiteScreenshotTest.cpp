@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "basketball/suite/ArcadeController.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/SuiteScenes.h"
 #include "basketball/suite/Task.h"
 #include "basketball/suite/SuiteCourt.h"
@@ -71,7 +72,7 @@ TEST(SuiteMissionsPicture, TheListShowsSixRowsStackedFromTheTop) {
   sv::Screen::SetSize(kWidth, kHeight);
   hub::test::Picture picture;
   picture.Open(kWidth, kHeight);
-  ASSERT_TRUE(t.LoadScene(SuiteScenes::kMenuScene));
+  ASSERT_TRUE(t.LoadScene(SceneNames::kMenuScene));
   t.Step(2);
   ASSERT_TRUE(t.Call("MenuSceneCore.OpenMissions"));
   t.Step(2);

@@ -3,8 +3,8 @@
 #include "basketball/suite/HoopCore.h"
 #include "basketball/suite/NewGuideController.h"
 #include "basketball/suite/NewGuideScreen.h"
+#include "basketball/suite/SceneNames.h"
 #include "basketball/suite/ShootBase.h"
-#include "basketball/suite/StartSceneCore.h"
 #include "basketball/suite/SuiteScenes.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
@@ -100,7 +100,7 @@ TEST_F(Tutorial, EightStepsEndWithTheBonusAndTheGuideDone) {
   ASSERT_EQ(guide->step(), 8);
   EXPECT_TRUE(guide->_bonusGetTip->activeInHierarchy());
   EXPECT_EQ(Typed(), "Perfect! Let\u2019s try other game mode!");
-  EXPECT_EQ(sv::Prefs::GetInt(StartSceneCore::kGuideKey, 1), 0);
+  EXPECT_EQ(sv::Prefs::GetInt(NewGuideController::kGuideKey, 1), 0);
   EXPECT_EQ(data().GetUserMoney(MoneyType::Coin), guide->_coinBonus);
   EXPECT_EQ(data().GetUserMoney(MoneyType::Cash), guide->_cashBonus);
   EXPECT_TRUE(guide->_rewardDialog->activeSelf());
@@ -128,8 +128,8 @@ TEST_F(Tutorial, HomeKeepsTheGuidePendingSkipEndsIt) {
   Begin();
   guide->HomeButtonCallback();
   t.Step(2);
-  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), SuiteScenes::kMenuScene);
-  EXPECT_EQ(sv::Prefs::GetInt(StartSceneCore::kGuideKey, 1), 1);
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), SceneNames::kMenuScene);
+  EXPECT_EQ(sv::Prefs::GetInt(NewGuideController::kGuideKey, 1), 1);
 
   Begin();
   guide->SkipButtonCallback();
@@ -137,13 +137,13 @@ TEST_F(Tutorial, HomeKeepsTheGuidePendingSkipEndsIt) {
   EXPECT_TRUE(guide->_skipDialog->activeSelf());
   guide->SkipCancel();
   EXPECT_EQ(sv::Time::timeScale(), 1);
-  EXPECT_EQ(sv::Prefs::GetInt(StartSceneCore::kGuideKey, 1), 1);
+  EXPECT_EQ(sv::Prefs::GetInt(NewGuideController::kGuideKey, 1), 1);
   guide->SkipButtonCallback();
   guide->SkipConfirm();
   t.Step(2);
   EXPECT_EQ(sv::Time::timeScale(), 1);
-  EXPECT_EQ(sv::Prefs::GetInt(StartSceneCore::kGuideKey, 1), 0);
-  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), SuiteScenes::kMenuScene);
+  EXPECT_EQ(sv::Prefs::GetInt(NewGuideController::kGuideKey, 1), 0);
+  EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), SceneNames::kMenuScene);
 }
 
 }  // namespace
