@@ -2,11 +2,11 @@
 // throwing on its own beside the user's ball, with the match clock and both energy bars running.
 #include <benchmark/benchmark.h>
 
-#include "basketball/suite/CourtScenes.h"
-#include "basketball/suite/GameController.h"
-#include "basketball/suite/GlobalData.h"
-#include "basketball/suite/ShootBase.h"
-#include "basketball/suite/SuiteGlobal.h"
+#include "basketball/suite/court/ShootBase.h"
+#include "basketball/suite/data/GameController.h"
+#include "basketball/suite/data/GlobalData.h"
+#include "basketball/suite/scenes/CourtScenes.h"
+#include "basketball/suite/scenes/SuiteGlobal.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "basketball/suite/PlusScoreText.h"
-#include "basketball/suite/ShootTest.h"
+#include "basketball/suite/court/PlusScoreText.h"
+#include "basketball/suite/court/ShootTest.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "basketball/suite/ShotTypes.h"
+#include "basketball/suite/court/ShotTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "basketball/suite/HoopCore.h"
-#include "basketball/suite/MainCameraCore.h"
-#include "basketball/suite/PlusScoreText.h"
-#include "basketball/suite/ShootTest.h"
-#include "basketball/suite/SuiteCourt.h"
-#include "basketball/suite/SuiteTemplates.h"
+#include "basketball/suite/court/HoopCore.h"
+#include "basketball/suite/court/MainCameraCore.h"
+#include "basketball/suite/court/PlusScoreText.h"
+#include "basketball/suite/court/ShootTest.h"
+#include "basketball/suite/court/SuiteCourt.h"
+#include "basketball/suite/scenes/SuiteTemplates.h"
 #include "devscenes/SuiteCourtPlay.h"
 #include "hub/CanvasKit.h"
 #include "hub/ballpump/CasualStage.h"

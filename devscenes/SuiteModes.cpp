@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "basketball/suite/CourtHud.h"
-#include "basketball/suite/GlobalData.h"
-#include "basketball/suite/SceneNames.h"
-#include "basketball/suite/SuiteGlobal.h"
+#include "basketball/suite/data/GlobalData.h"
+#include "basketball/suite/data/SceneNames.h"
+#include "basketball/suite/scenes/SuiteGlobal.h"
+#include "basketball/suite/screens/CourtHud.h"
 #include "hub/CanvasKit.h"
 #include "hub/ballpump/CasualStage.h"
 #include "platform/core/GameObject.h"

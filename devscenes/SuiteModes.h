@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "basketball/suite/SinglePlayerPage.h"
+#include "basketball/suite/screens/SinglePlayerPage.h"
 #include "platform/core/Ref.h"
 
 namespace sv {

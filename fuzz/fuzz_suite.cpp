@@ -4,8 +4,8 @@
 #include <ctime>
 #include <string>
 
-#include "basketball/suite/CDManager.h"
-#include "basketball/suite/GameSDKManager.h"
+#include "basketball/suite/data/CDManager.h"
+#include "basketball/suite/data/GameSDKManager.h"
 #include "platform/log/Debug.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "basketball/suite/BasketBall_ShootAI.h"
-#include "basketball/suite/CourtScenes.h"
-#include "basketball/suite/GlobalData.h"
-#include "basketball/suite/MultiModelController.h"
-#include "basketball/suite/ShootBase.h"
-#include "basketball/suite/SuiteGlobal.h"
-#include "basketball/suite/SuiteScenes.h"
+#include "basketball/suite/court/BasketBall_ShootAI.h"
+#include "basketball/suite/court/ShootBase.h"
+#include "basketball/suite/data/GlobalData.h"
+#include "basketball/suite/modes/MultiModelController.h"
+#include "basketball/suite/scenes/CourtScenes.h"
+#include "basketball/suite/scenes/SuiteGlobal.h"
+#include "basketball/suite/scenes/SuiteScenes.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/TestApp.h"
 

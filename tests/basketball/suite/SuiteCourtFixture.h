@@ -3,14 +3,14 @@
 
 #include <optional>
 
-#include "basketball/suite/BallCore.h"
-#include "basketball/suite/CourtScenes.h"
-#include "basketball/suite/GameController.h"
-#include "basketball/suite/GlobalData.h"
-#include "basketball/suite/ShootBase.h"
-#include "basketball/suite/SingleModelController.h"
-#include "basketball/suite/SuiteGlobal.h"
-#include "basketball/suite/TaskManager.h"
+#include "basketball/suite/court/BallCore.h"
+#include "basketball/suite/court/ShootBase.h"
+#include "basketball/suite/data/GameController.h"
+#include "basketball/suite/data/GlobalData.h"
+#include "basketball/suite/missions/TaskManager.h"
+#include "basketball/suite/modes/SingleModelController.h"
+#include "basketball/suite/scenes/CourtScenes.h"
+#include "basketball/suite/scenes/SuiteGlobal.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision.h"
 #include "tests/support/TestApp.h"
