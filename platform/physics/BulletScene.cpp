@@ -4,10 +4,12 @@
 #include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BodyLink.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletTags.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PairRules.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace sv {
 namespace {
@@ -73,16 +75,15 @@ struct RuledDispatcher : btCollisionDispatcher {
   const LayerMatrix& layers;
 };
 
-// Recomputes at the start of a step only the boxes of awake objects not refreshed since their
-// last move (cloth sets its own bounds as its nodes move). Sleeping objects keep their boxes:
-// the engine refreshes the box of whatever it moves by hand.
+// Recomputes at the start of a step only the boxes of awake objects (cloth sets its own bounds
+// as its nodes move). Sleeping objects keep their boxes: the engine refreshes the box of
+// whatever it moves by hand.
 struct SteppedWorld : btSoftRigidDynamicsWorld {
   using btSoftRigidDynamicsWorld::btSoftRigidDynamicsWorld;
   void updateAabbs() override {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
       btCollisionObject& object = *m_collisionObjects[i];
-      const bool fresh = KindOf(object) != BulletKind::Cloth && TakeFreshBox(object);
-      if (object.isActive() && !fresh) updateSingleAabb(&object);
+      if (object.isActive() && KindOf(object) != BulletKind::Cloth) updateSingleAabb(&object);
     }
   }
 };
@@ -143,6 +144,18 @@ void BulletScene::WakeAround(btCollisionObject& object) {
   btVector3 min, max;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
   world_->getBroadphase()->aabbTest(min, max, waker);
+}
+
+void BulletScene::WakeTouching(const btCollisionObject& object) {
+  btDispatcher& dispatcher = *world_->getDispatcher();
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* other = m.getBody0() == &object   ? m.getBody1()
+                                     : m.getBody1() == &object ? m.getBody0()
+                                                               : nullptr;
+    Rigidbody* body = other ? OwnerAs<Rigidbody>(*other, BulletKind::Body) : nullptr;
+    if (body && m.getNumContacts() > 0) body->link()->body->activate(true);
+  }
 }
 
 void BulletScene::AddBody(btRigidBody& body) {

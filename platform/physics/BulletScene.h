@@ -32,6 +32,8 @@ class BulletScene {
   void Remove(btCollisionObject& object);
   // Wakes the bodies whose boxes meet the object's new one, after it was moved by hand.
   void WakeAround(btCollisionObject& object);
+  // Wakes the bodies lying against the object, before it moves or goes.
+  void WakeTouching(const btCollisionObject& object);
 
   void Step(float step);
   // Cloth caches distance fields per shape; a shape that goes must not leave one behind.

@@ -79,7 +79,7 @@ bool ColliderLink::SyncPose() {
 }
 
 bool ColliderLink::resting() const {
-  const bool bodyResting = !body || !body->link()->body->isActive();
+  const bool bodyResting = !body || body->link()->resting();
   return bodyResting && !(object && moved);
 }
 
