@@ -134,9 +134,9 @@ TEST(StandingStill, AKinematicBodyInATriggerStaysEveryStepAndExitsWhenItMovesOut
   EXPECT_EQ(Count(journal, "box.OnTriggerStay zone"), 29 + 9);
 }
 
-// A sleeping ball held by a kinematic platform goes on hearing its stays while the platform
-// stands still, as it did while it moved.
-TEST(StandingStill, ABallOnAStillKinematicPlatformGoesOnStaying) {
+// A ball resting on a kinematic platform that stands still (and so keeps the ball awake) hears
+// its stay in every step.
+TEST(StandingStill, ABallOnAStillKinematicPlatformStaysEveryStep) {
   std::vector<std::string> journal;
   TestApp t;
   t.LoadScene("platform", [&](Scene&) {
