@@ -29,6 +29,21 @@ inline BulletKind KindOf(const btCollisionObject& object) {
   return static_cast<BulletKind>(object.getUserIndex());
 }
 
+// An object's box can be made after a step, at the poses the next step starts from; the next
+// step then need not make it again unless the object was moved in between (which counts up its
+// revision). The mark lasts for one step.
+inline void MarkBoxFresh(btCollisionObject& object) {
+  object.setUserIndex2(object.getUpdateRevisionInternal());
+  object.setUserIndex3(1);
+}
+
+inline bool TakeFreshBox(btCollisionObject& object) {
+  const bool fresh =
+      object.getUserIndex3() == 1 && object.getUserIndex2() == object.getUpdateRevisionInternal();
+  object.setUserIndex3(0);
+  return fresh;
+}
+
 template <class T>
 T* OwnerAs(const btCollisionObject& object, BulletKind kind) {
   return KindOf(object) == kind ? static_cast<T*>(object.getUserPointer()) : nullptr;

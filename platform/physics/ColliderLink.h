@@ -59,6 +59,8 @@ struct ColliderLink {
   bool SyncPose();
   // At rest: neither moved nor carried by a body that is not at rest.
   bool resting() const;
+  // Still for the step: neither moved nor carried by an awake body.
+  bool still() const;
   Bounds WorldBounds() const;
 };
 

@@ -16,10 +16,6 @@
 namespace sv {
 namespace {
 
-// The solver may leave resting shapes a hair apart; solid contacts count from
-// this close. Triggers count only from a real overlap.
-constexpr float kTouchSlop = 0.001f;
-
 // Speeds as the bodies came into the step, so a landing reports how fast it
 // came in even when the solver stopped it within that step.
 Vector3 VelocityOf(const Collider& c) {
@@ -98,8 +94,8 @@ btScalar BoundingSphere(const btCollisionObject& object, btVector3& center) {
   return radius;
 }
 
-// Two objects whose boxes (each holding its shape at the final pose, with more than the touch
-// slop around it) or bounding spheres at the final poses stay apart cannot touch: no exact test.
+// Two objects whose boxes (made at the final poses, with more than the touch slop around them)
+// or bounding spheres at the final poses stay apart cannot touch: no exact test.
 bool FarApart(const btCollisionObject& x, const btCollisionObject& y) {
   const btBroadphaseProxy& px = *x.getBroadphaseHandle();
   const btBroadphaseProxy& py = *y.getBroadphaseHandle();
@@ -107,20 +103,6 @@ bool FarApart(const btCollisionObject& x, const btCollisionObject& y) {
   btVector3 cx, cy;
   const btScalar reach = BoundingSphere(x, cx) + BoundingSphere(y, cy) + kTouchSlop;
   return (cx - cy).length2() > reach * reach;
-}
-
-// The box the step swept a moving body's shape along holds it at its final pose, unless the
-// solver sent it off that path: such a box is made anew, which also pairs it at once with what
-// it now meets.
-void RefreshIfEscaped(btCollisionWorld& world, btCollisionObject& object) {
-  btVector3 min, max;
-  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-  const btBroadphaseProxy& box = *object.getBroadphaseHandle();
-  for (int axis = 0; axis < 3; ++axis) {
-    if (min[axis] - kTouchSlop < box.m_aabbMin[axis] || max[axis] + kTouchSlop > box.m_aabbMax[axis]) {
-      return world.updateSingleAabb(&object);
-    }
-  }
 }
 
 // A manifold point carried to the objects' final poses, as Bullet's next step
@@ -300,8 +282,8 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
   }
 }
 
-// The pairs come from the step's own broadphase: a box it made holds its object at the final
-// pose (or is made anew where it does not), so every pair that can touch now is among them.
+// The pairs come from the broadphase as the step left it, its boxes made at the final poses, so
+// every pair that can touch now is among them.
 void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
                                Touches& next) const {
   struct Collector : btCollisionWorld::ContactResultCallback {
@@ -323,14 +305,10 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
     Touches& found;
   };
   // With nothing moving, every pair rests and keeps its state.
-  btCollisionObjectArray& objects = world.getCollisionObjectArray();
-  bool moving = false;
-  for (int i = 0; i < objects.size(); ++i) {
-    if (Resting(*objects[i])) continue;
-    moving = true;
-    if (KindOf(*objects[i]) == BulletKind::Body) RefreshIfEscaped(world, *objects[i]);
-  }
-  if (!moving) return;
+  const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+  int firstMoving = 0;
+  while (firstMoving < objects.size() && Resting(*objects[firstMoving])) ++firstMoving;
+  if (firstMoving == objects.size()) return;
   Collector collector(layers, next);
   btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {

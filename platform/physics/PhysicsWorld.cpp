@@ -253,13 +253,9 @@ void PhysicsWorld::PullAfterStep() {
     b->link_->Pull();
     b->link_->ClampSpin();
   }
-  // Separate triggers and meshes ride on their bodies' new poses; Bullet leaves their boxes as
-  // they were, since they count as static.
-  for (Collider* c : colliders_) {
-    if (c->link_->body && c->link_->SyncPose()) {
-      scene_->world().updateSingleAabb(c->link_->object.get());
-    }
-  }
+  // Separate triggers and meshes ride on their bodies' new poses (their boxes follow in the
+  // box pass).
+  for (Collider* c : colliders_) c->link_->SyncPose();
 }
 
 void PhysicsWorld::FixedStep(float step) {
@@ -271,6 +267,7 @@ void PhysicsWorld::FixedStep(float step) {
   for (Cloth* c : cloths_) c->link_->PinAnchors();
   scene_->Step(step);
   PullAfterStep();
+  scene_->SettleBoxes();
   FollowListeners();
   const std::vector<ContactEvent> events = contacts_.Step(scene_->world(), layers_, step);
   for (Collider* c : colliders_) c->link_->moved = false;

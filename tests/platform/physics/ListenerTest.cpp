@@ -204,3 +204,86 @@ INSTANTIATE_TEST_SUITE_P(
         Underneath{"LoweredByHand",
                    [](GameObject& f) { f.transform()->SetPosition({0, -5, 0}); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct Listening {
+  const char* name;
+  // Adds whoever listens to the pile (or nobody).
+  std::function<void(std::vector<std::string>&)> add;
+  friend void PrintTo(const Listening& l, std::ostream* os) { *os << l.name; }
+};
+
+// Where every ball of a pile stands after three seconds of bouncing off a floor and off one
+// another, past a post inside a zone, with `listen` adding its listeners to the scene.
+std::vector<Vector3> Pile(const Listening& listen) {
+  std::vector<std::string> journal;
+  std::vector<Ref<GameObject>> balls;
+  TestApp t;
+  t.LoadScene("pile", [&](Scene&) {
+    PhysicMaterial bouncy;
+    bouncy.bounciness = 0.7f;
+    MakeFloor();
+    MakeBlock("post", {0.3f, 0.75f, 0.2f}, {0.3f, 1.5f, 0.3f});
+    MakeBlock("zone", {0.3f, 1, 0.2f}, {1, 2, 1}, true);
+    for (int i = 0; i < 16; ++i) {
+      const Vector3 at(0.25f * static_cast<float>(i % 3), 1 + 0.9f * static_cast<float>(i),
+                       0.2f * static_cast<float>(i % 4));
+      GameObject* ball = MakeBall("ball" + std::to_string(i), at, 0.3f);
+      ball->GetComponent<SphereCollider>()->SetMaterial(bouncy);
+      balls.emplace_back(ball);
+    }
+    listen.add(journal);
+  });
+  t.StepSeconds(3);
+  std::vector<Vector3> poses;
+  for (const Ref<GameObject>& ball : balls) poses.push_back(ball->transform()->position());
+  return poses;
+}
+
+// Where the pile has always come to after three seconds, on the physics the games were made
+// with: the boxes and pairs the broadphase starts each step from are part of that physics, so
+// the engine's own passes between steps must leave them as they always have.
+const std::vector<Vector3> kPileAtThreeSeconds = {
+    {-1.90042937f, 0.299999923f, -0.748605669f}, {-5.4533844f, 0.299999803f, -1.76106012f},
+    {4.50297117f, 0.300000101f, 3.68056631f},    {-3.53277683f, 0.299999893f, 2.90488315f},
+    {0.386857957f, 0.299999982f, -2.53074741f},  {3.1092906f, 0.299999952f, 3.4325974f},
+    {-5.62157106f, 0.299999893f, 2.61449933f},   {4.84404516f, 0.300000161f, 1.7737745f},
+    {4.96313477f, 0.299999982f, -4.46314383f},   {-7.17093849f, 0.299999952f, 0.199994534f},
+    {-2.94850039f, 0.299996465f, 6.86022234f},   {2.47387886f, 0.299999475f, -2.20496154f},
+    {-0.489807248f, 0.299175888f, -0.193425134f}, {-3.16569877f, 0.299975216f, -5.39550591f},
+    {10.2026072f, 0.448256046f, 8.16208172f},    {-0.0232669413f, 0.413059205f, 0.637569129f},
+};
+
+}  // namespace
+
+class WhoListens : public ::testing::TestWithParam<Listening> {};
+
+// Following contacts only watches the simulation: whoever listens, or nobody, every ball of the
+// pile goes where it always went.
+TEST_P(WhoListens, ThePileLandsWhereItAlwaysHas) {
+  const std::vector<Vector3> poses = Pile(GetParam());
+  ASSERT_EQ(poses.size(), kPileAtThreeSeconds.size());
+  for (size_t i = 0; i < poses.size(); ++i) {
+    EXPECT_LT(Vector3::Distance(poses[i], kPileAtThreeSeconds[i]), 1e-4f) << "ball" << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Who, WhoListens,
+    ::testing::Values(
+        Listening{"Nobody", [](std::vector<std::string>&) {}},
+        Listening{"ABall",
+                  [](std::vector<std::string>& journal) {
+                    GameObject::Find("ball7")->AddComponent<ContactLog>(&journal);
+                  }},
+        Listening{"TheFloor",
+                  [](std::vector<std::string>& journal) {
+                    GameObject::Find("floor")->AddComponent<ContactLog>(&journal);
+                  }},
+        Listening{"AZoneAroundThePost",
+                  [](std::vector<std::string>& journal) {
+                    GameObject::Find("zone")->AddComponent<ContactLog>(&journal);
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
