@@ -1,6 +1,7 @@
 // Which touches the physics room follows: every trigger's, and a solid's only while someone hears
 // one of its colliders; and how a collider that starts being heard, a kinematic body standing
-// still and a body bounced off its path are seen.
+// still and a body bounced off its path are seen; and that whoever listens, the simulation runs
+// as it always has.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
