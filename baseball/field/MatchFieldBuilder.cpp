@@ -85,7 +85,9 @@ CameraManagerBaseBall& MatchFieldBuilder::MakeCamera(AtBatDriver* driver) {
   nearView.depth = 1;
   auto& camera = *eye.AddComponent<CameraManagerBaseBall>();
   camera.nearCamera = &nearView;
-  camera.cameraHit = &ViewPoint("CameraHit", {-4.2f, 1.9f, -4.2f}, {14, 0.4f, 14});
+  // High enough over the crouched catcher that his mask sits below the plate, the strike zone
+  // above it in clear view.
+  camera.cameraHit = &ViewPoint("CameraHit", {-4.2f, 2.5f, -4.2f}, {14, 0.4f, 14});
   camera.cameraThrow = &ViewPoint("CameraThrow", {31, 3.2f, 25}, {-0.4f, 1.0f, 0.2f});
   camera.links.driver = driver;
   return camera;

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "baseball/field/FieldingManager.h"
+#include "baseball/field/Player.h"
+#include "baseball/foundation/root/AppManager.h"
+#include "baseball/foundation/root/BackKeyManager.h"
+#include "baseball/foundation/root/QualityManager.h"
+#include "baseball/foundation/save/GameData.h"
+#include "baseball/foundation/ui/UIDialog.h"
+#include "baseball/match/GameControl.h"
+#include "baseball/match/driver/GameplayManager.h"
+#include "baseball/match/driver/MatchScene.h"
+#include "baseball/match/game/GameManager.h"
+#include "baseball/match/screen/UIPlaying.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/time/Time.h"
+#include "tests/support/TestApp.h"
+
+namespace baseball::testing {
+namespace {
+
+std::string_view StateNow() {
+  const GameControl* control = GameControl::instance.get();
+  return control && control->fsm.CurrentState() ? control->fsm.CurrentState()->ClassName() : "";
+}
+
+// The lowest and the highest screen height of every drawn part of an object, as the camera sees
+// their boxes.
+struct Heights {
+  float low = std::numeric_limits<float>::max();
+  float high = std::numeric_limits<float>::lowest();
+};
+
+Heights OnScreen(const sv::Camera& camera, sv::GameObject& object) {
+  Heights h;
+  for (sv::Renderer* part : object.GetComponentsInChildren<sv::Renderer>()) {
+    const sv::Bounds box = part->bounds();
+    const sv::Vector3 lo = box.min(), hi = box.max();
+    for (int k = 0; k < 8; ++k) {
+      const sv::Vector3 corner(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z);
+      const float y = camera.WorldToScreenPoint(corner).y;
+      h.low = std::min(h.low, y);
+      h.high = std::max(h.high, y);
+    }
+  }
+  return h;
+}
+
+// The user's batting view in the scene "main" at 1280x720 as the pitch comes in: the crouched
+// catcher sits below the plate, so the plate and the strike zone above it are in clear view.
+TEST(BattingView, TheCatcherSitsBelowThePlateAsThePitchComesIn) {
+  QualityManager::ForceQuality(Quality::Low);
+  GameManager::Install();
+  sv::Time::SetTimeScale(1);
+  sv::test::TestApp app;
+  sv::Screen::SetSize(1280, 720);
+  BackKeyManager::Init();
+  BackKeyManager::Instance()->PopAllFromStack();
+  app.LoadScene(MatchScene::kName, &MatchScene::Build);
+  AppManager::instance->ActiveGame->Scoreboard->InningHalf = EInningHalf::Bottom;
+  app.Step(2);
+  UIPlaying::instance->OnButtonClick(0);  // the opening's tap
+  ASSERT_TRUE(app.StepUntil([] { return StateNow() == "ShowBatterInfoState"; }, 10));
+  ASSERT_TRUE(GameplayManager::Instance->UserBats());
+  BackKeyManager::Instance()->Stack().back()._obj->GetComponent<UIDialog>()->CallMethod("HitAction");
+  ASSERT_TRUE(app.StepUntil([] { return StateNow() == "BallInTheAirState"; }, 10));
+  const sv::Camera* camera = sv::Camera::main();
+  ASSERT_TRUE(camera);
+  sv::GameObject* plate = sv::GameObject::Find("Home Plate");
+  Player* catcher = GameplayManager::Instance->Field()->defendingPlayers[1].get();
+  ASSERT_TRUE(plate && catcher);
+  EXPECT_LT(OnScreen(*camera, *catcher->gameObject()).high, OnScreen(*camera, *plate).low);
+  QualityManager::Reset();
+}
+
+}  // namespace
+}  // namespace baseball::testing
