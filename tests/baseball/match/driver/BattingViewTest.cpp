@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "baseball/field/Ball.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/Pitcher.h"
 #include "baseball/field/Player.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/root/BackKeyManager.h"
@@ -52,31 +54,61 @@ Heights OnScreen(const sv::Camera& camera, sv::GameObject& object) {
   return h;
 }
 
-// The user's batting view in the scene "main" at 1280x720 as the pitch comes in: the crouched
-// catcher sits below the plate, so the plate and the strike zone above it are in clear view.
-TEST(BattingView, TheCatcherSitsBelowThePlateAsThePitchComesIn) {
-  QualityManager::ForceQuality(Quality::Low);
-  GameManager::Install();
-  sv::Time::SetTimeScale(1);
+// The scene "main" at 1280x720 with the user batting in the bottom of the first, up to the
+// batter's card.
+class BattingView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QualityManager::ForceQuality(Quality::Low);
+    GameManager::Install();
+    sv::Time::SetTimeScale(1);
+    sv::Screen::SetSize(1280, 720);
+    BackKeyManager::Init();
+    BackKeyManager::Instance()->PopAllFromStack();
+    app.LoadScene(MatchScene::kName, &MatchScene::Build);
+    AppManager::instance->ActiveGame->Scoreboard->InningHalf = EInningHalf::Bottom;
+    app.Step(2);
+    UIPlaying::instance->OnButtonClick(0);  // the opening's tap
+    ASSERT_TRUE(app.StepUntil([] { return StateNow() == "ShowBatterInfoState"; }, 10));
+    ASSERT_TRUE(GameplayManager::Instance->UserBats());
+  }
+  void TearDown() override { QualityManager::Reset(); }
+
+  // The batter's card's SWING.
+  void Swing() {
+    BackKeyManager::Instance()->Stack().back()._obj->GetComponent<UIDialog>()->CallMethod(
+        "HitAction");
+  }
+  FieldingManager& Field() { return *GameplayManager::Instance->Field(); }
+
   sv::test::TestApp app;
-  sv::Screen::SetSize(1280, 720);
-  BackKeyManager::Init();
-  BackKeyManager::Instance()->PopAllFromStack();
-  app.LoadScene(MatchScene::kName, &MatchScene::Build);
-  AppManager::instance->ActiveGame->Scoreboard->InningHalf = EInningHalf::Bottom;
-  app.Step(2);
-  UIPlaying::instance->OnButtonClick(0);  // the opening's tap
-  ASSERT_TRUE(app.StepUntil([] { return StateNow() == "ShowBatterInfoState"; }, 10));
-  ASSERT_TRUE(GameplayManager::Instance->UserBats());
-  BackKeyManager::Instance()->Stack().back()._obj->GetComponent<UIDialog>()->CallMethod("HitAction");
+};
+
+// As the pitch comes in the crouched catcher sits below the plate, so the plate and the strike
+// zone above it are in clear view.
+TEST_F(BattingView, TheCatcherSitsBelowThePlateAsThePitchComesIn) {
+  Swing();
   ASSERT_TRUE(app.StepUntil([] { return StateNow() == "BallInTheAirState"; }, 10));
   const sv::Camera* camera = sv::Camera::main();
   ASSERT_TRUE(camera);
   sv::GameObject* plate = sv::GameObject::Find("Home Plate");
-  Player* catcher = GameplayManager::Instance->Field()->defendingPlayers[1].get();
+  Player* catcher = Field().defendingPlayers[1].get();
   ASSERT_TRUE(plate && catcher);
   EXPECT_LT(OnScreen(*camera, *catcher->gameObject()).high, OnScreen(*camera, *plate).low);
-  QualityManager::Reset();
+}
+
+// The ball in the pitcher's hand is drawn at its own size, as it flies.
+TEST_F(BattingView, ThePitchersBallIsTheSizeOfTheBallInFlight) {
+  Ball& ball = *Field().Ball;
+  Swing();
+  ASSERT_TRUE(app.StepUntil(
+      [&] { return ball.state == Ball::State::Caught && ball.Owner() == Field().Pitcher.get(); }, 10));
+  const sv::Vector3 inHand = ball.transform()->lossyScale();
+  EXPECT_NEAR(inHand.x, 1, 0.02f);
+  EXPECT_NEAR(inHand.y, 1, 0.02f);
+  EXPECT_NEAR(inHand.z, 1, 0.02f);
+  ASSERT_TRUE(app.StepUntil([&] { return ball.state == Ball::State::FlyingTrajectory; }, 10));
+  EXPECT_NEAR(ball.transform()->lossyScale().x, 1, 0.02f);
 }
 
 }  // namespace
