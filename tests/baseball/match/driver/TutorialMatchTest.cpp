@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include "baseball/field/Ballpark.h"
 #include "baseball/field/CameraManagerBaseBall.h"
 #include "platform/core/Transform.h"
@@ -38,15 +35,6 @@ TEST_F(MatchSceneTest, TheTutorialSwitchesSidesAfterThreePitchesAndEndsAfterTheU
   EXPECT_EQ(GlobeData::nextMenu, 1);
 }
 
-// How far the point lies outside the park (0 inside): behind the foul walls round home plate,
-// 18 units back, or beyond the outfield wall at its bearing.
-float OutsideThePark(const sv::Vector3& at) {
-  constexpr float kBehindHome = 18;
-  const float bearing = std::clamp(std::atan2(at.z, at.x) * 57.29578f, 0.0f, 90.0f);
-  const float out = std::hypot(at.x, at.z) - Ballpark::WallDistance(bearing);
-  return std::max({0.0f, -kBehindHome - at.x, -kBehindHome - at.z, out});
-}
-
 // The tutorial's guided swing: its follow camera trails the Double inside the park, every frame
 // from the contact until the batter stands on second.
 TEST_F(MatchSceneTest, TheTutorialsDoubleIsFollowedInsideThePark) {
@@ -57,8 +45,9 @@ TEST_F(MatchSceneTest, TheTutorialsDoubleIsFollowedInsideThePark) {
     if (driver && screen) player.Act(*screen, *driver);
     if (driver && driver->didHit && CameraManagerBaseBall::instance) {
       const sv::Vector3 eye = CameraManagerBaseBall::instance->transform()->position();
-      if (OutsideThePark(eye) > worst) {
-        worst = OutsideThePark(eye);
+      const float outside = (Ballpark::KeepInside(eye, 0) - eye).magnitude();
+      if (outside > worst) {
+        worst = outside;
         worstAt = eye;
       }
     }
