@@ -6,6 +6,7 @@
 #include "baseball/field/Ball.h"
 #include "baseball/field/Ballpark.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/PlayerOutfitManager.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/BaseballSim.h"
@@ -206,6 +207,12 @@ void CameraManagerBaseBall::SwitchToGoExtraBase(Ball* ball) {
   ballToFollow = ball;
   state = State::GoExtraBase;
   fCameraSpeed = 3;
+}
+
+void CameraManagerBaseBall::LateUpdate() {
+  const PlayerOutfitManager* figures = PlayerOutfitManager::instance.get();
+  if (!cachedCamera || !figures) return;
+  bottomEdge_.Update(*cachedCamera, state == State::FollowingBall, figures->Figures());
 }
 
 void CameraManagerBaseBall::FixedUpdate() {

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "baseball/field/Ball.h"
+#include "baseball/field/BottomEdgeCut.h"
+#include "baseball/field/CameraManagerBaseBall.h"
 #include "baseball/field/FieldingManager.h"
 #include "baseball/field/Pitcher.h"
 #include "baseball/field/Player.h"
@@ -109,6 +111,32 @@ TEST_F(BattingView, ThePitchersBallIsTheSizeOfTheBallInFlight) {
   EXPECT_NEAR(inHand.z, 1, 0.02f);
   ASSERT_TRUE(app.StepUntil([&] { return ball.state == Ball::State::FlyingTrajectory; }, 10));
   EXPECT_NEAR(ball.transform()->lossyScale().x, 1, 0.02f);
+}
+
+// The follow camera trailing a ball just past the shortstop: from above and behind him it would
+// show his head alone on the bottom edge, so he is not drawn while the follow lasts; the fielders
+// it sees whole stay drawn, and the next pitch's view draws him again.
+TEST_F(BattingView, TheFollowLeavesOutAFielderItWouldCutAtTheBottomEdge) {
+  auto drawn = [](Player& figure) {
+    for (sv::Renderer* part : figure.gameObject()->GetComponentsInChildren<sv::Renderer>()) {
+      if (part->enabled()) return true;
+    }
+    return false;
+  };
+  Player& shortstop = *Field().defendingPlayers[5];
+  Player& centre = *Field().defendingPlayers[7];
+  CameraManagerBaseBall& camera = *CameraManagerBaseBall::instance;
+  // The follow trails the ball at (-6, 5, -6): four units behind the shortstop, five up.
+  const sv::Vector3 at = shortstop.transform()->position();
+  Field().Ball->InitPosition({at.x + 3.2f, 1, at.z + 3.2f});
+  camera.FollowBall(Field().Ball.get(), {80, 0, 80});
+  app.StepSeconds(1.5f);
+  EXPECT_TRUE(BottomEdgeCut::CutAtTheBottom(*camera.cachedCamera, shortstop));
+  EXPECT_FALSE(drawn(shortstop));
+  EXPECT_TRUE(drawn(centre));
+  camera.Reset();
+  app.Step();
+  EXPECT_TRUE(drawn(shortstop));
 }
 
 }  // namespace
