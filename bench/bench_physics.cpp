@@ -9,8 +9,9 @@
 #include <btBulletDynamicsCommon.h>
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -47,9 +48,13 @@ constexpr float kBounceThreshold = 2.0f;
 constexpr float kAngularDrag = 0.05f;
 constexpr float kMaxSpin = 7.0f;
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+// The time this thread has run: the benchmarks share the machine, and time spent waiting for a
+// core would count against whichever world was being stepped.
+double Now() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // What each bare benchmark measured, by scene: the time per step of every run at the largest
 // iteration count seen (the runs the library reports; the shorter ones only size the run).
@@ -87,13 +92,9 @@ void ReportEngine(const std::string& scene, benchmark::State& state, double perS
 
 // Times `step`, called once per iteration, and gives the seconds per step.
 double TimeSteps(benchmark::State& state, const std::function<void()>& step) {
-  double total = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    step();
-    total += Seconds(Clock::now() - t0);
-  }
-  return total / static_cast<double>(state.iterations());
+  const double t0 = Now();
+  for (auto _ : state) step();
+  return (Now() - t0) / static_cast<double>(state.iterations());
 }
 
 // Times the engine's step and the other's alternately, so both see the same machine load.
@@ -101,12 +102,12 @@ void Compare(benchmark::State& state, const std::function<void()>& engine,
              const std::function<void()>& other) {
   double engineTime = 0, otherTime = 0, steps = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    const double t0 = Now();
     engine();
-    const auto t1 = Clock::now();
+    const double t1 = Now();
     other();
-    otherTime += Seconds(Clock::now() - t1);
-    engineTime += Seconds(t1 - t0);
+    otherTime += Now() - t1;
+    engineTime += t1 - t0;
     ++steps;
   }
   state.counters["engine_us"] = engineTime / steps * 1e6;
@@ -299,9 +300,9 @@ double TimeStrikes(benchmark::State& state, const std::function<Strike()>& build
     state.PauseTiming();
     Strike strike = build();
     state.ResumeTiming();
-    const auto t0 = Clock::now();
+    const double t0 = Now();
     strike.steps();
-    total += Seconds(Clock::now() - t0);
+    total += Now() - t0;
     state.PauseTiming();
     *pinsDown = strike.pinsDown();
     strike = {};

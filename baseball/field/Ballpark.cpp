@@ -1,5 +1,6 @@
 #include "baseball/field/Ballpark.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -115,9 +116,10 @@ void OutfieldWall() {
 // Foul walls from each pole back round behind home plate, the zone beyond them, and stands.
 void FoulTerritory() {
   const int wall = Layer("CollisionFoulWall"), over = Layer("CollisionFoul");
-  const Vector3 corners[] = {OnArc(0, Ballpark::kWallAtLines) + Vector3(0, 0, -18),
-                             Vector3(-18, 0, -18),
-                             OnArc(90, Ballpark::kWallAtLines) + Vector3(-18, 0, 0)};
+  constexpr float back = Ballpark::kFoulWallBehindHome;
+  const Vector3 corners[] = {OnArc(0, Ballpark::kWallAtLines) + Vector3(0, 0, -back),
+                             Vector3(-back, 0, -back),
+                             OnArc(90, Ballpark::kWallAtLines) + Vector3(-back, 0, 0)};
   const Vector3 poles[] = {OnArc(0, Ballpark::kWallAtLines), OnArc(90, Ballpark::kWallAtLines)};
   const Vector3 path[] = {poles[0], corners[0], corners[1], corners[2], poles[1]};
   for (int i = 0; i + 1 < 5; ++i) {
@@ -143,6 +145,19 @@ void Ballpark::Build() {
   Ground();
   OutfieldWall();
   FoulTerritory();
+}
+
+Vector3 Ballpark::KeepInside(const Vector3& point, float margin) {
+  const float back = margin - kFoulWallBehindHome;
+  Vector3 at(std::max(point.x, back), point.y, std::max(point.z, back));
+  const float bearing = std::clamp(std::atan2(at.z, at.x) * sv::Mathf::Rad2Deg, 0.0f, 90.0f);
+  const float reach = WallDistance(bearing) - margin;
+  const float out = std::hypot(at.x, at.z);
+  if (out > reach) {
+    at.x *= reach / out;
+    at.z *= reach / out;
+  }
+  return at;
 }
 
 }  // namespace baseball

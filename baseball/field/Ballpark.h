@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/math/Vector3.h"
 
 namespace baseball {
 
@@ -12,11 +13,16 @@ class Ballpark {
   static constexpr float kWallAtLines = 95.0f;
   static constexpr float kWallAtCentre = 120.0f;
   static constexpr float kWallHeight = 3.0f;
+  // How far behind home plate, along both lines, the foul walls run round.
+  static constexpr float kFoulWallBehindHome = 18.0f;
 
   // Names the six collision layers (when the scene has not already) and builds the park.
   static void Build();
   // The wall's distance from home plate for a hit angle in degrees (0 to 90).
   static float WallDistance(float angle);
+  // The point moved over the ground (its height kept) to lie at least `margin` inside the
+  // outfield wall and the foul walls behind home plate; a point well inside stays as it is.
+  static sv::Vector3 KeepInside(const sv::Vector3& point, float margin);
 };
 
 }  // namespace baseball

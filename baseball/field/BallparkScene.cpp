@@ -13,6 +13,7 @@
 #include "baseball/field/MatchFieldBuilder.h"
 #include "baseball/field/PlayBoard.h"
 #include "baseball/field/Player.h"
+#include "baseball/field/PlayerModelInfo.h"
 #include "baseball/field/Runner.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
@@ -73,7 +74,7 @@ Batter& MakeBatter(BallparkPlays& plays) {
   batter.batInHandPosition = {};
   batter.batInHandEuler = {180, 0, 0};
   batter.body = figure.transform();
-  batter.BallCarryingPoint = &grip;
+  batter.BallCarryingPoint = &PlayerModelInfo::AddBallCarryingPoint(figure);
   batter.SetHandedness(EHandedness::Right);
   batter.InitPosition(0);
   sv::GameObject& handle = *sv::GameObject::Create("Handle", bat.transform());
@@ -87,7 +88,7 @@ T& Figure(const char* name, const Vector3& at, const Color& shirt, int index) {
   sv::Figure& figure = Dressed(name, at, YawToward(at, {0, 0, 0}), shirt);
   figure.Attach(sv::FigureProps::Cap(sv::FigureProps::Paint(shirt * Color(0.5f, 0.5f, 0.5f))), *figure.point(sv::FigurePoint::Hat));
   T& player = *figure.gameObject()->template AddComponent<T>();
-  player.BallCarryingPoint = figure.point(sv::FigurePoint::GripR);
+  player.BallCarryingPoint = &PlayerModelInfo::AddBallCarryingPoint(figure);
   player.iFieldingIndex = index;
   player.InitPosition(at);
   return player;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "baseball/field/Ball.h"
+#include "baseball/field/Ballpark.h"
 #include "baseball/field/FieldingManager.h"
+#include "baseball/field/PlayerOutfitManager.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/rules/AtBatDriver.h"
 #include "baseball/match/rules/BaseballSim.h"
@@ -26,6 +28,8 @@ namespace {
 using sv::Vector3;
 
 constexpr float kTiny = 0.00001f;
+// How far inside the walls a follow that backs away from the ball stops.
+constexpr float kParkMargin = 3;
 
 float Ground(const Vector3& v) { return v.x * v.x + v.z * v.z; }
 
@@ -205,6 +209,12 @@ void CameraManagerBaseBall::SwitchToGoExtraBase(Ball* ball) {
   fCameraSpeed = 3;
 }
 
+void CameraManagerBaseBall::LateUpdate() {
+  const PlayerOutfitManager* figures = PlayerOutfitManager::instance.get();
+  if (!cachedCamera || !figures) return;
+  bottomEdge_.Update(*cachedCamera, state == State::FollowingBall, figures->Figures());
+}
+
 void CameraManagerBaseBall::FixedUpdate() {
   const float dt = sv::Time::fixedDeltaTime();
   switch (state) {
@@ -290,7 +300,9 @@ void CameraManagerBaseBall::StepFollowingBall(float dt) {
     limit = rotating ? CAMERA_INSANE_MAX_SPEED_WHILE_ROTATING
                      : CAMERA_FOLLOW_BALL_TYPICAL_MAX_SPEED * (wallWeight > 0 ? 1 - wallWeight : 1);
   }
-  const Vector3 goal = t + currentFollowingOffset;
+  // A long pull-back would take the camera out behind the walls and stands: it backs away only
+  // as far as the park goes.
+  const Vector3 goal = Ballpark::KeepInside(t + currentFollowingOffset, kParkMargin);
   const Vector3 toGoal = goal - camera.position();
   const float distance = std::max(toGoal.magnitude(), kTiny);
   const float step = std::max(dt, kTiny);

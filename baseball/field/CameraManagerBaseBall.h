@@ -4,6 +4,7 @@
 
 #include "baseball/foundation/common/MonoInstance.h"
 #include "baseball/match/MatchCamera.h"
+#include "baseball/field/BottomEdgeCut.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
@@ -104,6 +105,9 @@ class CameraManagerBaseBall : public MonoInstance<CameraManagerBaseBall>, public
 
   void Awake() override;
   void FixedUpdate() override;
+  // After the figures have moved: the follow leaves out what it would cut at its bottom edge.
+  void LateUpdate() override;
+  void OnDisable() override { bottomEdge_.ShowAll(); }
   const sv::MethodTable& Methods() const override;
 
   void SetFov(int num);
@@ -132,6 +136,8 @@ class CameraManagerBaseBall : public MonoInstance<CameraManagerBaseBall>, public
   sv::Vector3 FollowedPoint(float dt);
   AppManager* App() const;
   BaseballSim* Sim() const;
+
+  BottomEdgeCut bottomEdge_;
 };
 
 }  // namespace baseball

@@ -51,7 +51,7 @@ void BodyModel(sv::GameObject& root) {
   auto& model = *root.AddComponent<PlayerModelInfo>();
   model.Animator = &clips;
   model.MeshesForUniform = &figure;
-  model.BallCarryingPoint = figure.point(sv::FigurePoint::GripR);
+  model.BallCarryingPoint = &PlayerModelInfo::AddBallCarryingPoint(figure);
   model.HatAttachPoint = &Frame(figure, sv::FigurePoint::Hat, "HatAttachPoint", OutfitPlacement::Hat());
   model.LeftWrist = &Frame(figure, sv::FigurePoint::GripL, "LeftWrist", OutfitPlacement::GloveLeft());
   model.RightWrist = &Frame(figure, sv::FigurePoint::GripR, "RightWrist", OutfitPlacement::GloveRight());

@@ -66,6 +66,9 @@ class PitchLoop : public sv::Component {
 
  private:
   void Release() {
+    // A play started from the scene (the double play) stops the loop; a windup already under
+    // way then lets no pitch go, which would take the play's ball away toward the catcher.
+    if (!enabled()) return;
     Pitcher& pitcher = *director->Pitcher;
     const Vector3 end = box->CalculateTargetWorldPoint(pitcher.fHorizontalTarget, pitcher.fVerticalTarget);
     const float speed = 25 * TrajectoryManager::pitchData()[static_cast<int>(pitcher.currentPitch)].speed / 95;

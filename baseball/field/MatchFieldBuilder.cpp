@@ -1,5 +1,6 @@
 #include "baseball/field/MatchFieldBuilder.h"
 
+#include <memory>
 #include <utility>
 
 #include "baseball/field/Ball.h"
@@ -10,6 +11,8 @@
 #include "baseball/field/FieldingManager.h"
 #include "baseball/field/PlayerOutfitManager.h"
 #include "baseball/field/TargetBox.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/figure/FigureProps.h"
@@ -36,15 +39,18 @@ sv::Transform& ViewPoint(const char* name, const Vector3& at, const Vector3& loo
   return *point.transform();
 }
 
-// The start of a game: a slow swing down from high behind home plate over the field, to and fro
-// until the user taps (the camera manager holds the camera's tweens for it). The camera starts
-// at the high end, which is also the still view of an opening without them.
+// The start of a game, one of two moves to and fro until the user taps (the camera manager
+// picks one and holds the camera's tweens for it), both from inside the park, over the walls
+// round home plate rather than behind the stands: the tweens swing down from high behind home
+// plate over the field; the clip "begin" circles the field from behind first base round to
+// behind third, looking at the middle of the infield. The camera starts at the tweens' high
+// end, which is also the still view of an opening without them.
 void Opening(sv::GameObject& eye) {
   constexpr float kSeconds = 8;
-  const Vector3 high(-34, 26, -34), highTurn(26, 45, 0);
+  const Vector3 high(-15, 24, -15), highTurn(30, 45, 0);
   eye.transform()->SetPosition(high);
   eye.transform()->SetEulerAngles(highTurn);
-  auto* move = sv::TweenPosition::Begin(eye, kSeconds, {-14, 9, -14});
+  auto* move = sv::TweenPosition::Begin(eye, kSeconds, {-12, 9, -12});
   move->from = high;
   auto* turn = sv::TweenRotation::Begin(eye, kSeconds, {14, 45, 0});
   turn->from = highTurn;
@@ -52,6 +58,14 @@ void Opening(sv::GameObject& eye) {
     tween->style = sv::UITweener::Style::PingPong;
     tween->method = sv::UITweener::Method::EaseInOut;
   }
+  auto circle = std::make_shared<sv::AnimationClip>(CameraManagerBaseBall::kOpeningClip);
+  circle->SetPositionKeys(
+      "", {{0, {34, 14, -14}}, {kSeconds / 2, {-14, 18, -14}}, {kSeconds, {-14, 14, 34}}});
+  circle->SetRotationKeys(
+      "", {{0, {22, -35.5f, 0}}, {kSeconds / 2, {24.4f, 45, 0}}, {kSeconds, {22, 125.5f, 0}}});
+  auto& clips = *eye.AddComponent<sv::Animation>();
+  clips.playAutomatically = false;
+  clips.AddClip(circle);
 }
 
 void CatcherGear(PlayerOutfitManager& outfits) {
@@ -85,7 +99,9 @@ CameraManagerBaseBall& MatchFieldBuilder::MakeCamera(AtBatDriver* driver) {
   nearView.depth = 1;
   auto& camera = *eye.AddComponent<CameraManagerBaseBall>();
   camera.nearCamera = &nearView;
-  camera.cameraHit = &ViewPoint("CameraHit", {-4.2f, 1.9f, -4.2f}, {14, 0.4f, 14});
+  // High enough over the crouched catcher that his mask sits below the plate, the strike zone
+  // above it in clear view.
+  camera.cameraHit = &ViewPoint("CameraHit", {-4.2f, 2.5f, -4.2f}, {14, 0.4f, 14});
   camera.cameraThrow = &ViewPoint("CameraThrow", {31, 3.2f, 25}, {-0.4f, 1.0f, 0.2f});
   camera.links.driver = driver;
   return camera;

@@ -14,4 +14,11 @@ void PlayerModelInfo::Update() {
   shadow->transform()->SetLocalPosition({under.x, 0.01f, under.z});
 }
 
+sv::Transform& PlayerModelInfo::AddBallCarryingPoint(sv::Figure& figure) {
+  sv::Transform& grip = *figure.point(sv::FigurePoint::GripR);
+  sv::GameObject& point = *sv::GameObject::Create("BallCarryingPoint", &grip);
+  figure.Attach(point, grip);
+  return *point.transform();
+}
+
 }  // namespace baseball

@@ -30,6 +30,10 @@ class PlayerModelInfo : public sv::Component {
 
   // The shadow stays under the hips wherever the clips carry the body.
   void Update() override;
+
+  // The point a held ball hangs from: on the right hand's grip at world scale (the rig inside
+  // the figure is scaled to its height), so a ball keeps its own size in the hand.
+  static sv::Transform& AddBallCarryingPoint(sv::Figure& figure);
 };
 
 }  // namespace baseball

@@ -98,6 +98,8 @@ class PlayerOutfitManager : public MonoInstance<PlayerOutfitManager> {
   // The kit of an art id; kit 0 (with a warning) for one the kits do not have.
   int KitFor(int artId) const;
   PlayerOutfit* OutfitOf(const sv::Component* figure) const;
+  // Every figure it made: the fielders (or the challenge's pitcher), the batter, the runners.
+  std::vector<Player*> Figures() const;
 
  private:
   AppManager* App() const;
@@ -108,7 +110,6 @@ class PlayerOutfitManager : public MonoInstance<PlayerOutfitManager> {
   void ChooseChallengeKits(int& pitcherKit, int& batterKit, int& bat) const;
   void DressBatter(int kit);
   void GiveNumbers(Player& figure, int kit);
-  std::vector<Player*> Figures() const;
 };
 
 }  // namespace baseball

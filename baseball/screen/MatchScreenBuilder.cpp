@@ -9,6 +9,7 @@
 #include "baseball/screen/ScreenParts.h"
 #include "baseball/screen/UIPlaying.h"
 #include "platform/core/Transform.h"
+#include "platform/ui2d/UIAnchor.h"
 #include "platform/ui2d/UIButton.h"
 #include "platform/ui2d/UICollider.h"
 #include "platform/ui2d/UIPanel.h"
@@ -28,13 +29,25 @@ sv::GameObject* Group(const char* name, sv::Transform* parent, sv::Vector2 at) {
   return go;
 }
 
+// A group held at a side or corner of the window: in the 16:9 window the screen is laid out
+// for it sits where it always did; in a narrower or a portrait window it stays whole on
+// screen instead of being cut at the side. `offset` is from that side, in UI units.
+sv::GameObject* Pinned(const char* name, sv::Transform* parent, sv::UIPivot side,
+                       sv::Vector2 offset) {
+  sv::GameObject* go = Group(name, parent, {0, 0});
+  auto* anchor = go->AddComponent<sv::UIAnchor>();
+  anchor->side = side;
+  anchor->pixelOffset = offset;
+  return go;
+}
+
 void Route(sv::GameObject* button, int id, UIPlaying* screen) {
   button->AddComponent<ButtonClickListener>();
   GameHelper::InitButtonClickListener(button, id, screen);
 }
 
 void Scoreboard(DialogGame& g, sv::Transform* hud) {
-  sv::GameObject* board = Group("containerBoard", hud, {-295, 193});
+  sv::GameObject* board = Pinned("containerBoard", hud, sv::UIPivot::TopLeft, {132, -47});
   Box("Frame", board->transform(), {0, 0}, 260, 90, kBoard, 1);
   auto* s = board->AddComponent<ScoreBoard>();
   sv::Transform* at = board->transform();
@@ -62,7 +75,7 @@ void Scoreboard(DialogGame& g, sv::Transform* hud) {
 }
 
 void PitchControls(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
-  sv::GameObject* buttons = Group("buttonPitch", hud, {320, 60});
+  sv::GameObject* buttons = Pinned("buttonPitch", hud, sv::UIPivot::Right, {-107, 60});
   for (int k = 0; k < 5; ++k) {
     sv::GameObject* b = parts::Button("Pitch" + std::to_string(k + 1), buttons->transform(),
                                       {0, 90.0f - 52 * k}, 170, 44, "", 5);
@@ -74,7 +87,7 @@ void PitchControls(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
   g.pitchButtons = buttons;
 
   // The aim pad shows with its hint while the user aims.
-  sv::GameObject* press = Group("spritePress", hud, {-300, -90});
+  sv::GameObject* press = Pinned("spritePress", hud, sv::UIPivot::Left, {127, -90});
   Text("Hint", press->transform(), {0, 150}, 220, 18, "Touch the pad to aim", 3);
   // The pad's area is a sibling of its knob, so the knob keeps its own colour.
   sv::GameObject* pad = Group("Pad", press->transform(), {0, 0});
@@ -124,7 +137,7 @@ void PitchControls(DialogGame& g, sv::Transform* hud, UIPlaying* screen) {
 
 // The map of the field a batted ball is played on, at the scale the markers are placed at.
 void BaseMap(DialogGame& g, sv::Transform* hud) {
-  sv::GameObject* map = Group("containerBase", hud, {335, -150});
+  sv::GameObject* map = Pinned("containerBase", hud, sv::UIPivot::Right, {-92, -150});
   map->transform()->SetLocalScale({0.62f, 0.62f, 1});
   sv::Transform* t = map->transform();
   Box("Field", t, {0, 5}, 230, 230, sv::Color(0.1f, 0.4f, 0.15f, 0.85f), 1);
@@ -159,7 +172,7 @@ UIPlaying* MatchScreenBuilder::Build(sv::Transform* root) {
   Route(bg, 0, screen);
   g.spriteBg = bg;
   Scoreboard(g, hud);
-  sv::GameObject* pause = Group("containerPause", hud, {370, 205});
+  sv::GameObject* pause = Pinned("containerPause", hud, sv::UIPivot::TopRight, {-57, -35});
   g.buttonPause = parts::Button("buttonPause", pause->transform(), {0, 0}, 90, 44, "PAUSE", 5);
   Route(g.buttonPause.get(), 7, screen);
   g.containerPause = pause;

@@ -21,7 +21,7 @@ void Field(sv::Transform* root) {
   sv::GameObject* go = sv::GameObject::Create("Field", root);
   go->AddComponent<sv::UIPanel>()->SetDepth(-10);
   sv::Transform* at = go->transform();
-  parts::Box("Sky", at, {0, 160}, 2400, 400, sv::Color(0.36f, 0.6f, 0.86f), 0);
+  parts::Box("Sky", at, {0, 560}, 2400, 1200, sv::Color(0.36f, 0.6f, 0.86f), 0);
   parts::Box("Grass", at, {0, -240}, 2400, 800, sv::Color(0.2f, 0.5f, 0.22f), 1);
   sv::UISprite* dirt = parts::Box("Infield", at, {0, -150}, 260, 260, sv::Color(0.62f, 0.45f, 0.3f), 2);
   dirt->transform()->SetLocalRotation(sv::Quaternion::Euler(0, 0, 45));

@@ -21,7 +21,7 @@ Registry& Classes() {
 }  // namespace
 
 const ComponentClass& ComponentClass::Register(std::string_view name, std::type_index type,
-                                               bool hearsStays) {
+                                               bool hearsStays, bool hearsContacts) {
   Registry& registry = Classes();
   auto found = registry.byName.find(name);
   if (found != registry.byName.end() && found->second->type != type) {
@@ -29,7 +29,7 @@ const ComponentClass& ComponentClass::Register(std::string_view name, std::type_
                     ": give each its own kClassName");
   }
   const ComponentClass& record =
-      registry.records.emplace_back(ComponentClass{std::string(name), type, hearsStays});
+      registry.records.emplace_back(ComponentClass{std::string(name), type, hearsStays, hearsContacts});
   registry.byName.emplace(record.name, &record);
   return record;
 }

@@ -22,11 +22,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -76,12 +76,12 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = Quaternion::Euler(euler);
-  if (space == Space::Self) localRotation_ = localRotation_ * q;
+  if (space == Space::Self) SetLocalRotation(localRotation_ * q);
   else SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space space) {
-  if (space == Space::Self) localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+  if (space == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
   else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
@@ -109,6 +109,7 @@ void Transform::Unlink() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  ++changes_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -119,12 +120,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const bool wasActive = gameObject()->activeInHierarchy();
   Unlink();
   parent_ = parent;
+  ++changes_;
   if (parent) parent->children_.push_back(this);
   World::Get().Reparented(*gameObject());
   if (worldPositionStays) {
     SetPosition(p);
     SetRotation(q);
-    localScale_ = parent ? Unscale(s, parent->lossyScale()) : s;
+    SetLocalScale(parent ? Unscale(s, parent->lossyScale()) : s);
   }
   // A move under an inactive parent (or out of one) changes what is active in the hierarchy.
   const bool parentActive = !parent || parent->gameObject()->activeInHierarchy();

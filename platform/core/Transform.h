@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +21,19 @@ class Transform : public Component {
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    ++changes_;
+  }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q;
+    ++changes_;
+  }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    ++changes_;
+  }
+  void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -68,6 +78,9 @@ class Transform : public Component {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
+  // Counts the changes of any transform's local pose, scale or parent: whoever saw the same
+  // count before knows that no world pose has changed since.
+  static uint64_t changes() { return changes_; }
 
  private:
   friend class World;
@@ -78,6 +91,7 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static inline uint64_t changes_ = 0;
 };
 
 }  // namespace sv

@@ -65,6 +65,7 @@ void World::Attach(GameObject& owner, std::unique_ptr<Component> component,
   owner.components_.push_back(std::move(component));
   components_.push_back(&c);
   byClass_[type.name].push_back(&c);
+  if (type.hearsContacts) ++contactListenersAdded_;
   if (wakeHolds_ > 0) {
     Advance(c, LifeStep::Hold);
   } else {

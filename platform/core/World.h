@@ -65,6 +65,9 @@ class World {
   // Every object of both scenes, in creation order.
   std::vector<GameObject*> AllObjects() const;
   const std::vector<Component*>& components() const { return components_; }
+  // How many components whose class hears contacts were ever attached: the physics room asks
+  // again who listens to each collider when it changes.
+  int contactListenersAdded() const { return contactListenersAdded_; }
   // The first live component registered under that class name, in creation order.
   Component* FindByClass(std::string_view className) const;
 
@@ -92,6 +95,7 @@ class World {
   std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy_;
   std::vector<std::unique_ptr<Component>> buriedComponents_;
   int wakeHolds_ = 0;
+  int contactListenersAdded_ = 0;
 };
 
 }  // namespace sv

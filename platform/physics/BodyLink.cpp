@@ -117,6 +117,17 @@ void BodyLink::Teleport(const Pose& transformPose) {
   body->setWorldTransform(t);
   body->setInterpolationWorldTransform(t);
   motion->setWorldTransform(t);
+  moved = true;
+}
+
+bool BodyLink::resting() const { return !moved && (owner.isKinematic_ || !body->isActive()); }
+
+bool BodyLink::idle() const {
+  if (body->isActive() || moving()) return false;
+  for (const Vector3* v : {&force, &impulse, &torque, &torqueImpulse, &spinRate, &spinChange}) {
+    if (!SameVector(*v, Vector3())) return false;
+  }
+  return true;
 }
 
 void BodyLink::Build() {
@@ -223,8 +234,13 @@ bool BodyLink::Push(bool forStep) {
     const Pose target{movePosition.value_or(now.position), moveRotation.value_or(now.rotation)};
     // A kinematic body sweeps to its target during the step, with the speed that takes;
     // a dynamic one jumps there and simulates on.
-    if (owner.isKinematic_) motion->setWorldTransform(ToBt(BulletPose(target)));
-    else Teleport(target);
+    if (owner.isKinematic_) {
+      const btTransform to = ToBt(BulletPose(target));
+      moved = moved || !(to == body->getWorldTransform());
+      motion->setWorldTransform(to);
+    } else {
+      Teleport(target);
+    }
     return true;
   }
   if (now == pose) return false;

@@ -41,6 +41,14 @@ struct BodyLink {
   Vector3 stepVelocity;
   // Waiting for the next step: through the mass (force, impulse) or past it (spin).
   Vector3 force, impulse, torque, torqueImpulse, spinRate, spinChange;
+  // Moved, remade or newly heard since the last contact pass, which tests its touches again.
+  bool moved = false;
+  // Someone hears a contact of one of its colliders.
+  bool heard = false;
+  // At rest for the contact pass: asleep, or kinematic and standing still, and not moved.
+  bool resting() const;
+  // Asleep with nothing waiting for the next step.
+  bool idle() const;
 
   // Shape, mass and settings from the owner and its members; the caller takes the body out of
   // the Bullet world before and puts it back after.

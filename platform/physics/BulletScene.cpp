@@ -4,10 +4,13 @@
 #include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BodyLink.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletTags.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ColliderLink.h"
 #include "platform/physics/PairRules.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace sv {
 namespace {
@@ -73,9 +76,9 @@ struct RuledDispatcher : btCollisionDispatcher {
   const LayerMatrix& layers;
 };
 
-// Recomputes at the start of a step only the boxes of awake objects not refreshed since their
-// last move (cloth sets its own bounds as its nodes move). Sleeping objects keep their boxes:
-// the engine refreshes the box of whatever it moves by hand.
+// Recomputes at the start of a step only the boxes of awake objects not made since their last
+// move (cloth sets its own bounds as its nodes move). Sleeping objects keep their boxes: the
+// engine refreshes the box of whatever it moves by hand.
 struct SteppedWorld : btSoftRigidDynamicsWorld {
   using btSoftRigidDynamicsWorld::btSoftRigidDynamicsWorld;
   void updateAabbs() override {
@@ -86,6 +89,22 @@ struct SteppedWorld : btSoftRigidDynamicsWorld {
     }
   }
 };
+
+// A manifold whose objects touch at one of its points, as the contact pass counts a touch.
+bool Touching(const btPersistentManifold& m) {
+  for (int j = 0; j < m.getNumContacts(); ++j) {
+    if (m.getContactPoint(j).getDistance() <= kTouchSlop) return true;
+  }
+  return false;
+}
+
+// Still since the step began: asleep, and for a separate collider also not moved.
+bool Still(const btCollisionObject& object) {
+  if (auto* collider = OwnerAs<Collider>(object, BulletKind::Collider)) {
+    return collider->link()->still();
+  }
+  return !object.isActive();
+}
 
 }  // namespace
 
@@ -145,6 +164,18 @@ void BulletScene::WakeAround(btCollisionObject& object) {
   world_->getBroadphase()->aabbTest(min, max, waker);
 }
 
+void BulletScene::WakeTouching(const btCollisionObject& object) {
+  btDispatcher& dispatcher = *world_->getDispatcher();
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* other = m.getBody0() == &object   ? m.getBody1()
+                                     : m.getBody1() == &object ? m.getBody0()
+                                                               : nullptr;
+    Rigidbody* body = other ? OwnerAs<Rigidbody>(*other, BulletKind::Body) : nullptr;
+    if (body && Touching(m)) body->link()->body->activate(true);
+  }
+}
+
 void BulletScene::AddBody(btRigidBody& body) {
   world_->addRigidBody(&body, kSolidGroup, btBroadphaseProxy::AllFilter);
 }
@@ -159,6 +190,18 @@ void BulletScene::Step(float step) {
   world_->stepSimulation(step, 1, step);
   // The cloth's distance field is only walked while there is cloth.
   if (world_->getSoftBodyArray().size() > 0) world_->getWorldInfo().m_sparsesdf.GarbageCollect();
+}
+
+void BulletScene::SettleBoxes() {
+  bool moved = false;
+  btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (Still(*objects[i])) continue;
+    world_->updateSingleAabb(objects[i]);
+    MarkBoxFresh(*objects[i]);
+    moved = true;
+  }
+  if (moved) world_->computeOverlappingPairs();
 }
 
 void BulletScene::ForgetShapes() { world_->getWorldInfo().m_sparsesdf.Reset(); }

@@ -32,8 +32,14 @@ class BulletScene {
   void Remove(btCollisionObject& object);
   // Wakes the bodies whose boxes meet the object's new one, after it was moved by hand.
   void WakeAround(btCollisionObject& object);
+  // Wakes the bodies touching the object, before it moves or goes.
+  void WakeTouching(const btCollisionObject& object);
 
   void Step(float step);
+  // Makes the boxes of whatever moved in the step at its final pose, and the pairs they form,
+  // before anything reads them; the next step starts from those boxes. Every game's simulation
+  // runs with this pass, whoever listens for contacts, so it is part of the step.
+  void SettleBoxes();
   // Cloth caches distance fields per shape; a shape that goes must not leave one behind.
   void ForgetShapes();
 

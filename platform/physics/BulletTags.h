@@ -29,9 +29,9 @@ inline BulletKind KindOf(const btCollisionObject& object) {
   return static_cast<BulletKind>(object.getUserIndex());
 }
 
-// An object's box can be refreshed after a step, at the poses the next step starts from; the
-// next step then need not compute it again unless the object was moved in between (which counts
-// up its revision). The mark lasts for one step.
+// An object's box can be made after a step, at the poses the next step starts from; the next
+// step then need not make it again unless the object was moved in between (which counts up its
+// revision). The mark lasts for one step.
 inline void MarkBoxFresh(btCollisionObject& object) {
   object.setUserIndex2(object.getUpdateRevisionInternal());
   object.setUserIndex3(1);

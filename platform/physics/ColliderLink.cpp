@@ -79,8 +79,11 @@ bool ColliderLink::SyncPose() {
 }
 
 bool ColliderLink::resting() const {
-  const bool bodyResting = !body || !body->link()->body->isActive();
-  return bodyResting && !(object && moved);
+  return !(object && moved) && (!body || body->link()->resting());
+}
+
+bool ColliderLink::still() const {
+  return !(object && moved) && (!body || !body->link()->body->isActive());
 }
 
 Bounds ColliderLink::WorldBounds() const {

@@ -35,8 +35,10 @@ struct ColliderLink {
   // For a part of a body's shape: the local poses of the transforms between it and the body,
   // which place it in the body's shape.
   std::vector<Pose> chain;
-  // The separate object moved since the last contact pass.
+  // The separate object moved (or was newly heard) since the last contact pass.
   bool moved = false;
+  // Someone hears its contacts: its solid touches are followed.
+  bool heard = false;
   // Whether a component of it hears stays, as the contact pass numbered here found.
   int heardInPass = -1;
   bool hearsStays = false;
@@ -55,8 +57,10 @@ struct ColliderLink {
   void MakeObject();
   // Hands the transform's pose to the separate object; true when it had moved.
   bool SyncPose();
-  // At rest: neither moved by hand nor carried by an awake body.
+  // At rest: neither moved nor carried by a body that is not at rest.
   bool resting() const;
+  // Still for the step: neither moved nor carried by an awake body.
+  bool still() const;
   Bounds WorldBounds() const;
 };
 

@@ -4,6 +4,22 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace sv {
+namespace {
+
+// Whether a component of the collider's listeners has a class with that flag set.
+bool AnyListener(const Collider& collider, bool ComponentClass::*flag) {
+  auto any = [flag](const GameObject& go) {
+    for (const auto& c : go.components()) {
+      if (c->componentClass() && c->componentClass()->*flag) return true;
+    }
+    return false;
+  };
+  if (any(*collider.gameObject())) return true;
+  const Rigidbody* body = collider.attachedRigidbody();
+  return body && body->gameObject() != collider.gameObject() && any(*body->gameObject());
+}
+
+}  // namespace
 
 std::vector<Ref<Component>> ListenersOf(const Collider& collider) {
   std::vector<Ref<Component>> listeners;
@@ -17,15 +33,11 @@ std::vector<Ref<Component>> ListenersOf(const Collider& collider) {
 }
 
 bool HearsStays(const Collider& collider) {
-  auto hears = [](const GameObject& go) {
-    for (const auto& c : go.components()) {
-      if (c->componentClass() && c->componentClass()->hearsStays) return true;
-    }
-    return false;
-  };
-  if (hears(*collider.gameObject())) return true;
-  const Rigidbody* body = collider.attachedRigidbody();
-  return body && body->gameObject() != collider.gameObject() && hears(*body->gameObject());
+  return AnyListener(collider, &ComponentClass::hearsStays);
+}
+
+bool HearsContacts(const Collider& collider) {
+  return AnyListener(collider, &ComponentClass::hearsContacts);
 }
 
 }  // namespace sv

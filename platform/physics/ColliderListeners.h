@@ -14,6 +14,8 @@ std::vector<Ref<Component>> ListenersOf(const Collider& collider);
 
 // Whether any listener has its own OnCollisionStay or OnTriggerStay.
 bool HearsStays(const Collider& collider);
+// Whether any listener has its own contact or trigger callback of any phase.
+bool HearsContacts(const Collider& collider);
 
 // Calls each listener still alive on an active object.
 template <class Call>

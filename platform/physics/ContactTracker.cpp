@@ -16,10 +16,6 @@
 namespace sv {
 namespace {
 
-// The solver may leave resting shapes a hair apart; solid contacts count from
-// this close. Triggers count only from a real overlap.
-constexpr float kTouchSlop = 0.001f;
-
 // Speeds as the bodies came into the step, so a landing reports how fast it
 // came in even when the solver stopped it within that step.
 Vector3 VelocityOf(const Collider& c) {
@@ -27,14 +23,41 @@ Vector3 VelocityOf(const Collider& c) {
   return body ? body->link()->stepVelocity : Vector3();
 }
 
+// At rest for the contact pass: nothing of it moved since the last pass.
 bool Resting(const btCollisionObject& object) {
-  if (KindOf(object) == BulletKind::Collider) {
-    return OwnerAs<Collider>(object, BulletKind::Collider)->link()->resting();
+  if (auto* collider = OwnerAs<Collider>(object, BulletKind::Collider)) {
+    return collider->link()->resting();
   }
+  if (auto* body = OwnerAs<Rigidbody>(object, BulletKind::Body)) return body->link()->resting();
   return !object.isActive();
 }
 
 bool Rests(const Collider& c) { return c.link()->resting(); }
+
+// A kinematic body standing still is at rest but awake: what it touches goes on staying.
+bool OnKinematic(const Collider& c) {
+  const Rigidbody* body = c.attachedRigidbody();
+  return body && body->isKinematic();
+}
+
+bool Sleeps(const btCollisionObject& object) {
+  const auto* body = OwnerAs<Rigidbody>(object, BulletKind::Body);
+  return Resting(object) && !(body && body->isKinematic());
+}
+
+// Whether the object's touches are followed: every trigger's, and a solid's only while someone
+// hears one of its colliders.
+bool Tracks(const btCollisionObject& object) {
+  if (auto* c = OwnerAs<Collider>(object, BulletKind::Collider)) {
+    return c->isTrigger() || c->link()->heard;
+  }
+  if (auto* body = OwnerAs<Rigidbody>(object, BulletKind::Body)) return body->link()->heard;
+  return false;
+}
+
+bool Tracked(const Collider& x, const Collider& y, ContactKind kind) {
+  return kind == ContactKind::Trigger || x.link()->heard || y.link()->heard;
+}
 
 // How far any point of the object may have moved during the step; a moved
 // static collider counts as having gone anywhere.
@@ -71,8 +94,8 @@ btScalar BoundingSphere(const btCollisionObject& object, btVector3& center) {
   return radius;
 }
 
-// Two objects whose boxes (refreshed for what moved, and wider than the touch slop) or bounding
-// spheres at the final poses stay apart cannot touch: no exact test.
+// Two objects whose boxes (made at the final poses, with more than the touch slop around them)
+// or bounding spheres at the final poses stay apart cannot touch: no exact test.
 bool FarApart(const btCollisionObject& x, const btCollisionObject& y) {
   const btBroadphaseProxy& px = *x.getBroadphaseHandle();
   const btBroadphaseProxy& py = *y.getBroadphaseHandle();
@@ -177,22 +200,25 @@ bool ContactTracker::Holds(const Touches& list, const Key& key) {
   return at != list.end() && at->key == key;
 }
 
-bool ContactTracker::AllRest(btCollisionWorld& world) {
+ContactTracker::Scan ContactTracker::Look(btCollisionWorld& world) {
+  Scan scan;
   const btCollisionObjectArray& objects = world.getCollisionObjectArray();
   for (int i = 0; i < objects.size(); ++i) {
-    if (!Resting(*objects[i])) return false;
+    scan.asleep = scan.asleep && Sleeps(*objects[i]);
+    scan.tracking = scan.tracking || Tracks(*objects[i]);
   }
-  return true;
+  return scan;
 }
 
 std::vector<ContactEvent> ContactTracker::Step(btCollisionWorld& world, const LayerMatrix& layers,
                                                float step) {
-  // A step after one that already found everything at rest, with nothing moved, woken or removed
-  // since, sees the same touches and raises nothing.
+  // A step after one that already found everything asleep, with nothing moved, woken or removed
+  // since, sees the same touches and raises nothing; so does a world where nothing is followed.
   ++pass_;
-  const bool still = AllRest(world);
-  if (still && stillBefore_) return {};
-  stillBefore_ = still;
+  const Scan scan = Look(world);
+  const bool idle = scan.asleep && stillBefore_;
+  stillBefore_ = scan.asleep;
+  if (idle || (!scan.tracking && touching_.empty())) return {};
   next_.clear();
   Carry(seen_);
   ReadManifolds(world, layers, seen_);
@@ -203,13 +229,13 @@ std::vector<ContactEvent> ContactTracker::Step(btCollisionWorld& world, const La
   return events;
 }
 
-// A touch whose both sides rest stays as it was; its points move over, since
-// the touch as it was is needed only by key from here on.
+// A touch whose both sides rest stays as it was; its points move over, since the touch as it
+// was is needed only by key from here on.
 void ContactTracker::Carry(Touches& next) {
   for (Touch& touch : touching_) {
     if (!Rests(*touch.a) || !Rests(*touch.b)) continue;
     next.push_back({touch.key, Source::Kept, touch.a, touch.b, std::move(touch.points),
-                    touch.relativeVelocity, true});
+                    VelocityOf(*touch.b) - VelocityOf(*touch.a), true});
     touch.points.clear();
   }
 }
@@ -220,7 +246,9 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
   auto add = [&](Source source, const btPersistentManifold& m, const btManifoldPoint& cp) {
     Collider* x = ColliderOf(*m.getBody0(), cp.m_index0);
     Collider* y = ColliderOf(*m.getBody1(), cp.m_index1);
-    if (!x || !y || KindOf(*x, *y, layers) != ContactKind::Collision) return;
+    if (!x || !y) return;
+    const ContactKind kind = KindOf(*x, *y, layers);
+    if (kind != ContactKind::Collision || !Tracked(*x, *y, kind)) return;
     // A touch carried over as it was takes nothing from the solver's points.
     if (source == Source::Kept && Rests(*x) && Rests(*y) &&
         Holds(touching_, KeyOf(*x, *y, false))) {
@@ -235,6 +263,7 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
   };
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    if (!Tracks(*m.getBody0()) && !Tracks(*m.getBody1())) continue;
     if (Resting(*m.getBody0()) && Resting(*m.getBody1())) {
       addKept(m);
       continue;
@@ -253,6 +282,8 @@ void ContactTracker::ReadManifolds(btCollisionWorld& world, const LayerMatrix& l
   }
 }
 
+// The pairs come from the broadphase as the step left it, its boxes made at the final poses, so
+// every pair that can touch now is among them.
 void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layers, float step,
                                Touches& next) const {
   struct Collector : btCollisionWorld::ContactResultCallback {
@@ -265,7 +296,7 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
       if (!x || !y) return 0;
       const ContactKind kind = KindOf(*x, *y, layers);
       const float reach = kind == ContactKind::Trigger ? 0.0f : kTouchSlop;
-      if (kind != ContactKind::None && cp.getDistance() <= reach) {
+      if (kind != ContactKind::None && Tracked(*x, *y, kind) && cp.getDistance() <= reach) {
         Add(found, Source::Tested, *x, *y, PointOf(cp), kind == ContactKind::Trigger);
       }
       return 0;
@@ -273,23 +304,17 @@ void ContactTracker::TestPairs(btCollisionWorld& world, const LayerMatrix& layer
     const LayerMatrix& layers;
     Touches& found;
   };
-  // Only what moved has a stale box; the rest stands where the step found it.
   // With nothing moving, every pair rests and keeps its state.
-  btCollisionObjectArray& objects = world.getCollisionObjectArray();
-  bool moving = false;
-  for (int i = 0; i < objects.size(); ++i) {
-    if (Resting(*objects[i])) continue;
-    world.updateSingleAabb(objects[i]);
-    MarkBoxFresh(*objects[i]);
-    moving = true;
-  }
-  if (!moving) return;
-  world.computeOverlappingPairs();
+  const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+  int firstMoving = 0;
+  while (firstMoving < objects.size() && Resting(*objects[firstMoving])) ++firstMoving;
+  if (firstMoving == objects.size()) return;
   Collector collector(layers, next);
   btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     auto* x = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
     auto* y = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    if (!Tracks(*x) && !Tracks(*y)) continue;
     if (KindOf(*x) == BulletKind::Cloth || KindOf(*y) == BulletKind::Cloth) continue;
     if (Resting(*x) && Resting(*y)) continue;
     const bool solid = x->hasContactResponse() && y->hasContactResponse();
@@ -327,7 +352,8 @@ std::vector<ContactEvent> ContactTracker::Diff(const Touches& next) {
     for (; was != touching_.end() && was->key < touch.key; ++was) exit(*was);
     const bool known = was != touching_.end() && was->key == touch.key;
     if (known) ++was;
-    if (touch.carried || (known && !hears(*touch.a) && !hears(*touch.b))) continue;
+    if (known && !hears(*touch.a) && !hears(*touch.b)) continue;
+    if (touch.carried && !OnKinematic(*touch.a) && !OnKinematic(*touch.b)) continue;
     events.push_back(event(known ? ContactEvent::Phase::Stay : ContactEvent::Phase::Enter, touch));
   }
   for (; was != touching_.end(); ++was) exit(*was);
@@ -343,14 +369,6 @@ void ContactTracker::Forget(const Collider& collider) {
   stillBefore_ = false;
   std::erase_if(touching_,
                 [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; });
-}
-
-void ContactTracker::WakeTouching(const Collider& collider) const {
-  for (const Touch& touch : touching_) {
-    if (touch.key.trigger || (touch.a != &collider && touch.b != &collider)) continue;
-    const Collider* other = touch.a == &collider ? touch.b : touch.a;
-    if (const Rigidbody* body = other->attachedRigidbody()) body->link()->body->activate(true);
-  }
 }
 
 }  // namespace sv

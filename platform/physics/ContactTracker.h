@@ -41,15 +41,16 @@ struct ContactEvent {
 // manifolds refreshed to those poses, plus every pair the solver pushed apart during the step
 // (which may part before the poses show it). Only the pairs Bullet keeps no points for are
 // tested exactly: triggers, and solid pairs that moved far enough in the step to have met.
-// Pairs whose both sides rest keep their state untested and raise no stay. The difference
-// from the last step gives the events, in raising order.
+// Pairs whose both sides rest keep their state untested and raise no stay, unless one side is
+// a kinematic body standing still. Only trigger pairs and pairs with a heard collider are
+// followed. The difference from the last step gives the events, in raising order.
 class ContactTracker {
  public:
   std::vector<ContactEvent> Step(btCollisionWorld& world, const LayerMatrix& layers, float step);
   // Ends every touch of the collider without an exit.
   void Forget(const Collider& collider);
-  // Wakes the bodies lying against a collider that was moved by hand.
-  void WakeTouching(const Collider& collider) const;
+  // The last step found every object asleep.
+  bool asleep() const { return stillBefore_; }
   void Clear() {
     touching_.clear();
     stillBefore_ = false;
@@ -84,7 +85,11 @@ class ContactTracker {
   };
   static uint64_t Packed(const Key& key);
 
-  static bool AllRest(btCollisionWorld& world);
+  struct Scan {
+    bool asleep = true;     // every object rests, and none is a kinematic body
+    bool tracking = false;  // some object has touches to follow
+  };
+  static Scan Look(btCollisionWorld& world);
   static Key KeyOf(const Collider& x, const Collider& y, bool trigger);
   static void Add(Touches& list, Source source, Collider& x, Collider& y, const TouchPoint& onXY,
                   bool trigger);
@@ -100,7 +105,7 @@ class ContactTracker {
   Touches seen_;  // what this step's sources saw, before settling
   Touches next_;
   std::vector<Slot> order_;
-  // The last step found every object at rest.
+  // The last step found every object asleep.
   bool stillBefore_ = false;
   int pass_ = 0;
 };

@@ -11,6 +11,10 @@ class LayerMatrix;
 
 enum class ContactKind { None, Trigger, Collision };
 
+// The solver may leave resting shapes a hair apart; solid contacts count from this close.
+// Triggers count only from a real overlap.
+constexpr float kTouchSlop = 0.001f;
+
 // Whether Bullet should consider two objects a pair at all.
 bool ObjectsMeet(const btCollisionObject& a, const btCollisionObject& b, const LayerMatrix& layers);
 // What two colliders touching each other raise.

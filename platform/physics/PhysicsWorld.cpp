@@ -7,12 +7,14 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/physics/BodyLink.h"
 #include "platform/physics/BulletScene.h"
 #include "platform/physics/Cloth.h"
 #include "platform/physics/ClothLink.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderLink.h"
+#include "platform/physics/ColliderListeners.h"
 #include "platform/physics/ContactDispatch.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -75,8 +77,9 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (!collider.link_) return;
+  quietAfter_ = false;
   // What rested on it falls once it is gone.
-  contacts_.WakeTouching(collider);
+  Scene().WakeTouching(ObjectOf(collider));
   Detach(collider);
   contacts_.Forget(collider);
   std::erase(colliders_, &collider);
@@ -85,10 +88,12 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Place(Collider& collider) {
+  quietAfter_ = false;
   Detach(collider);
   ColliderLink& link = *collider.link_;
   link.BuildShape();
   link.body = BodyFor(collider);
+  link.heard = HearsContacts(collider);
   if (link.body && collider.joinsBody() && !collider.isTrigger()) {
     link.chain = link.ChainToBody();
     link.body->link_->members.push_back(&collider);
@@ -112,6 +117,11 @@ void PhysicsWorld::Detach(Collider& collider) {
   }
   link.shape.reset();
   if (!cloths_.empty()) Scene().ForgetShapes();
+}
+
+btCollisionObject& PhysicsWorld::ObjectOf(const Collider& collider) {
+  const ColliderLink& link = *collider.link_;
+  return link.standalone() ? *link.object : *link.body->link_->body;
 }
 
 Rigidbody* PhysicsWorld::BodyFor(const Collider& collider) const {
@@ -146,6 +156,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& body) {
   if (!body.link_) return;
+  quietAfter_ = false;
   joints_.Drop(body);
   Scene().Remove(*body.link_->body);
   std::erase(bodies_, &body);
@@ -162,15 +173,36 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::Rebuild(Rigidbody& body) {
+  quietAfter_ = false;
   BodyLink& link = *body.link_;
   BulletScene& scene = Scene();
   if (link.body->getWorldArrayIndex() >= 0) scene.Remove(*link.body);
   link.Build();
+  link.heard = std::any_of(link.members.begin(), link.members.end(),
+                           [](const Collider* c) { return c->link_->heard; });
   scene.AddBody(*link.body);
+}
+
+// A listener added since the last pass may make a collider heard: its touches are followed from
+// this pass on, tested afresh even where they rest.
+void PhysicsWorld::FollowListeners() {
+  const int added = World::Get().contactListenersAdded();
+  if (added == listenersSeen_) return;
+  listenersSeen_ = added;
+  for (Rigidbody* b : bodies_) b->link_->heard = false;
+  for (Collider* c : colliders_) {
+    ColliderLink& link = *c->link_;
+    const bool heard = HearsContacts(*c);
+    BodyLink* body = link.standalone() ? nullptr : link.body->link_.get();
+    if (heard && !link.heard) (body ? body->moved : link.moved) = true;
+    link.heard = heard;
+    if (body && heard) body->heard = true;
+  }
 }
 
 void PhysicsWorld::Add(Cloth& cloth) {
   if (cloth.link_) return;
+  quietAfter_ = false;
   cloth.link_ = std::make_unique<ClothLink>(cloth, Scene().world().getWorldInfo());
   cloths_.push_back(&cloth);
   Scene().AddCloth(*cloth.link_->body);
@@ -205,11 +237,12 @@ void PhysicsWorld::Sync(bool forStep) {
   }
   for (Collider* c : colliders_) {
     if (!c->link_->SyncPose()) continue;
-    contacts_.WakeTouching(*c);
+    btCollisionObject& object = *c->link_->object;
     if (c->isTrigger()) {
-      world.updateSingleAabb(c->link_->object.get());
+      world.updateSingleAabb(&object);
     } else {
-      scene_->WakeAround(*c->link_->object);
+      scene_->WakeTouching(object);
+      scene_->WakeAround(object);
     }
   }
 }
@@ -220,21 +253,37 @@ void PhysicsWorld::PullAfterStep() {
     b->link_->Pull();
     b->link_->ClampSpin();
   }
-  // Separate triggers and meshes ride on their bodies' new poses.
+  // Separate triggers and meshes ride on their bodies' new poses (their boxes follow in the
+  // box pass).
   for (Collider* c : colliders_) c->link_->SyncPose();
 }
 
 void PhysicsWorld::FixedStep(float step) {
   if (!scene_) return;
+  if (Quiet()) return scene_->Step(step);
   Sync(true);
   joints_.Connect(scene_->world());
   for (Rigidbody* b : bodies_) b->link_->ApplyForces(step);
   for (Cloth* c : cloths_) c->link_->PinAnchors();
   scene_->Step(step);
   PullAfterStep();
+  scene_->SettleBoxes();
+  FollowListeners();
   const std::vector<ContactEvent> events = contacts_.Step(scene_->world(), layers_, step);
   for (Collider* c : colliders_) c->link_->moved = false;
+  for (Rigidbody* b : bodies_) b->link_->moved = false;
+  quietAfter_ = contacts_.asleep() && cloths_.empty();
+  transformsSeen_ = Transform::changes();
   RaiseContactEvents(events);
+}
+
+// After a step that found everything asleep, with no transform changed, nothing added, removed
+// or rebuilt and no body woken, pushed or moved since, the engine's part of a step has nothing
+// to do: it would hand over no pose, apply no force, read none back and find the same touches.
+bool PhysicsWorld::Quiet() const {
+  if (!quietAfter_ || Transform::changes() != transformsSeen_) return false;
+  if (World::Get().contactListenersAdded() != listenersSeen_) return false;
+  return std::all_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* b) { return b->link_->idle(); });
 }
 
 void PhysicsWorld::PointerEvents() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/SceneQueries.h"
 
+class btCollisionObject;
 class btCollisionShape;
 
 namespace sv {
@@ -76,6 +78,10 @@ class PhysicsWorld : public EngineSystem {
   void DropSceneIfEmpty();
   void Detach(Collider& collider);
   Rigidbody* BodyFor(const Collider& collider) const;
+  // The Bullet object the collider's shape is part of.
+  static btCollisionObject& ObjectOf(const Collider& collider);
+  void FollowListeners();
+  bool Quiet() const;
   // The collider's shape takes its transform's new scale: in place where it can, else made anew.
   void Rescale(Collider& collider);
   // Transforms to Bullet; outside a step, what moved has its broadphase box updated at once.
@@ -93,6 +99,11 @@ class PhysicsWorld : public EngineSystem {
   Vector3 gravity_ = kDefaultGravity;
   bool queriesHitTriggers_ = true;
   int registrations_ = 0;
+  // The count of contact listeners ever added, as the last look at who hears found it.
+  int listenersSeen_ = 0;
+  // The last full step ended with everything asleep, and the transforms' change count then.
+  bool quietAfter_ = false;
+  uint64_t transformsSeen_ = 0;
 };
 
 }  // namespace sv

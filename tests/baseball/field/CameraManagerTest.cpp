@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "baseball/field/Ball.h"
+#include "baseball/field/Ballpark.h"
 #include "baseball/field/CameraManagerBaseBall.h"
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/match/rules/BaseballSim.h"
@@ -237,6 +238,21 @@ TEST_F(CameraTest, PulledFoulTurnsFastTowardItsFacing) {
               0.5f);
   t.StepSeconds(1.0f);
   EXPECT_EQ(camera->fFollowBallCameraCurrentFacingAngle, -30);
+}
+
+// A ball pulled foul with the long pull-back: the camera backs away from it only as far as the
+// park goes, never out behind the foul walls or the stands round home plate.
+TEST_F(CameraTest, TheLongPullBackStaysInsideThePark) {
+  for (const float angle : {-20.0f, 100.0f}) {
+    ball->InitPosition({3, 1, 3});
+    camera->SetHit();
+    camera->FollowBallWithCameraRotating(ball, {90, 0, -20}, angle, true);
+    t.StepSeconds(3.0f);
+    const Vector3 at = Position();
+    EXPECT_GT(at.x, -Ballpark::kFoulWallBehindHome) << angle;
+    EXPECT_GT(at.z, -Ballpark::kFoulWallBehindHome) << angle;
+    EXPECT_GT(std::hypot(at.x, at.z), 10) << angle << ": it still backs away from the ball";
+  }
 }
 
 TEST_F(CameraTest, FollowMovesToTheFielderWhoHasTheBall) {

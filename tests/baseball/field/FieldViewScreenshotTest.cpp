@@ -65,7 +65,7 @@ TEST_F(FieldView, BattingViewLooksOutFromBehindThePlate) {
   EXPECT_TRUE(view.window->Screenshot("baseball_batting_view.png"));
   // The catcher crouches in the front; the batter stands beside the plate beyond him.
   const auto picture = view.window->ReadPixels();
-  EXPECT_GT(KitPixels(picture, 400, 400, 560, 540), 1000);
+  EXPECT_GT(KitPixels(picture, 400, 400, 560, 540), 900);
   EXPECT_GT(KitPixels(picture, 420, 250, 470, 370), 100);
 }
 

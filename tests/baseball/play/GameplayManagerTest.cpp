@@ -10,22 +10,11 @@
 #include "baseball/foundation/career/StorageManager.h"
 #include "baseball/match/rules/BaseballSim.h"
 #include "baseball/match/rules/RulesRandom.h"
+#include "tests/baseball/play/FixedRandom.h"
 #include "tests/baseball/play/MatchFixture.h"
 
 namespace baseball::testing {
 namespace {
-
-// Every draw gives the same value: 0 makes every chance come true.
-class FixedRandom final : public RulesRandom {
- public:
-  explicit FixedRandom(float v) : v_(v) {}
-  float value() override { return v_; }
-  float Range(float a, float b) override { return a + (b - a) * v_; }
-  int Range(int a, int b) override { return b <= a ? a : a + static_cast<int>((b - a - 1) * v_); }
-
- private:
-  float v_;
-};
 
 // Hands out the listed draws in turn, then the last one again and again.
 class SequenceRandom final : public RulesRandom {

@@ -9,6 +9,8 @@
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/root/BackKeyManager.h"
 #include "baseball/foundation/root/QualityManager.h"
+#include "baseball/foundation/career/StorageManager.h"
+#include "baseball/foundation/save/StoreManager.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/foundation/ui/UIDialog.h"
 #include "baseball/match/GameControl.h"
@@ -54,6 +56,28 @@ class MatchSceneTest : public ::testing::Test {
     driver = GameplayManager::Instance;
     screen = UIPlaying::instance;
     screen->minClickDelay = 0;
+  }
+
+  // The first-play tutorial as the settings' replay starts it: a quick game with the user's team
+  // visiting, the tutorial flag set.
+  void StartTutorial() {
+    app = std::make_unique<sv::test::TestApp>(7);
+    BackKeyManager::Init();
+    BackKeyManager::Instance()->PopAllFromStack();
+    sv::SceneManager::Register({-1, LoadingSceneBuilder::SceneName, LoadingSceneBuilder::Build,
+                                sv::Orientation::Landscape});
+    app->LoadScene("boot", [](sv::Scene&) {
+      sv::GameObject::Create("AppManager")->AddComponent<AppManager>();
+    });
+    app->Step();
+    AppManager& root = *AppManager::instance;
+    auto home = std::make_shared<RosterData>(root.StorageManager->GetQucikGameRoster());
+    root.ActiveGame = root.GameManger->CreateGame(EMatchType::QuickGame, EMatchInnings::three,
+                                                  home, root.StoreManager->myTeamData->rosterData);
+    root.isTutorials = true;
+    app->LoadScene(MatchScene::kName, &MatchScene::Build);
+    driver = GameplayManager::Instance;
+    screen = UIPlaying::instance;
   }
 
   // Plays until the game-end dialog opens; false when it did not within the time.

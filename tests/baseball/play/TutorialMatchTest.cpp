@@ -1,34 +1,17 @@
-#include "baseball/foundation/career/StorageManager.h"
-#include "baseball/foundation/save/StoreManager.h"
+#include "baseball/field/Ballpark.h"
+#include "baseball/field/CameraManagerBaseBall.h"
+#include "platform/core/Transform.h"
 #include "tests/baseball/play/MatchFixture.h"
 
 namespace baseball::testing {
 namespace {
 
-// The first-play tutorial as the settings' replay starts it: a quick game with the user's team
-// visiting, the tutorial flag set. The tap hint stops the first pitch near the plate and its
+// The first-play tutorial: the tap hint stops the first pitch near the plate and its
 // SWING button hits the Double the tutorial promises, fair, with the screen's real swing lock.
 // The user bats three pitches, the sides switch, he pitches one, and the last panel's button
 // leaves for the career's play menu through "loading".
 TEST_F(MatchSceneTest, TheTutorialSwitchesSidesAfterThreePitchesAndEndsAfterTheUsersFirstPitch) {
-  app = std::make_unique<sv::test::TestApp>(7);
-  BackKeyManager::Init();
-  BackKeyManager::Instance()->PopAllFromStack();
-  sv::SceneManager::Register({-1, LoadingSceneBuilder::SceneName, LoadingSceneBuilder::Build,
-                              sv::Orientation::Landscape});
-  app->LoadScene("boot", [](sv::Scene&) {
-    sv::GameObject::Create("AppManager")->AddComponent<AppManager>();
-  });
-  app->Step();
-  AppManager& root = *AppManager::instance;
-  auto home = std::make_shared<RosterData>(root.StorageManager->GetQucikGameRoster());
-  root.ActiveGame = root.GameManger->CreateGame(EMatchType::QuickGame, EMatchInnings::three, home,
-                                                root.StoreManager->myTeamData->rosterData);
-  root.isTutorials = true;
-  app->LoadScene(MatchScene::kName, &MatchScene::Build);
-  driver = GameplayManager::Instance;
-  screen = UIPlaying::instance;
-
+  StartTutorial();
   bool pitchedInTheBottom = false;
   bool doubled = false;
   ASSERT_TRUE(app->StepUntil([&] {
@@ -50,6 +33,29 @@ TEST_F(MatchSceneTest, TheTutorialSwitchesSidesAfterThreePitchesAndEndsAfterTheU
   EXPECT_EQ(sv::SceneManager::GetActiveScene().name(), "loading");
   EXPECT_FALSE(AppManager::instance->isTutorials);
   EXPECT_EQ(GlobeData::nextMenu, 1);
+}
+
+// The tutorial's guided swing: its follow camera trails the Double inside the park, every frame
+// from the contact until the batter stands on second.
+TEST_F(MatchSceneTest, TheTutorialsDoubleIsFollowedInsideThePark) {
+  StartTutorial();
+  float worst = 0;
+  sv::Vector3 worstAt;
+  ASSERT_TRUE(app->StepUntil([&] {
+    if (driver && screen) player.Act(*screen, *driver);
+    if (driver && driver->didHit && CameraManagerBaseBall::instance) {
+      const sv::Vector3 eye = CameraManagerBaseBall::instance->transform()->position();
+      const float outside = (Ballpark::KeepInside(eye, 0) - eye).magnitude();
+      if (outside > worst) {
+        worst = outside;
+        worstAt = eye;
+      }
+    }
+    const GameData* game = AppManager::instance->ActiveGame.get();
+    return game && game->Scoreboard->PlayerOnSecond != -1;
+  }, 120));
+  EXPECT_EQ(worst, 0) << "the camera went to (" << worstAt.x << ", " << worstAt.y << ", "
+                      << worstAt.z << ")";
 }
 
 }  // namespace

@@ -12,30 +12,6 @@ using namespace sv;
 using namespace sv::test;
 using ::testing::ElementsAre;
 
-namespace {
-
-// The first step k (k >= 1) at which the condition holds for the fall from rest at y0.
-int FirstStep(float y0, const std::function<bool(double)>& condition) {
-  for (int k = 1; k < 10000; ++k) {
-    if (condition(y0 - 9.81 * 0.02 * 0.02 * k * (k + 1) / 2)) return k;
-  }
-  return -1;
-}
-
-std::string At(int step, const std::string& rest) { return std::to_string(step) + " " + rest; }
-
-int Count(const std::vector<std::string>& journal, const std::string& entry) {
-  return static_cast<int>(std::count_if(journal.begin(), journal.end(), [&](const std::string& e) {
-    return e.find(entry) != std::string::npos;
-  }));
-}
-
-void StepTo(TestApp& t, int step) {
-  t.StepUntil([&] { return StepCounter::steps >= step; });
-}
-
-}  // namespace
-
 TEST(Trigger, ABallDroppedThroughABoxEntersAndExitsInTheExactSteps) {
   std::vector<std::string> journal;
   TestApp t;

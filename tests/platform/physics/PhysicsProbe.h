@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "tests/support/TestApp.h"
 
 namespace sv::test {
 
@@ -40,6 +43,28 @@ struct ContactLog : Component {
   }
   std::vector<std::string>* journal;
 };
+
+// The first step k (k >= 1) at which the condition holds for the fall from rest at y0.
+inline int FirstStep(float y0, const std::function<bool(double)>& condition) {
+  for (int k = 1; k < 10000; ++k) {
+    if (condition(y0 - 9.81 * 0.02 * 0.02 * k * (k + 1) / 2)) return k;
+  }
+  return -1;
+}
+
+// A journal entry of that step.
+inline std::string At(int step, const std::string& rest) { return std::to_string(step) + " " + rest; }
+
+inline int Count(const std::vector<std::string>& journal, const std::string& entry) {
+  return static_cast<int>(std::count_if(journal.begin(), journal.end(), [&](const std::string& e) {
+    return e.find(entry) != std::string::npos;
+  }));
+}
+
+// Runs frames until the step counter reaches the step.
+inline void StepTo(TestApp& t, int step) {
+  t.StepUntil([&] { return StepCounter::steps >= step; });
+}
 
 // The entries of a journal that are not stays.
 inline std::vector<std::string> Changes(const std::vector<std::string>& journal) {
