@@ -35,6 +35,7 @@ void CapScr::Update() {
 }
 
 sv::Routine CapScr::Capture() {
+  sv::ScreenCapture::RequestFrame();
   co_await sv::WaitForEndOfFrame();
   const std::filesystem::path data = sv::Prefs::DataFolder();
   if (data.empty()) {

@@ -21,6 +21,7 @@ GLBackend::GLBackend() : scene_(textures_, meshes_, stats_), screen_(textures_, 
 
 GLBackend::~GLBackend() {
   if (RenderBackend::Current() == this) RenderBackend::SetCurrent(nullptr);
+  RenderBackend::SetStandby(nullptr);
   ScreenDraw::SetRecording(false);
   TextRaster::Clear();
 }

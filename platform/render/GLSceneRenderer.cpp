@@ -39,13 +39,16 @@ void SetUnplaced() {
 }
 
 // The coarsest stand-in of the mesh that still looks round at the size it shows on screen
-// (its box's diagonal measured in pixels at its distance).
+// (the widest its round outline is, placed, measured in pixels at its distance).
 MeshPtr ForSizeOnScreen(const Camera& camera, const MeshPtr& mesh, const Matrix4x4& model) {
   const auto& details = mesh->details();
   if (details.empty()) return mesh;
-  float scale = 0;
-  for (int axis = 0; axis < 3; ++axis) scale = std::max(scale, model.GetColumn(axis).xyz().magnitude());
-  const float diameter = 2.0f * mesh->bounds().extents.magnitude() * scale;
+  const Vector3& round = mesh->roundSize();
+  const float across[3] = {round.x, round.y, round.z};
+  float diameter = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    diameter = std::max(diameter, across[axis] * model.GetColumn(axis).xyz().magnitude());
+  }
   float shown = 2.0f * camera.orthographicSize;  // world units across the camera's height
   if (!camera.orthographic) {
     const Transform& eye = *camera.transform();

@@ -62,14 +62,22 @@ class Mesh {
   void AddScaleBlendShape(std::string shapeName, const Vector3& scale);
   const BlendShape& blendShape(int index) const { return blendShapes_.at(index); }
 
-  // Simpler stand-ins drawn while the mesh covers no more than maxPixels on screen, the
-  // smallest first (the round primitives carry them). A copy or an edit drops them.
+  // Simpler stand-ins drawn while the mesh's round outline is no more than maxPixels across on
+  // screen, the smallest first (the round primitives carry them). `roundSize` is how wide the
+  // outline is along each of the mesh's axes, 0 along a straight one (a cylinder's height): how
+  // finely a curve must be cut depends on the curve's own width, not on the box around the
+  // shape, so a disc is measured by its width and a rod by its thickness. A copy or an edit
+  // drops them.
   struct Detail {
     float maxPixels;
     std::shared_ptr<Mesh> mesh;
   };
   const std::vector<Detail>& details() const { return details_; }
-  void SetDetails(std::vector<Detail> details) { details_ = std::move(details); }
+  const Vector3& roundSize() const { return roundSize_; }
+  void SetDetails(std::vector<Detail> details, const Vector3& roundSize) {
+    details_ = std::move(details);
+    roundSize_ = roundSize;
+  }
 
   uint64_t version() const { return version_; }
   uint64_t id() const { return id_; }
@@ -91,6 +99,7 @@ class Mesh {
   std::vector<std::vector<int>> subMeshes_{1};
   std::vector<BlendShape> blendShapes_;
   std::vector<Detail> details_;
+  Vector3 roundSize_;
   Bounds bounds_;
   uint64_t version_ = 1;
   uint64_t id_;

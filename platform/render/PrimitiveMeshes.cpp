@@ -8,14 +8,15 @@ namespace sv {
 namespace {
 
 // Latitude and longitude steps of the round shapes at each level of detail, and the largest
-// size on screen (pixels) each coarser level is drawn at.
+// width of the round outline on screen (pixels) each coarser level is drawn at: there the cut
+// corners stray from the true curve by under a pixel.
 struct Tessellation {
   int rings;
   int segments;
   float maxPixels;
 };
 constexpr Tessellation kFine{24, 32, 0.0f};
-constexpr Tessellation kCoarser[] = {{6, 8, 20.0f}, {8, 12, 48.0f}, {12, 20, 160.0f}};
+constexpr Tessellation kCoarser[] = {{4, 8, 12.0f}, {6, 8, 20.0f}, {8, 12, 48.0f}, {12, 20, 160.0f}};
 
 // Collects vertices and triangles; every triangle is wound so that its face looks the way its
 // vertex normals do, which gives the clockwise-from-outside order on every shape.
@@ -180,12 +181,13 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
   auto& mesh = made[static_cast<size_t>(type)];
   if (mesh) return mesh;
   mesh = Build(type, kFine);
-  const bool round = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule ||
-                     type == PrimitiveType::Cylinder;
-  if (round) {
+  // A capsule's ends are the halves of a unit sphere stretched with its height, so they are as
+  // round along y as across; a cylinder is round only across.
+  const bool round = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule;
+  if (round || type == PrimitiveType::Cylinder) {
     std::vector<Detail> details;
     for (const Tessellation& steps : kCoarser) details.push_back({steps.maxPixels, Build(type, steps)});
-    mesh->SetDetails(std::move(details));
+    mesh->SetDetails(std::move(details), {1, round ? 1.0f : 0.0f, 1});
   }
   return mesh;
 }

@@ -32,6 +32,14 @@ class RenderBackend {
 
   static RenderBackend* Current();
   static void SetCurrent(RenderBackend* backend);
+
+  // A window that draws only some frames leaves its backend standing by between them. A frame
+  // someone asks for (to read it once drawn) is drawn on it all the same: Request() makes the
+  // standby current until that frame is drawn.
+  static void SetStandby(RenderBackend* backend);
+  static void Request();
+  // A frame was asked for and is not drawn yet.
+  static bool requested();
 };
 
 }  // namespace sv

@@ -16,6 +16,8 @@ namespace sv {
 const SystemCatalogue::Registration<RenderSystem> kRegistrationRenderSystem;
 namespace {
 RenderBackend* currentBackend = nullptr;
+RenderBackend* standbyBackend = nullptr;
+bool frameRequested = false;
 
 std::optional<Ray> MainCameraRay(Vector2 screen) {
   Camera* camera = Camera::main();
@@ -26,6 +28,16 @@ std::optional<Ray> MainCameraRay(Vector2 screen) {
 
 RenderBackend* RenderBackend::Current() { return currentBackend; }
 void RenderBackend::SetCurrent(RenderBackend* backend) { currentBackend = backend; }
+void RenderBackend::SetStandby(RenderBackend* backend) { standbyBackend = backend; }
+bool RenderBackend::requested() { return frameRequested; }
+
+void RenderBackend::Request() {
+  if (!currentBackend && standbyBackend) {
+    currentBackend = standbyBackend;
+    ScreenDraw::SetRecording(true);
+  }
+  frameRequested = currentBackend != nullptr;
+}
 
 RenderSystem::RenderSystem() {
   Pointer::SetRayProvider(MainCameraRay);
@@ -50,7 +62,9 @@ void RenderSystem::Animate(float deltaTime) {
 
 void RenderSystem::Draw() {
   for (Renderer* r : renderers.live()) r->PrepareDraw();
-  if (currentBackend) currentBackend->DrawFrame(*this);
+  if (!currentBackend) return;
+  currentBackend->DrawFrame(*this);
+  frameRequested = false;
 }
 
 void RenderSystem::SceneUnloading() { settings = RenderSettings(); }

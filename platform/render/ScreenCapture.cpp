@@ -5,6 +5,8 @@
 
 namespace sv {
 
+void ScreenCapture::RequestFrame() { RenderBackend::Request(); }
+
 bool ScreenCapture::ReadScreen(Texture& into) {
   RenderBackend* backend = RenderBackend::Current();
   if (!backend) {

@@ -8,6 +8,10 @@ namespace sv {
 // WaitForEndOfFrame). Headless runs draw nothing and read nothing.
 class ScreenCapture {
  public:
+  // Asks for this frame to be drawn, so that it can be read at its end: a run that draws only
+  // the frames it takes pictures of draws this one too. A request made after the frame's
+  // drawing holds for the next frame.
+  static void RequestFrame();
   // Fills `into` with the drawn frame; false (and a log line) when nothing draws or `into` is
   // not the frame's size.
   static bool ReadScreen(Texture& into);

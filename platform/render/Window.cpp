@@ -232,10 +232,12 @@ void Window::Resize(int width, int height) {
 }
 
 void Window::SetDrawing(bool on) {
-  if (drawing_ == on) return;
   drawing_ = on;
-  RenderBackend::SetCurrent(on ? backend_.get() : nullptr);
-  ScreenDraw::SetRecording(on);
+  RenderBackend::SetStandby(on ? nullptr : backend_.get());
+  const bool draws = on || RenderBackend::requested();
+  if ((RenderBackend::Current() == backend_.get()) == draws) return;
+  RenderBackend::SetCurrent(draws ? backend_.get() : nullptr);
+  ScreenDraw::SetRecording(draws);
 }
 
 void Window::Present() {

@@ -42,7 +42,8 @@ class Window {
   // Shows the frame the drawing system drew this frame.
   void Present();
   // Whether frames are drawn at all: a run that only takes pictures now and then need not draw
-  // the frames between them.
+  // the frames between them. Off, the window stands by for a frame the game asks for
+  // (RenderBackend::Request).
   void SetDrawing(bool on);
   bool Screenshot(const std::string& file);
   bool offscreen() const { return settings_.offscreen; }

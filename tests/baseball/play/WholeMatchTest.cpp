@@ -74,6 +74,36 @@ TEST_F(WholeMatchTest, ANineInningGamePlaysToTheEnd) {
   ExpectFinished(box, 9);
 }
 
+// Ten seeded three-inning games of a player who has learned the game (24 innings played, past
+// the rules' help for new players): the computer's side scores about a run a game, wins some
+// of them, and the player wins at least as many.
+TEST_F(WholeMatchTest, GamesAreContestsForAPlayerWhoHasLearnedTheGame) {
+#ifdef SLUGVANE_SANITIZED
+  GTEST_SKIP() << "ten whole games take over half an hour under the sanitizers; the balance is "
+                  "checked in the optimised build, and the other whole games run here";
+#endif
+  constexpr int kGames = 10;
+  int computerRuns = 0, computerWins = 0, playerWins = 0;
+  for (uint32_t seed = 1; seed <= kGames; ++seed) {
+    player = MatchPlayer();
+    Start(EMatchInnings::three, seed);
+    AppManager::instance->StoreManager->myTeamData->InningsPlayed = 24;
+    ASSERT_TRUE(PlayToTheEnd(5000)) << "seed " << seed;
+    const ScoreboardData& board = *Game().Scoreboard;
+    const bool userHome = Game().HomeTeam->UserName == GlobeData::UserName;
+    const int user = userHome ? board.HomeTeamScore : board.VisitingTeamScore;
+    const int computer = userHome ? board.VisitingTeamScore : board.HomeTeamScore;
+    computerRuns += computer;
+    (computer > user ? computerWins : playerWins) += 1;
+    app.reset();
+  }
+  const float perGame = static_cast<float>(computerRuns) / kGames;
+  EXPECT_GE(perGame, 0.5f) << "the computer's side scores";
+  EXPECT_LE(perGame, 2.5f);
+  EXPECT_GT(computerWins, 0) << "the computer wins some";
+  EXPECT_GE(playerWins, computerWins) << "the player wins at least as many";
+}
+
 TEST_F(WholeMatchTest, LeavingThroughThePauseMenuBooksNothing) {
   Start(EMatchInnings::one);
   // Into the game: the opening ended, a few pitches played.

@@ -112,9 +112,10 @@ TEST(Mesh, PrimitivesHaveTheirSizesAndOutwardFaces) {
 
 TEST(Mesh, RoundPrimitivesCarryCoarserStandInsThatCopiesDrop) {
   MeshPtr sphere = Mesh::Primitive(PrimitiveType::Sphere);
-  ASSERT_EQ(sphere->details().size(), 3u);
-  for (size_t i = 0; i < 3; ++i) {
-    const Mesh& finer = i < 2 ? *sphere->details()[i + 1].mesh : *sphere;
+  const size_t levels = sphere->details().size();
+  ASSERT_EQ(levels, 4u);
+  for (size_t i = 0; i < levels; ++i) {
+    const Mesh& finer = i + 1 < levels ? *sphere->details()[i + 1].mesh : *sphere;
     EXPECT_LT(sphere->details()[i].mesh->vertexCount(), finer.vertexCount()) << i;
   }
   EXPECT_EQ(sphere->details()[0].mesh->bounds().size(), sphere->bounds().size());

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Renderer.h"
@@ -82,6 +83,40 @@ TEST(DrawBatch, ShapesOutOfViewAreNotDrawn) {
   });
   view.app.Step(2);
   EXPECT_EQ(LastFrame().drawCalls, 0);
+}
+
+// A round shape is drawn as coarsely as its outline's width on screen allows: a ball by its
+// diameter, a rod by its thickness and a disc by its width, whatever the box around it measures.
+TEST(DrawBatch, RoundShapesAreCutAsFinelyAsTheirOutlineShowsOnScreen) {
+  test::Offscreen view(320, 240);
+  ASSERT_TRUE(view.window);
+  GameObject* shape = nullptr;
+  const struct {
+    const char* name;
+    PrimitiveType type;
+    Vector3 scale;
+    int level;  // the stand-in drawn, from the coarsest; -1 for the full mesh
+  } cases[] = {
+      {"a ball 5 px across", PrimitiveType::Sphere, Vector3::one() * 0.05f, 0},
+      {"a capsule 15 px across", PrimitiveType::Capsule, Vector3::one() * 0.15f, 1},
+      {"a ball 30 px across", PrimitiveType::Sphere, Vector3::one() * 0.3f, 2},
+      {"a capsule 40 px thick and 100 px long", PrimitiveType::Capsule, {0.4f, 0.5f, 0.4f}, 3},
+      {"a rod 5 px thick and 200 px long", PrimitiveType::Cylinder, {0.05f, 1, 0.05f}, 0},
+      {"a disc 200 px wide", PrimitiveType::Cylinder, {2, 0.02f, 2}, -1},
+  };
+  for (const auto& c : cases) {
+    view.app.LoadScene(c.name, [&](Scene&) {
+      Camera* camera = LookFrom({0, 0, -10});
+      camera->orthographic = true;
+      camera->orthographicSize = 1.2f;  // 100 pixels a unit
+      shape = Primitives::Create(c.type);
+      shape->transform()->SetLocalScale(c.scale);
+    });
+    view.app.Step();
+    const MeshPtr full = Mesh::Primitive(c.type);
+    const Mesh& drawn = c.level < 0 ? *full : *full->details()[static_cast<size_t>(c.level)].mesh;
+    EXPECT_EQ(LastFrame().meshTriangles, static_cast<long>(drawn.triangles().size() / 3)) << c.name;
+  }
 }
 
 TexturePtr Filled(int size, Color32 color, TextureFilter filter = TextureFilter::Bilinear) {

@@ -55,6 +55,12 @@ PlayerData MakePitcher(int id, int arm, int control, int stuff, EHandedness hand
 RulesTest::RulesTest()
     : pitcher_(MakePitcher(kPitcher, 50, 50, 50)), batter_(MakeBatter(kBatter, 50, 50, 50)) {
   app.StorageManager = std::make_unique<StorageManager>(AuthoredTables());
+  // The fastball every test throws carries none of the authored table's modifiers, so the
+  // chances the tests check are the rules' own.
+  auto& fastball =
+      app.StorageManager->PitchTypeDataList.PitchTypeData[static_cast<int>(EPitchType::Fastball)];
+  fastball.ballNotBatAdd = fastball.strikeBatAdd = fastball.strikeContactAdd = fastball.goodBatAdd =
+      "0";
   AddPlayers({pitcher_, MakePitcher(kVisitingPitcher, 50, 50, 50), batter_});
   game = std::make_shared<GameData>();
   game->Scoreboard = std::make_shared<ScoreboardData>();
