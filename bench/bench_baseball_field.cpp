@@ -4,7 +4,7 @@
 #include "baseball/field/BallparkScene.h"
 #include "baseball/field/Player.h"
 #include "baseball/field/TrajectoryManager.h"
-#include "baseball/field/challenge/HitChallengeScene.h"
+#include "baseball/play/HitChallengeScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/TestApp.h"

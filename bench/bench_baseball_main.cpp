@@ -6,10 +6,10 @@
 
 #include "baseball/foundation/root/BackKeyManager.h"
 #include "baseball/match/GameControl.h"
-#include "baseball/match/driver/MatchScene.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/play/MatchScene.h"
 #include "platform/render/Window.h"
-#include "tests/baseball/match/driver/MatchPlayer.h"
+#include "tests/baseball/play/MatchPlayer.h"
 #include "tests/support/TestApp.h"
 
 namespace {

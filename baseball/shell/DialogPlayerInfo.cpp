@@ -4,7 +4,7 @@
 
 #include "baseball/foundation/career/Career.h"
 #include "baseball/foundation/tables/DataTables.h"
-#include "baseball/match/screen/PlayerCard.h"
+#include "baseball/screen/PlayerCard.h"
 #include "baseball/shell/BaseballStatFormat.h"
 #include "baseball/shell/StatsTeamItem.h"
 #include "platform/core/GameObject.h"

@@ -1,7 +1,8 @@
 #include "baseball/shell/ShellDialogTemplates.h"
 
 #include "baseball/foundation/ui/ControlStateController.h"
-#include "baseball/match/screen/DialogTemplates.h"
+#include "baseball/foundation/ui/UIVTableItem.h"
+#include "baseball/screen/DialogTemplates.h"
 #include "baseball/shell/DialogAutoLoading.h"
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
@@ -16,9 +17,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
-#include "platform/ui2d/UILabel.h"
-#include "baseball/foundation/ui/UIVTableItem.h"
 #include "platform/ui2d/UIForwardEvents.h"
+#include "platform/ui2d/UILabel.h"
 #include "platform/ui2d/UIPanel.h"
 #include "platform/ui2d/UISprite.h"
 

@@ -6,14 +6,14 @@
 #include "baseball/foundation/common/ETeamStats.h"
 #include "baseball/foundation/root/QualityManager.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
-#include "baseball/match/driver/MatchScene.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/play/MatchScene.h"
 #include "baseball/shell/DialogLose.h"
 #include "baseball/shell/ReadyMenu.h"
 #include "baseball/shell/ResultMenu.h"
 #include "baseball/shell/RewardMenu.h"
 #include "platform/core/SceneManager.h"
-#include "tests/baseball/match/driver/MatchPlayer.h"
+#include "tests/baseball/play/MatchPlayer.h"
 #include "tests/baseball/shell/ShellFixture.h"
 
 namespace baseball::testing {

@@ -5,10 +5,10 @@
 #include "baseball/foundation/root/AppManager.h"
 #include "baseball/foundation/ui/LoadingSceneBuilder.h"
 #include "baseball/match/game/GameManager.h"
+#include "baseball/screen/DialogEndOfGame.h"
 #include "baseball/shell/DialogAutoLoading.h"
 #include "baseball/shell/KickMenu.h"
 #include "baseball/shell/ReadyMenu.h"
-#include "baseball/match/screen/DialogEndOfGame.h"
 #include "platform/core/SceneManager.h"
 #include "tests/baseball/shell/ShellFixture.h"
 

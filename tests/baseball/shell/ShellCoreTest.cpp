@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "baseball/foundation/root/AppManager.h"
+#include "baseball/screen/DialogEndOfGame.h"
 #include "baseball/shell/DialogExitGame.h"
 #include "baseball/shell/DialogLose.h"
+#include "baseball/shell/MainMenu.h"
 #include "baseball/shell/ShellHeader.h"
 #include "platform/core/SceneManager.h"
-#include "baseball/match/screen/DialogEndOfGame.h"
-#include "baseball/shell/MainMenu.h"
 #include "tests/baseball/shell/ShellFixture.h"
 
 namespace baseball::testing {

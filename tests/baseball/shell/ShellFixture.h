@@ -7,7 +7,7 @@
 #include "baseball/foundation/save/MyTeamData.h"
 #include "baseball/foundation/save/SettingData.h"
 #include "baseball/foundation/save/StoreManager.h"
-#include "baseball/match/screen/DialogEndOfGame.h"
+#include "baseball/screen/DialogEndOfGame.h"
 #include "baseball/shell/ShellManager.h"
 #include "baseball/shell/ShellSceneBuilder.h"
 #include "baseball/shell/TutorialsManager.h"

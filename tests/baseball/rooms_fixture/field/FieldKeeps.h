@@ -1,0 +1,2 @@
+#pragma once
+#include "baseball/match/rules/FieldPlay.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "baseball/match/MatchRules.h"
+#include "baseball/screen/Dialog.h"

@@ -1,0 +1,2 @@
+#include "baseball/play/Scene.h"
+#include "baseball/shell/Menu.h"

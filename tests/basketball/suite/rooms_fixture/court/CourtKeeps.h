@@ -1,0 +1,2 @@
+#pragma once
+#include "basketball/suite/data/Wallet.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "basketball/suite/court/Ball.h"

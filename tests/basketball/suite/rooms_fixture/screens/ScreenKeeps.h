@@ -1,0 +1,2 @@
+#pragma once
+#include "basketball/suite/modes/Mode.h"
