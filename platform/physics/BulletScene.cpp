@@ -164,15 +164,26 @@ void BulletScene::WakeAround(btCollisionObject& object) {
   world_->getBroadphase()->aabbTest(min, max, waker);
 }
 
+// Reads the object's own pairs in the broadphase rather than every manifold of the dispatcher:
+// a pair's objects are both still in the world, while a manifold can outlive an object removed
+// during the same tear-down.
 void BulletScene::WakeTouching(const btCollisionObject& object) {
-  btDispatcher& dispatcher = *world_->getDispatcher();
-  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
-    const btCollisionObject* other = m.getBody0() == &object   ? m.getBody1()
-                                     : m.getBody1() == &object ? m.getBody0()
-                                                               : nullptr;
-    Rigidbody* body = other ? OwnerAs<Rigidbody>(*other, BulletKind::Body) : nullptr;
-    if (body && Touching(m)) body->link()->body->activate(true);
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+  static thread_local btManifoldArray manifolds;
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphasePair& pair = pairs[i];
+    if (!pair.m_algorithm || (pair.m_pProxy0 != proxy && pair.m_pProxy1 != proxy)) continue;
+    const btBroadphaseProxy* far = pair.m_pProxy0 == proxy ? pair.m_pProxy1 : pair.m_pProxy0;
+    Rigidbody* body =
+        OwnerAs<Rigidbody>(*static_cast<btCollisionObject*>(far->m_clientObject), BulletKind::Body);
+    if (!body) continue;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int k = 0; k < manifolds.size(); ++k) {
+      if (Touching(*manifolds[k])) body->link()->body->activate(true);
+    }
   }
 }
 
